@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the desktop program.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+if [ -x build/varek-sizer ]; then
+  exec build/varek-sizer "$@"
+fi
+exec build/varek-sizer-cli --help

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The general number text: shortest form with at most 15 significant digits, fixed
+// notation for 0.00001 <= |x| < 1e15, scientific otherwise ("1E-6"), no trailing
+// zeros, no thousands separator.
+//
+// Shown numbers use the decimal separator of the user's regional settings; text read
+// from a user or a file, and JSON, use the full stop.
+QChar DecimalSeparator();               // of the system locale, unless overridden
+void SetDecimalSeparatorOverride(QChar separator); // QChar() clears; for tests
+QString FormatGeneral(double value);    // with DecimalSeparator()
+QString FormatGeneral(double value, QChar separator);
+
+// Rounds for display: the value's 15-digit text rounded to Decimals decimal digits,
+// half away from zero, read back as a number (1.005 -> 1.01, 2.675 -> 2.68).
+double RoundToDecimals(int decimals, double value);
+
+// Reads a number written with the full stop as decimal separator. Accepts what the
+// number text writes (including "1E-6"); rejects empty text, NaN and infinities.
+bool ReadNumber(const QString &text, double *value);
+
+// The shortest text that reads back to the same double (for JSON and scripts).
+QString FormatRoundTrip(double value);

@@ -1,0 +1,72 @@
+#include "common/uDefVar.h"
+
+#include <QStringList>
+
+QString ErrorIconBase64;
+QString GoodIconBase64;
+QString ReportHtmlTemplate;
+QString ReportMhtTemplate;
+QString InterfaceFontName = QStringLiteral("Microsoft YaHei");
+const QString BrandName = QStringLiteral("Varek");
+const QString ProductTitle = QStringLiteral("Varek ZirovedozozIzozov");
+const QString ProgramVersion = QStringLiteral("V4.1.2");
+
+QString LoadResourceText(const QString &name)
+{
+    return QString::fromUtf8(TResourceRegistry::Instance().Bytes(name));
+}
+
+QString LoadResourceBase64(const QString &name)
+{
+    // QByteArray::toBase64 never breaks lines, which is the one-line form wanted.
+    return QString::fromLatin1(TResourceRegistry::Instance().Bytes(name).toBase64());
+}
+
+QString TranslateText(const QString &text)
+{
+    return TLanguageStore::Instance().Translate(text);
+}
+
+QString FormatMessage(const QString &sourceText, const QStringList &args)
+{
+    const QString pattern = TranslateText(sourceText);
+    QString out;
+    out.reserve(pattern.size() + 16);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
+            const QChar k = pattern.at(i + 1);
+            if (k == QLatin1Char('%')) {
+                out += QLatin1Char('%');
+                ++i;
+                continue;
+            }
+            if (k == QLatin1Char('s')) {
+                if (next < args.size())
+                    out += args.at(next);
+                ++next;
+                ++i;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+void InitProcessTexts()
+{
+    ErrorIconBase64 = LoadResourceBase64(QStringLiteral("PngImage_error"));
+    GoodIconBase64 = LoadResourceBase64(QStringLiteral("PngImage_Good"));
+    ReportHtmlTemplate = LoadResourceText(QStringLiteral("reporthtml"));
+    ReportMhtTemplate = LoadResourceText(QStringLiteral("reportmht"));
+    InterfaceFontName = QStringLiteral("Microsoft YaHei");
+}
+
+void RegisterBuiltInLanguages()
+{
+    for (const TLanguageResource &lang : BuiltInLanguages)
+        TLanguageStore::Instance().Register(QString::fromLatin1(lang.code),
+                                            LoadResourceText(QString::fromLatin1(lang.resource)));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// Built-in resources, the process-wide texts filled from them, and the text lookup
+// every message and report goes through.
+
+#include "common/LanguageStore.h"
+#include "common/NumberText.h"
+#include "common/ResourceRegistry.h"
+
+#include <QString>
+
+// The bytes of the named built-in resource decoded as UTF-8, byte-order mark kept.
+QString LoadResourceText(const QString &name);
+// The bytes of the named built-in resource in standard base64, as one line.
+QString LoadResourceBase64(const QString &name);
+
+// The active language's text for a Simplified Chinese source text, or the text itself.
+QString TranslateText(const QString &text);
+// A translated message with its "%s" places filled in order ("%%" gives "%").
+QString FormatMessage(const QString &sourceText, const QStringList &args);
+
+// Process-wide texts, filled once at program start by InitProcessTexts.
+extern QString ErrorIconBase64;
+extern QString GoodIconBase64;
+extern QString ReportHtmlTemplate;
+extern QString ReportMhtTemplate;
+extern QString InterfaceFontName; // changed only by the language switch
+extern const QString BrandName;
+extern const QString ProductTitle;
+extern const QString ProgramVersion;
+
+void InitProcessTexts();
+
+// The seven built-in tables: resource name and the code each is registered under.
+struct TLanguageResource
+{
+    const char *resource;
+    const char *code;
+};
+inline constexpr TLanguageResource BuiltInLanguages[] = {
+    {"cn", "cn"}, {"tw", "tw"}, {"en", "eg"}, {"ru", "ru"}, {"hu", "hu"}, {"ua", "ua"}, {"rs", "rs"}};
+
+// Registers the seven built-in tables with the language store, in their fixed order.
+void RegisterBuiltInLanguages();
