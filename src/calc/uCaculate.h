@@ -1,0 +1,109 @@
+#pragma once
+
+#include "catalog/Catalog.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+
+// Mounting of the module.
+enum class TInstallPosition : std::uint8_t { Horizontal = 0, SideHanging = 1, Vertical = 2, UpsideDown = 3 };
+
+// One judged result of a sizing, worded for the report in the current language.
+struct TJudgement
+{
+    enum class TKind { BodyLoad, MotorTorque, MotorSpeed, Acceleration, SingleStroke };
+    TKind Kind = TKind::BodyLoad;
+    bool Passed = true;
+    QString Text; // translated, placeholders filled
+};
+
+// The one calculation record of the application and the engine working on it: the
+// chosen model (catalog node references), the load case, the per-model constants of the
+// body load check, the results and the finished report texts. Operations report failure
+// through their Boolean result and the in-out ErrorMessage, never by throwing.
+class TCaculate
+{
+public:
+    TCaculate() = default;
+
+    // --- Record -------------------------------------------------------------------
+    QString PXPath;                     // rendering of the chosen product
+    bool IsCaculateResultError = false; // a judgement of the last report failed
+    QString ExportBase64Bitmap;         // reserved
+    QString BenTiFuZaiDocExportContent; // reserved
+    QString AllHtmlExportContent;       // HTML report of the last successful calculation
+    QString AllDocExportContent;        // Word (MHT) report
+    bool CaculateAllHtmlResult = false; // outcome of the last CaculateAllHtml
+
+    TCatalogNode ACheckedNode; // drive type
+    TCatalogNode BCheckedNode; // series
+    TCatalogNode CCheckedNode; // variant
+    TCatalogNode DCheckedNode; // shaft exit direction
+    TCatalogNode ECheckedNode; // motor direction
+
+    std::int32_t XianWeiChuanGanQi = 0; // limit sensors, 0..3
+
+    double BenTiFuJiaPianXinZ = 0;            // m, added Z lever arm of the body
+    double BenTiFuJiaPianXinY = 0;            // m, -1 where the model has none
+    double DaoGuiYuPiDai_SiGanPianXinJuZ = 0; // m, rail to belt/screw axis in Z
+    double DaoGuiYuPiDai_SiGanPianXinJuY = 0; // m, rail to belt/screw axis in Y, -1 where none
+    double Fz = 0, Fy = 0;                    // N, permissible after speed derating
+    double Mz = 0, My = 0, Mx = 0;            // N·m, permissible after speed derating
+
+    TInstallPosition InstallPosition = TInstallPosition::Horizontal;
+    double PianXinX = 0;         // mm, load offset Dx
+    double PianXinY = 0;         // mm, load offset Dy
+    double PianXinZ = 0;         // mm, load offset Dz
+    double ZhiLiang = 0;         // kg, load mass
+    double JiaSuDu = 0;          // m/s², acceleration = deceleration
+    double DaoCheng = 0;         // mm, lead (travel per screw or pulley revolution)
+    double YouXiaoXingCheng = 0; // mm, effective stroke
+    double JianSuBi = 0;         // reduction ratio motor : drive (belt drives)
+    double ZuiDaSuDu = 0;        // m/s, maximum speed
+
+    double BenTiFuZaiJiSuanJieGuo = 0; // %, body load usage
+    double DianJiXuYaoNiuJu = 0;       // N·m, torque the motor must deliver
+    double ZuiDaZhuanSu = 0;           // r/min, highest motor speed
+    double JiaSuShiJian = 0;           // s, acceleration time
+    double JiaSuShiJianJingGao = 0;    // s, time to 3000 r/min at the same angular acceleration
+    double YiGeXingChengShiJian = 0;   // s, one stroke
+    double YiGeXingCheng = 0;          // mm, travel used by acceleration and deceleration
+
+    // --- Model queries and input rules -------------------------------------------------
+    bool Validate(QString &ErrorMessage) const;
+    QString GetDaoCheng() const;                 // "5,10" or "" when the model is unknown
+    double GetYouXiaoXingChengMaxValue() const;  // mm
+    QString GetRepeatAccuracy() const;           // "0.05" belt, "0.01" screw
+    static QString GetInstallPositionName(TInstallPosition position); // translated
+    void TranslateSelf() {}                      // the record's texts are translated per report
+
+    bool IsBeltDrive() const;      // the drive-type caption contains "皮带"
+    bool HasSeveralLeads() const;  // GetDaoCheng() lists more than one lead
+
+    // --- Calculations ----------------------------------------------------------------
+    bool CaculateBenTiFuZai(QString &ErrorMessage);
+    static double DerateBySpeed(double v, double rated, double cap);
+    bool CaculateMotorCapability(QString &ErrorMessage);
+    int GetRecommendedMotorPower(double Torque) const;  // W, -1 when the series has none
+    static int GetServoPowerForTorque(double Torque);   // W, -1 above 3.18 N·m
+    // The five judgements in report order; sets IsCaculateResultError.
+    QList<TJudgement> AssessResults();
+
+    // Validate, body load and motor capability in one run, without building a report.
+    bool CaculateSizing(QString &ErrorMessage);
+
+    // --- Reports (defined with the reports) ------------------------------------------
+    bool CaculateAllHtml(QString &ErrorMessage);
+    void CaculateAllDoc();
+    QString GetModelDesignation() const;
+
+private:
+    QString FWordPngAreaStr; // MIME parts of the icons used in the Word report
+};
+
+// Two doubles are equal when they differ by no more than max(rel × smaller magnitude, rel).
+bool SameValue(double a, double b, double rel = 1e-12);
+bool GreaterThan(double a, double b, double rel = 1e-12); // a > b beyond the tolerance
+bool LessThan(double a, double b, double rel = 1e-12);    // a < b beyond the tolerance
