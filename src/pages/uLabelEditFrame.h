@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+// One numeric input row of the parameter page: caption, edit, unit.
+//
+// The row lets only an unsigned decimal number reach the edit's stored text: whatever
+// the user commits (Enter, or leaving the field) and whatever the program assigns passes
+// the commit filter. While the user is still typing, the edit holds the text as typed.
+// The first click after the edit received the focus selects the whole text, ready to be
+// overtyped. The row has no value of its own; the page reads and converts the text.
+class TLabelEditFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TLabelEditFrame(QWidget *parent = nullptr);
+
+    QLabel *CaptionLabel = nullptr;
+    QLineEdit *Edit = nullptr;
+    QLabel *UnitLabel = nullptr;
+
+    // The stored text made of a proposed one: the first run of digits with at most one
+    // full stop, without what precedes it ("-20" → "20", "3,5" → "3", "12a3" → "12").
+    static QString CommitFilter(const QString &proposed);
+
+    QSize sizeHint() const override { return {194, 40}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void EditValidating(QString &text);
+    void EditCanFocus();
+    void EditClick();
+    void CommitText();
+    void EditTextChanged();
+
+    bool FIsGoSelectAll = false;
+};
