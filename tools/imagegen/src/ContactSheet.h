@@ -1,0 +1,12 @@
+#pragma once
+
+#include "PictureRenderer.h"
+#include "PictureEntry.h"
+
+#include <QImage>
+#include <QList>
+
+// One overview image for looking at the whole set: catalog thumbnails scaled into tiles
+// as the selection page shows them (246 × 76 picture area, as at a 1280-wide window),
+// renderings reduced, the other pictures at their own size. Grouped by picture kind.
+QImage contactSheet(const QList<PictureEntry> &table, const PictureRenderer &renderer);
