@@ -96,7 +96,7 @@ public:
 
     // --- Reports (defined with the reports) ------------------------------------------
     bool CaculateAllHtml(QString &ErrorMessage);
-    void CaculateAllDoc();
+    bool CaculateAllDoc(QString &ErrorMessage);
     QString GetModelDesignation() const;
 
 private:

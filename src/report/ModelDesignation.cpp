@@ -1,0 +1,91 @@
+#include "report/ModelDesignation.h"
+
+#include "calc/uCaculate.h"
+#include "common/uDefVar.h"
+
+namespace {
+
+const QString StandardRail = QStringLiteral("标准导轨");
+const QString WideRail = QStringLiteral("加宽导轨");
+
+// "-SG", "-WG", a slider count such as "-2P", or nothing.
+QString RailSuffix(const QString &variant, const QString &series)
+{
+    if (variant == NoInputCaption)
+        return {};
+    if (variant == StandardRail)
+        return QStringLiteral("-SG");
+    if (variant == WideRail) {
+        // The small single-rail screw drives come only with the wide rail, so it goes unsaid.
+        if (series == QLatin1String("KBF50") || series == QLatin1String("KBF65"))
+            return {};
+        return QStringLiteral("-WG");
+    }
+    return QLatin1Char('-') + variant.left(2);
+}
+
+// A paired series caption such as "NRE60/NRF60" names one rail kind on each side of the
+// slash; a rail suffix picks the side that carries it and then goes away itself.
+void FoldRailIntoSeries(QString &series, QString &suffix)
+{
+    const qsizetype slash = series.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return;
+    const QString left = series.left(slash);
+    if (suffix == QLatin1String("-SG")) {
+        if (left.contains(QLatin1String("SG"))) {
+            series = left;
+        } else {
+            series.remove(left);
+            series.remove(QLatin1Char('/'));
+        }
+        suffix.clear();
+    } else if (suffix == QLatin1String("-WG")) {
+        if (left.contains(QLatin1String("WG")))
+            series = left;
+        else
+            series.remove(left + QLatin1Char('/'));
+        suffix.clear();
+    }
+}
+
+} // namespace
+
+QString FormatModelDesignation(const TDesignationInput &input)
+{
+    QString series = input.Series;
+    QString rail = RailSuffix(input.Variant, series);
+    FoldRailIntoSeries(series, rail);
+
+    const QString exit = input.ShaftExit == NoInputCaption ? input.MotorDirection : input.ShaftExit;
+    const QString stroke = FormatGeneral(input.YouXiaoXingCheng);
+    const bool sliderCount = rail.contains(QLatin1Char('P'));
+
+    // Series, then "-L" and the lead when the lead is a choice, then the stroke with a rail
+    // suffix before it or a slider count after it, the exit code, and the sensor count.
+    QString out = series;
+    if (input.SeveralLeads)
+        out += QStringLiteral("-L") + FormatGeneral(input.DaoCheng);
+    if (sliderCount)
+        out += QLatin1Char('-') + stroke + rail;
+    else
+        out += rail + QLatin1Char('-') + stroke;
+    out += QLatin1Char('-') + exit;
+    if (input.LimitSensors != 0)
+        out += QStringLiteral("-P") + QString::number(input.LimitSensors);
+    return out;
+}
+
+QString TCaculate::GetModelDesignation() const
+{
+    TDesignationInput input;
+    input.Series = GetNodeCaption(BCheckedNode);
+    input.Variant = GetNodeCaption(CCheckedNode);
+    input.ShaftExit = GetNodeCaption(DCheckedNode);
+    input.MotorDirection = GetNodeCaption(ECheckedNode);
+    input.DaoCheng = DaoCheng;
+    input.YouXiaoXingCheng = YouXiaoXingCheng;
+    input.LimitSensors = XianWeiChuanGanQi;
+    input.SeveralLeads = HasSeveralLeads();
+    return FormatModelDesignation(input);
+}
