@@ -1,14 +1,14 @@
 #pragma once
 
+#include "calc/CaptionCell.h"
+#include "calc/Comparison.h"
+#include "calc/InstallPosition.h"
 #include "catalog/Catalog.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstdint>
-
-// Mounting of the module.
-enum class TInstallPosition : std::uint8_t { Horizontal = 0, SideHanging = 1, Vertical = 2, UpsideDown = 3 };
 
 // One judged result of a sizing, worded for the report in the current language.
 struct TJudgement
@@ -73,21 +73,21 @@ public:
 
     // --- Model queries and input rules -------------------------------------------------
     bool Validate(QString &ErrorMessage) const;
-    QString GetDaoCheng() const;                 // "5,10" or "" when the model is unknown
-    double GetYouXiaoXingChengMaxValue() const;  // mm
-    QString GetRepeatAccuracy() const;           // "0.05" belt, "0.01" screw
+    QString GetDaoCheng() const;                                      // "5,10" or "" when the model is unknown
+    double GetYouXiaoXingChengMaxValue() const;                       // mm
+    QString GetRepeatAccuracy() const;                                // "0.05" belt, "0.01" screw
     static QString GetInstallPositionName(TInstallPosition position); // translated
-    void TranslateSelf() {}                      // the record's texts are translated per report
+    void TranslateSelf() {}                                           // the record's texts are translated per report
 
-    bool IsBeltDrive() const;      // the drive-type caption contains "皮带"
-    bool HasSeveralLeads() const;  // GetDaoCheng() lists more than one lead
+    bool IsBeltDrive() const;     // the drive-type caption contains "皮带"
+    bool HasSeveralLeads() const; // GetDaoCheng() lists more than one lead
 
     // --- Calculations ----------------------------------------------------------------
     bool CaculateBenTiFuZai(QString &ErrorMessage);
     static double DerateBySpeed(double v, double rated, double cap);
     bool CaculateMotorCapability(QString &ErrorMessage);
-    int GetRecommendedMotorPower(double Torque) const;  // W, -1 when the series has none
-    static int GetServoPowerForTorque(double Torque);   // W, -1 above 3.18 N·m
+    int GetRecommendedMotorPower(double Torque) const; // W, -1 when the series has none
+    static int GetServoPowerForTorque(double Torque);  // W, -1 above 3.18 N·m
     // The five judgements in report order; sets IsCaculateResultError.
     QList<TJudgement> AssessResults();
 
@@ -100,10 +100,8 @@ public:
     QString GetModelDesignation() const;
 
 private:
+    // Captions of the chosen drive type, series and variant (empty for absent nodes).
+    TModelCaptions ModelCaptions() const;
+
     QString FWordPngAreaStr; // MIME parts of the icons used in the Word report
 };
-
-// Two doubles are equal when they differ by no more than max(rel × smaller magnitude, rel).
-bool SameValue(double a, double b, double rel = 1e-12);
-bool GreaterThan(double a, double b, double rel = 1e-12); // a > b beyond the tolerance
-bool LessThan(double a, double b, double rel = 1e-12);    // a < b beyond the tolerance

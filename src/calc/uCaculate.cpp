@@ -1,0 +1,86 @@
+#include "calc/uCaculate.h"
+
+#include "calc/ModelLimitTables.h"
+#include "common/uDefVar.h"
+
+TModelCaptions TCaculate::ModelCaptions() const
+{
+    return {GetNodeCaption(ACheckedNode), GetNodeCaption(BCheckedNode), GetNodeCaption(CCheckedNode)};
+}
+
+bool TCaculate::Validate(QString &ErrorMessage) const
+{
+    // Every rule is checked; a later failing rule overwrites an earlier message.
+    bool valid = true;
+    auto fail = [&](const QString &message) {
+        ErrorMessage = message;
+        valid = false;
+    };
+
+    const double maxStroke = GetYouXiaoXingChengMaxValue();
+    if (GreaterThan(YouXiaoXingCheng, maxStroke) || !GreaterThan(YouXiaoXingCheng, 0))
+        // Translated as one text: only limits the language tables hold get translated.
+        fail(TranslateText(QStringLiteral("有效行程需大于0，小于等于") + FormatGeneral(maxStroke)));
+    if (LessThan(ZhiLiang, 0))
+        fail(TranslateText(QStringLiteral("质量必须大于等于0")));
+    if (LessThan(PianXinX, 0))
+        fail(TranslateText(QStringLiteral("偏心x必须大于等于0")));
+    if (LessThan(PianXinY, 0))
+        fail(TranslateText(QStringLiteral("偏心y必须大于等于0")));
+    if (LessThan(PianXinZ, 0))
+        fail(TranslateText(QStringLiteral("偏心z必须大于等于0")));
+    if (!GreaterThan(JiaSuDu, 0))
+        fail(TranslateText(QStringLiteral("加速度必须大于0")));
+    if (!GreaterThan(DaoCheng, 0))
+        fail(TranslateText(QStringLiteral("导程必须大于0")));
+    if (!GreaterThan(ZuiDaSuDu, 0))
+        fail(TranslateText(QStringLiteral("最大速度必须大于0")));
+    return valid;
+}
+
+QString TCaculate::GetDaoCheng() const
+{
+    return FindLeads(ModelCaptions()).toString();
+}
+
+double TCaculate::GetYouXiaoXingChengMaxValue() const
+{
+    return FindMaxStroke(ModelCaptions());
+}
+
+QString TCaculate::GetRepeatAccuracy() const
+{
+    const QString driveType = GetNodeCaption(ACheckedNode);
+    const bool belt = driveType == u"单轨皮带型" || driveType == u"双轨皮带型";
+    return belt ? QStringLiteral("0.05") : QStringLiteral("0.01");
+}
+
+QString TCaculate::GetInstallPositionName(TInstallPosition position)
+{
+    switch (position) {
+    case TInstallPosition::Horizontal:
+        return TranslateText(QStringLiteral("水平"));
+    case TInstallPosition::SideHanging:
+        return TranslateText(QStringLiteral("侧挂"));
+    case TInstallPosition::Vertical:
+        return TranslateText(QStringLiteral("垂直"));
+    case TInstallPosition::UpsideDown:
+        return TranslateText(QStringLiteral("倒挂"));
+    }
+    return QString();
+}
+
+bool TCaculate::IsBeltDrive() const
+{
+    return GetNodeCaption(ACheckedNode).contains(u"皮带");
+}
+
+bool TCaculate::HasSeveralLeads() const
+{
+    return FindLeads(ModelCaptions()).contains(u',');
+}
+
+bool TCaculate::CaculateSizing(QString &ErrorMessage)
+{
+    return Validate(ErrorMessage) && CaculateBenTiFuZai(ErrorMessage) && CaculateMotorCapability(ErrorMessage);
+}
