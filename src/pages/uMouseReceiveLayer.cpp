@@ -1,0 +1,33 @@
+#include "pages/uMouseReceiveLayer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TMouseReceiveLayer::TMouseReceiveLayer(QWidget *parent)
+    : QWidget(parent)
+{
+    // Moves without a pressed button count too: the cursor line follows a hovering pointer.
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void TMouseReceiveLayer::mouseMoveEvent(QMouseEvent *event)
+{
+    if (OnMouseMove)
+        OnMouseMove(event->position());
+}
+
+void TMouseReceiveLayer::resizeEvent(QResizeEvent *)
+{
+    if (OnResize)
+        OnResize();
+}
+
+void TMouseReceiveLayer::paintEvent(QPaintEvent *)
+{
+    if (!OnPaint)
+        return;
+    QPainter painter(this);
+    OnPaint(painter);
+}
