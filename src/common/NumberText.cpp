@@ -2,68 +2,91 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
 QChar GSeparatorOverride;
 
-// A finite double as at most 15 significant decimal digits: the digit string without
-// trailing zeros, and the decimal exponent of its first digit.
+// A finite double as at most 15 significant decimal digits: the digits without trailing
+// zeros, and the decimal exponent of the first digit. Kept in fixed buffers: the number
+// texts are built several times per sizing run.
 struct TDecimalDigits
 {
     bool negative = false;
-    std::string digits; // "1005" for 1.005
-    int exponent = 0;   // 0 for 1.005, -6 for 0.000001
+    char digits[16] = {}; // "1005" for 1.005
+    int count = 0;
+    int exponent = 0; // 0 for 1.005, -6 for 0.000001
 };
 
 TDecimalDigits ToDigits(double value)
 {
     TDecimalDigits d;
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", value); // "-1.00500000000000e+00"
+    // The digits of printf's "%.14e" ("-1.00500000000000e+00"), without its locale and
+    // arbitrary-precision machinery.
+    char buffer[32];
+    const char *const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
     const char *p = buffer;
     if (*p == '-') {
         d.negative = true;
         ++p;
     }
-    for (; *p && *p != 'e'; ++p)
+    for (; p < end && *p != 'e'; ++p)
         if (*p != '.')
-            d.digits.push_back(*p);
-    d.exponent = std::atoi(p + 1);
-    while (d.digits.size() > 1 && d.digits.back() == '0')
-        d.digits.pop_back();
+            d.digits[d.count++] = *p;
+    ++p; // past the 'e'
+    if (p < end && *p == '+')
+        ++p;
+    std::from_chars(p, end, d.exponent);
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
     return d;
 }
 
 QString Layout(const TDecimalDigits &d, QChar separator)
 {
-    QString out;
+    char16_t out[48];
+    int n = 0;
+    auto put = [&](char16_t c) { out[n++] = c; };
+    auto putDigits = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            put(static_cast<char16_t>(d.digits[i]));
+    };
     if (d.negative)
-        out += QLatin1Char('-');
-    const QString digits = QString::fromStdString(d.digits);
+        put(u'-');
     const bool fixed = d.exponent >= -5 && d.exponent < 15;
     if (!fixed) {
-        out += digits.at(0);
-        if (digits.size() > 1)
-            out += separator + digits.mid(1);
-        out += QLatin1Char('E') + QString::number(d.exponent);
-        return out;
-    }
-    if (d.exponent < 0) {
-        out += QLatin1Char('0') + QString(separator) + QString(-d.exponent - 1, QLatin1Char('0')) + digits;
-        return out;
-    }
-    const int intDigits = d.exponent + 1;
-    if (digits.size() <= intDigits) {
-        out += digits + QString(intDigits - digits.size(), QLatin1Char('0'));
+        putDigits(0, 1);
+        if (d.count > 1) {
+            put(separator.unicode());
+            putDigits(1, d.count);
+        }
+        put(u'E');
+        char exponent[8];
+        const char *const exponentEnd = std::to_chars(exponent, exponent + sizeof exponent, d.exponent).ptr;
+        for (const char *p = exponent; p < exponentEnd; ++p)
+            put(static_cast<char16_t>(*p));
+    } else if (d.exponent < 0) {
+        put(u'0');
+        put(separator.unicode());
+        for (int i = 0; i < -d.exponent - 1; ++i)
+            put(u'0');
+        putDigits(0, d.count);
     } else {
-        out += digits.left(intDigits) + separator + digits.mid(intDigits);
+        const int intDigits = d.exponent + 1;
+        if (d.count <= intDigits) {
+            putDigits(0, d.count);
+            for (int i = d.count; i < intDigits; ++i)
+                put(u'0');
+        } else {
+            putDigits(0, intDigits);
+            put(separator.unicode());
+            putDigits(intDigits, d.count);
+        }
     }
-    return out;
+    return QString(reinterpret_cast<const QChar *>(out), n);
 }
 
 } // namespace
@@ -106,27 +129,42 @@ double RoundToDecimals(int decimals, double value)
     const long keep = static_cast<long>(d.exponent) + 1 + decimals;
     if (keep < 0)
         return 0;
-    std::string kept = d.digits.substr(0, static_cast<size_t>(std::min<long>(keep, d.digits.size())));
+    char kept[20];
+    int keptCount = static_cast<int>(std::min<long>(keep, d.count));
+    std::copy(d.digits, d.digits + keptCount, kept);
     int exponent = d.exponent;
-    const bool roundUp = keep < static_cast<long>(d.digits.size()) && d.digits[static_cast<size_t>(keep)] >= '5';
+    const bool roundUp = keep < d.count && d.digits[keep] >= '5';
     if (roundUp) {
         // Half away from zero on the decimal digits: carry through the kept digits.
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<size_t>(i)] == '9') {
-            kept[static_cast<size_t>(i)] = '0';
+        int i = keptCount - 1;
+        while (i >= 0 && kept[i] == '9') {
+            kept[i] = '0';
             --i;
         }
         if (i >= 0) {
-            ++kept[static_cast<size_t>(i)];
+            ++kept[i];
         } else {
-            kept.insert(kept.begin(), '1');
+            std::copy_backward(kept, kept + keptCount, kept + keptCount + 1);
+            kept[0] = '1';
+            ++keptCount;
             ++exponent;
         }
     }
-    if (kept.empty())
+    if (keptCount == 0)
         return 0;
-    const std::string text = std::string(d.negative ? "-" : "") + "0." + kept + "e" + std::to_string(exponent + 1);
-    return std::strtod(text.c_str(), nullptr);
+    // "-0.<kept>e<exponent + 1>" read back as a number.
+    char text[40];
+    char *p = text;
+    if (d.negative)
+        *p++ = '-';
+    *p++ = '0';
+    *p++ = '.';
+    p = std::copy(kept, kept + keptCount, p);
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, exponent + 1).ptr;
+    double rounded = 0;
+    std::from_chars(text, p, rounded);
+    return rounded;
 }
 
 bool ReadNumber(const QString &text, double *value)

@@ -30,28 +30,29 @@ QString TranslateText(const QString &text)
 QString FormatMessage(const QString &sourceText, const QStringList &args)
 {
     const QString pattern = TranslateText(sourceText);
+    const QStringView view(pattern);
     QString out;
     out.reserve(pattern.size() + 16);
     qsizetype next = 0;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == QLatin1Char('%') && i + 1 < pattern.size()) {
-            const QChar k = pattern.at(i + 1);
-            if (k == QLatin1Char('%')) {
-                out += QLatin1Char('%');
-                ++i;
-                continue;
-            }
-            if (k == QLatin1Char('s')) {
-                if (next < args.size())
-                    out += args.at(next);
-                ++next;
-                ++i;
-                continue;
-            }
+    qsizetype runStart = 0; // first character not yet copied
+    for (qsizetype i = 0; i + 1 < view.size(); ++i) {
+        if (view[i] != QLatin1Char('%'))
+            continue;
+        const QChar k = view[i + 1];
+        if (k != QLatin1Char('%') && k != QLatin1Char('s'))
+            continue;
+        out += view.sliced(runStart, i - runStart);
+        if (k == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+        } else {
+            if (next < args.size())
+                out += args.at(next);
+            ++next;
         }
-        out += c;
+        ++i;
+        runStart = i + 1;
     }
+    out += view.sliced(runStart);
     return out;
 }
 
