@@ -286,6 +286,24 @@ private slots:
         QCOMPARE(record.GetDaoCheng(), leads);
     }
 
+    void recordFollowsANewModelChoice()
+    {
+        // The same record, re-pointed at other catalog nodes, answers for the new model.
+        TCaculate record;
+        Assign(record, PathOf(QStringLiteral("KBF50")));
+        QCOMPARE(record.GetDaoCheng(), QStringLiteral("5,10"));
+        Assign(record, PathOf(QStringLiteral("KBE135"), TwoBlocks));
+        QCOMPARE(record.GetYouXiaoXingChengMaxValue(), 1200.0);
+        record.CCheckedNode = PathOf(QStringLiteral("KBE135"), FourBlocks).C;
+        record.ZhiLiang = 20, record.JiaSuDu = 2, record.DaoCheng = 20, record.YouXiaoXingCheng = 1000;
+        record.ZuiDaSuDu = 1;
+        QString error;
+        QVERIFY2(record.CaculateMotorCapability(error), qPrintable(error));
+        VERIFY_DIGITS(record.DianJiXuYaoNiuJu, "0.321585"); // the 4P slide mass, not the 2P one
+        record.BCheckedNode = TCatalogNode();
+        QCOMPARE(record.GetDaoCheng(), QString());
+    }
+
     void positionNames()
     {
         QCOMPARE(TCaculate::GetInstallPositionName(H), QStringLiteral("水平"));

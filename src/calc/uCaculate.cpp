@@ -3,9 +3,9 @@
 #include "calc/ModelLimitTables.h"
 #include "common/uDefVar.h"
 
-TModelCaptions TCaculate::ModelCaptions() const
+const TModelCaptions &TCaculate::ModelCaptions() const
 {
-    return {GetNodeCaption(ACheckedNode), GetNodeCaption(BCheckedNode), GetNodeCaption(CCheckedNode)};
+    return FModelCaptions.Get(ACheckedNode, BCheckedNode, CCheckedNode);
 }
 
 bool TCaculate::Validate(QString &ErrorMessage) const
@@ -50,7 +50,7 @@ double TCaculate::GetYouXiaoXingChengMaxValue() const
 
 QString TCaculate::GetRepeatAccuracy() const
 {
-    const QString driveType = GetNodeCaption(ACheckedNode);
+    const QString &driveType = ModelCaptions().DriveType;
     const bool belt = driveType == u"单轨皮带型" || driveType == u"双轨皮带型";
     return belt ? QStringLiteral("0.05") : QStringLiteral("0.01");
 }
@@ -72,7 +72,7 @@ QString TCaculate::GetInstallPositionName(TInstallPosition position)
 
 bool TCaculate::IsBeltDrive() const
 {
-    return GetNodeCaption(ACheckedNode).contains(u"皮带");
+    return ModelCaptions().DriveType.contains(u"皮带");
 }
 
 bool TCaculate::HasSeveralLeads() const

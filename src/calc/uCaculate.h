@@ -3,6 +3,7 @@
 #include "calc/CaptionCell.h"
 #include "calc/Comparison.h"
 #include "calc/InstallPosition.h"
+#include "calc/ModelCaptionCache.h"
 #include "catalog/Catalog.h"
 
 #include <QList>
@@ -101,7 +102,8 @@ public:
 
 private:
     // Captions of the chosen drive type, series and variant (empty for absent nodes).
-    TModelCaptions ModelCaptions() const;
+    const TModelCaptions &ModelCaptions() const;
+    mutable TModelCaptionCache FModelCaptions;
 
     QString FWordPngAreaStr; // MIME parts of the icons used in the Word report
 };

@@ -88,18 +88,24 @@ double VerticalAxisUsage(const TLoadCase &c, double stroke)
                   (g + a) * 0.015 * mb / Mz + (g + a) * 0.0135 * mb / My);
 }
 
+double SpeedDivisor(double v)
+{
+    for (const TDerateBand &band : DerateBands)
+        if (!GreaterThan(v, band.UpToSpeed))
+            return band.Divisor;
+    return TopDivisor;
+}
+
+double Derate(double divisor, const TRatedCap &value)
+{
+    return std::min(value.Cap, value.Rated / divisor);
+}
+
 } // namespace
 
 double TCaculate::DerateBySpeed(double v, double rated, double cap)
 {
-    double divisor = TopDivisor;
-    for (const TDerateBand &band : DerateBands) {
-        if (!GreaterThan(v, band.UpToSpeed)) {
-            divisor = band.Divisor;
-            break;
-        }
-    }
-    return std::min(cap, rated / divisor);
+    return Derate(SpeedDivisor(v), {rated, cap});
 }
 
 bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
@@ -121,12 +127,12 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
         BenTiFuJiaPianXinY = row->YDistances.BodyOffset;
         DaoGuiYuPiDai_SiGanPianXinJuY = row->YDistances.RailToScrew;
     }
-    const double v = ZuiDaSuDu;
-    Fz = DerateBySpeed(v, row->Fz.Rated, row->Fz.Cap);
-    Fy = DerateBySpeed(v, row->Fy.Rated, row->Fy.Cap);
-    Mz = DerateBySpeed(v, row->Mz.Rated, row->Mz.Cap);
-    My = DerateBySpeed(v, row->My.Rated, row->My.Cap);
-    Mx = DerateBySpeed(v, row->Mx.Rated, row->Mx.Cap);
+    const double divisor = SpeedDivisor(ZuiDaSuDu);
+    Fz = Derate(divisor, row->Fz);
+    Fy = Derate(divisor, row->Fy);
+    Mz = Derate(divisor, row->Mz);
+    My = Derate(divisor, row->My);
+    Mx = Derate(divisor, row->Mx);
 
     const bool verticalAxis = row->Formula == TBodyLoadFormula::VerticalAxis;
     const TLoadCase load{Gravity,

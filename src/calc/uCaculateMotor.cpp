@@ -138,7 +138,7 @@ int TCaculate::GetServoPowerForTorque(double Torque)
 
 int TCaculate::GetRecommendedMotorPower(double Torque) const
 {
-    const QString series = GetNodeCaption(BCheckedNode);
+    const QString &series = ModelCaptions().Series;
     const int standard = GetServoPowerForTorque(Torque);
     if (standard == -1)
         return -1;
