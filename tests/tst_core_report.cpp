@@ -562,6 +562,9 @@ private slots:
         QVERIFY(doc.contains(QStringLiteral("font-family:'Verdana';")));
         QVERIFY(doc.contains(DocLine(QStringLiteral("Reduction ratio:10"))));
         QVERIFY(doc.contains(DocLine(QStringLiteral("Model: NRE80/NRF80-80-D01"))));
+        // The English table covers every label and judgement of this report.
+        static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}\\x{ff01}-\\x{ff5e}]"));
+        QVERIFY2(!doc.contains(chinese), qPrintable(chinese.match(doc).captured()));
     }
 
     // The Word report judges on its own: body load and motor speed on the printed figures,
