@@ -624,6 +624,36 @@ private slots:
         QCOMPARE(IconSpanIds(doc), expectedIcons);
     }
 
+    // Every catalog path in every language choice gives both documents, with the image
+    // parts in the order the icons are first used.
+    void everyPathAndLanguage()
+    {
+        QVERIFY(Catalog().Paths().size() > 100);
+        for (const char *code : {"cn", "tw", "eg", "ru", "hu", "ua", "rs", "en"}) {
+            UseLanguage(QString::fromLatin1(code), QStringLiteral("Verdana"));
+            for (const TCatalogPath &path : Catalog().Paths()) {
+                const QString where = QString::fromLatin1(code) + QLatin1Char(' ') + path.Captions().join(QLatin1Char('|'));
+                TLoadCase load = PassingScrewCase();
+                load.Ratio = 5;
+                auto record = MakeRecord(path.Captions(), load);
+                if (GetNodeCaption(path.B) == QLatin1String("NRW60"))
+                    record->InstallPosition = TInstallPosition::Vertical;
+                record->DaoCheng = record->GetDaoCheng().section(QLatin1Char(','), 0, 0).toDouble();
+
+                QString message;
+                QVERIFY2(record->CaculateAllHtml(message), qPrintable(where + QStringLiteral(": ") + message));
+                QVERIFY2(!record->AllHtmlExportContent.contains(QStringLiteral("@@")), qPrintable(where));
+                QVERIFY2(record->CaculateAllDoc(message), qPrintable(where));
+                const QString doc = record->AllDocExportContent;
+                QStringList firstUse = IconSpanIds(doc);
+                firstUse.removeDuplicates();
+                QCOMPARE(ImagePartIds(doc), firstUse);
+                QCOMPARE(doc.count(Boundary), 1 + 2 * firstUse.size());
+                QVERIFY2(DocFileBytes(doc).endsWith(Boundary.toLatin1() + "--\r\n"), qPrintable(where));
+            }
+        }
+    }
+
     void docErrorFlagIsNeverCleared()
     {
         auto record = MakeRecord(Kbf50Path, PassingScrewCase());
