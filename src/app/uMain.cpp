@@ -1,0 +1,523 @@
+#include "app/uMain.h"
+
+#include "app/uBannerArt.h"
+#include "app/uCaptionTranslator.h"
+#include "app/uStepTabBar.h"
+#include "app/uStepTabWidget.h"
+#include "app/uTextStyles.h"
+#include "calc/uCaculate.h"
+#include "common/uCommon.h"
+#include "common/uDefVar.h"
+#include "pages/uConfigFrame.h"
+#include "pages/uDataGraphsFrame.h"
+#include "pages/uPictureBox.h"
+#include "pages/uRectangle.h"
+#include "pages/uResultFrame.h"
+#include "pages/uTypeFrame.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+const QColor TextGrey(0x6B, 0x6B, 0x6B);
+
+// The maker's data shown in the banner and the status bar.
+const char *const MakerTelephone = "+00 0000 0000";
+const char *const MakerMail = "info@varek.example";
+const char *const MakerWebAddress = "www.varek.example";
+const char *const MakerAddress = "1 Example Road, Sample City 00000";
+const char *const RightsNotice = "Copyright © 2026 Varek 版权所有";
+
+// The language selector after LoadLanguages: item, table code, interface font.
+struct TLanguageChoice
+{
+    const char *item;
+    const char *code;
+    const char *font;
+};
+constexpr TLanguageChoice LanguageChoices[] = {
+    {"简体中文", "cn", "Microsoft YaHei"}, {"繁體", "tw", "Microsoft JhengHei"}, {"English", "eg", "Verdana"},
+    {"România", "ru", "Verdana"},       {"Magyar", "hu", "Verdana"},         {"Українська", "ua", "Verdana"},
+    {"Srpski", "rs", "Verdana"}};
+constexpr int EnglishIndex = 2;
+
+void SetLabelLook(QLabel *label, int pixelSize)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, TextGrey);
+    label->setPalette(palette);
+    if (pixelSize > 0) {
+        QFont font = label->font();
+        font.setPixelSize(pixelSize);
+        label->setFont(font);
+    }
+}
+
+// Lines of a label at a fixed pitch, whatever the line height of the interface font.
+QString FixedPitchLines(const QStringList &lines, int pitch, const char *align)
+{
+    QStringList escaped;
+    for (const QString &line : lines)
+        escaped.append(line.isEmpty() ? QStringLiteral("&nbsp;") : line.toHtmlEscaped());
+    return QStringLiteral("<div align=\"%1\" style=\"line-height:%2px; white-space:pre;\">%3</div>")
+        .arg(QLatin1String(align))
+        .arg(pitch)
+        .arg(escaped.join(QStringLiteral("<br>")));
+}
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : TMainForm(QLocale::system(), QCoreApplication::arguments(), parent)
+{
+}
+
+TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent)
+    , FCaculate(std::make_unique<TCaculate>())
+    , FSystemLocale(systemLocale)
+    , FArguments(arguments)
+    , FOpenUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+{
+    setWindowTitle(ProductTitle);
+    BuildLayout();
+    BindNavigation();
+    resize(OuterWidth, OuterHeight);
+    ApplyOuterSizeLimits();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    FormDestroy();
+    // The pages go before the record they refer to; the record goes with the members.
+    delete takeCentralWidget();
+}
+
+// --- Layout -------------------------------------------------------------------------
+
+void TMainForm::BuildLayout()
+{
+    auto *central = new QWidget(this);
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    column->addWidget(BuildBanner());
+
+    RectangleContent = new TRectangle(central, Qt::white);
+    RectangleContent->setObjectName(QStringLiteral("RectangleContent"));
+    auto *content = new QVBoxLayout(RectangleContent);
+    content->setContentsMargins(0, 0, 0, 0);
+    TabControl = new TStepTabWidget(RectangleContent);
+    TabControl->setObjectName(QStringLiteral("TabControl"));
+    TypeFrame = new TTypeFrame(*FCaculate, TabControl);
+    ConfigFrame = new TConfigFrame(*FCaculate, TabControl);
+    ResultFrame = new TResultFrame(*FCaculate, TabControl);
+    DataGraphsFrame = new TDataGraphsFrame(*FCaculate, TabControl);
+    TabControl->addTab(TypeFrame, QStringLiteral("① 选　　型"));
+    TabControl->addTab(ConfigFrame, QStringLiteral("② 参数配置"));
+    TabControl->addTab(ResultFrame, QStringLiteral("③ 计算结果"));
+    TabControl->addTab(DataGraphsFrame, QStringLiteral("④ 数据图"));
+    content->addWidget(TabControl);
+    column->addWidget(RectangleContent, 1);
+
+    column->addWidget(BuildStatusBar());
+    setCentralWidget(central);
+
+    NextTabAction = new QAction(this);
+    NextTabAction->setObjectName(QStringLiteral("NextTabAction"));
+    connect(NextTabAction, &QAction::triggered, this, [this] { ShowPage(TabControl->currentIndex() + 1); });
+    PreviousTabAction = new QAction(this);
+    PreviousTabAction->setObjectName(QStringLiteral("PreviousTabAction"));
+    connect(PreviousTabAction, &QAction::triggered, this, [this] { ShowPage(TabControl->currentIndex() - 1); });
+}
+
+QWidget *TMainForm::BuildBanner()
+{
+    BannerRectangle = new TRectangle(nullptr, Qt::white);
+    BannerRectangle->setObjectName(QStringLiteral("BannerRectangle"));
+    BannerRectangle->setFixedHeight(89);
+    BannerRectangle->SetBorder(TRectangle::TSide::Bottom, QColor(0xDF, 0xDF, 0xDF));
+    auto *row = new QHBoxLayout(BannerRectangle);
+    row->setContentsMargins(0, 0, 0, 1);
+    row->setSpacing(0);
+
+    BannerImage = new TPictureBox(BannerRectangle, TPictureBox::TWrapMode::Center);
+    BannerImage->setObjectName(QStringLiteral("BannerImage"));
+    BannerImage->setFixedWidth(249);
+    BannerImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    BannerImage->SetPixmap(DrawMakerLogo());
+    row->addWidget(BannerImage);
+
+    ProductImage = new TPictureBox(BannerRectangle);
+    ProductImage->setObjectName(QStringLiteral("ProductImage"));
+    row->addWidget(ProductImage, 1);
+
+    // The separator: a one-unit line with 10 units of margin on each side.
+    auto *line = new QWidget(BannerRectangle);
+    auto *lineBox = new QHBoxLayout(line);
+    lineBox->setContentsMargins(10, 10, 10, 10);
+    auto *line2Rectangle = new TRectangle(line, QColor(0xC7, 0xC7, 0xC7));
+    line2Rectangle->setObjectName(QStringLiteral("Line2Rectangle"));
+    line2Rectangle->setFixedWidth(1);
+    lineBox->addWidget(line2Rectangle);
+    row->addWidget(line);
+
+    constexpr int linePitch = 14;
+    ContactLabelA = new QLabel(BannerRectangle);
+    ContactLabelA->setObjectName(QStringLiteral("ContactLabelA"));
+    SetLabelLook(ContactLabelA, 12);
+    ContactLabelA->setTextFormat(Qt::RichText);
+    ContactLabelA->setText(FixedPitchLines({QString(), QStringLiteral("Tel:"), QStringLiteral("Mail:"),
+                                            QStringLiteral("Url:"), QStringLiteral("Addr:"), QStringLiteral(" ")},
+                                           linePitch, "right"));
+    ContactLabelA->setFixedWidth(59);
+    row->addWidget(ContactLabelA);
+    row->addSpacing(5);
+
+    ContactLabel = new QLabel(BannerRectangle);
+    ContactLabel->setObjectName(QStringLiteral("ContactLabel"));
+    SetLabelLook(ContactLabel, 12);
+    ContactLabel->setTextFormat(Qt::RichText);
+    ContactLabel->setText(FixedPitchLines({QString(), QString::fromUtf8(MakerTelephone), QString::fromUtf8(MakerMail),
+                                           QString::fromUtf8(MakerWebAddress), QString::fromUtf8(MakerAddress),
+                                           QStringLiteral(" ")},
+                                          linePitch, "left"));
+    ContactLabel->setFixedWidth(376);
+    row->addWidget(ContactLabel);
+
+    auto *qrRectangle = new TRectangle(BannerRectangle, Qt::white);
+    qrRectangle->setObjectName(QStringLiteral("QrCodeRectangle"));
+    qrRectangle->setFixedSize(78, 79);
+    auto *qrBox = new QVBoxLayout(qrRectangle);
+    qrBox->setContentsMargins(0, 0, 0, 0);
+    QRcodeImage = new TPictureBox(qrRectangle);
+    QRcodeImage->setObjectName(QStringLiteral("QRcodeImage"));
+    QRcodeImage->SetPixmap(DrawQrCodePicture());
+    QRcodeImage->installEventFilter(this);
+    qrBox->addWidget(QRcodeImage);
+    row->addSpacing(0);
+    row->addWidget(qrRectangle, 0, Qt::AlignVCenter);
+    row->addSpacing(10);
+
+    // The selector sits in the top right corner, over the contact block's empty first line.
+    LangLabel = new QLabel(QStringLiteral("Languages"), BannerRectangle);
+    LangLabel->setObjectName(QStringLiteral("LangLabel"));
+    SetLabelLook(LangLabel, 0);
+    LangLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LangComboBox = new QComboBox(BannerRectangle);
+    LangComboBox->setObjectName(QStringLiteral("LangComboBox"));
+    LangComboBox->addItems({QStringLiteral("简体中文"), QStringLiteral("繁體"), QStringLiteral("English"),
+                            QStringLiteral("日本語"), QStringLiteral("한국어")});
+    LangComboBox->setCurrentIndex(-1);
+    LangLabel->hide();
+    LangComboBox->hide();
+    BannerRectangle->installEventFilter(this);
+    return BannerRectangle;
+}
+
+QWidget *TMainForm::BuildStatusBar()
+{
+    StatusBar = new TRectangle(nullptr, Qt::white);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(22);
+    StatusBar->SetBorder(TRectangle::TSide::Top, QColor(0xD7, 0xD7, 0xD7));
+    auto *row = new QHBoxLayout(StatusBar);
+    row->setContentsMargins(10, 1, 0, 0);
+    row->setSpacing(10);
+
+    CopyRightLabel = new QLabel(QString::fromUtf8(RightsNotice), StatusBar);
+    CopyRightLabel->setObjectName(QStringLiteral("CopyRightLabel"));
+    SetLabelLook(CopyRightLabel, 14);
+    row->addWidget(CopyRightLabel);
+
+    WebSitLabel = new QLabel(QString::fromUtf8(MakerWebAddress), StatusBar);
+    WebSitLabel->setObjectName(QStringLiteral("WebSitLabel"));
+    SetLabelLook(WebSitLabel, 14);
+    QFont underlined = WebSitLabel->font();
+    underlined.setUnderline(true);
+    WebSitLabel->setFont(underlined);
+    WebSitLabel->setCursor(Qt::PointingHandCursor);
+    WebSitLabel->installEventFilter(this);
+    row->addWidget(WebSitLabel);
+    row->addStretch(1);
+    row->addWidget(new QSizeGrip(StatusBar), 0, Qt::AlignBottom | Qt::AlignRight);
+    return StatusBar;
+}
+
+void TMainForm::PlaceLanguageSelector()
+{
+    // Fixed to the top right corner: 217 and 108 units from the right edge.
+    const int width = BannerRectangle->width();
+    LangLabel->setGeometry(width - 217 - 93, 12, 93, 17);
+    LangComboBox->setGeometry(width - 108 - 101, 10, 101, 22);
+    LangLabel->raise();
+    LangComboBox->raise();
+}
+
+void TMainForm::BindNavigation()
+{
+    connect(TypeFrame->NextStepButton, &QPushButton::clicked, this, &TMainForm::TypeFrameNextStepButtonClick);
+    connect(ConfigFrame->PreSetupButton, &QPushButton::clicked, this, &TMainForm::ConfigFramePreSetupButtonClick);
+    connect(ConfigFrame->CaculateAllButton, &QPushButton::clicked, this,
+            &TMainForm::ConfigFrameCaculateAllButtonClick);
+    connect(ResultFrame->PreSetupButton, &QPushButton::clicked, this, &TMainForm::ResultFramePreSetupButtonClick);
+    connect(ResultFrame->DataGraphsButton, &QPushButton::clicked, this, &TMainForm::ResultFrameDataGraphsButtonClick);
+    connect(DataGraphsFrame->PreSetupButton, &QPushButton::clicked, this,
+            &TMainForm::DataGraphsFramePreSetupButtonClick);
+    connect(LangComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::LangComboBoxChange);
+}
+
+// --- Life cycle ---------------------------------------------------------------------
+
+void TMainForm::FormCreate()
+{
+    ResultFrame->SetReportVisible(false);
+    TabControl->setCurrentIndex(0);
+    LoadLanguages();
+    NormalizeTextStyles(this, ScreenDpi());
+    SetEnableAnimation(HasCommandLineSwitch(FArguments, QStringLiteral("-ani")));
+    if (QFileInfo::exists(QCoreApplication::applicationFilePath()))
+        setWindowTitle(ProductTitle + QLatin1Char(' ') + ProgramVersion);
+}
+
+void TMainForm::FormShow()
+{
+    // The frame's size is known only now: keep the outer size at 1280 × 800, centred.
+    ApplyOuterSizeLimits();
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    if (!frame.isNull()) {
+        resize(OuterWidth - frame.left() - frame.right(), OuterHeight - frame.top() - frame.bottom());
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+    }
+}
+
+void TMainForm::FormDestroy()
+{
+    if (FSlide)
+        delete FSlide;
+    FSlide = nullptr;
+}
+
+void TMainForm::ApplyOuterSizeLimits()
+{
+    const QWindow *window = windowHandle();
+    const QMargins frame = window ? window->frameMargins() : QMargins();
+    setMinimumSize(MinimumOuterWidth - frame.left() - frame.right(), MinimumOuterHeight - frame.top() - frame.bottom());
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (FShownOnce)
+        return;
+    FShownOnce = true;
+    FormShow();
+    // Under a window manager the frame arrives a moment after the first show.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == BannerRectangle && event->type() == QEvent::Resize)
+        PlaceLanguageSelector();
+    else if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (watched == WebSitLabel)
+                WebSitLabelClick();
+            else if (watched == QRcodeImage)
+                QRcodeImageClick();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::QRcodeImageClick() {}
+
+void TMainForm::WebSitLabelClick()
+{
+    if (FOpenUrl)
+        FOpenUrl(QUrl::fromUserInput(WebSitLabel->text()));
+}
+
+// --- Page changes -------------------------------------------------------------------
+
+bool TMainForm::IsSliding() const
+{
+    return FSlide != nullptr;
+}
+
+void TMainForm::ShowPage(int index)
+{
+    if (index < 0 || index >= TabControl->count() || index == TabControl->currentIndex())
+        return;
+    if (FSlide) {
+        // A slide still running ends at once.
+        auto *running = static_cast<QAbstractAnimation *>(FSlide);
+        running->setCurrentTime(running->totalDuration());
+    }
+    QWidget *leaving = TabControl->currentWidget();
+    if (!FEableAnimation || !isVisible() || !leaving) {
+        TabControl->setCurrentIndex(index);
+        return;
+    }
+    // Slide: a picture of the leaving page moves out while the new page moves in.
+    QWidget *stack = leaving->parentWidget();
+    const QPoint home = leaving->pos();
+    const int direction = index > TabControl->currentIndex() ? 1 : -1;
+    auto *picture = new QLabel(stack);
+    picture->setPixmap(leaving->grab());
+    picture->setGeometry(leaving->geometry());
+    TabControl->setCurrentIndex(index);
+    QWidget *entering = TabControl->currentWidget();
+    picture->show();
+    picture->raise();
+
+    auto *group = new QParallelAnimationGroup(this);
+    auto *out = new QPropertyAnimation(picture, "pos", group);
+    out->setDuration(250);
+    out->setStartValue(home);
+    out->setEndValue(home - QPoint(direction * stack->width(), 0));
+    out->setEasingCurve(QEasingCurve::OutCubic);
+    auto *in = new QPropertyAnimation(entering, "pos", group);
+    in->setDuration(250);
+    in->setStartValue(home + QPoint(direction * stack->width(), 0));
+    in->setEndValue(home);
+    in->setEasingCurve(QEasingCurve::OutCubic);
+    FSlide = group;
+    connect(group, &QAbstractAnimation::finished, this, [this, group, picture, entering, home] {
+        entering->move(home);
+        picture->deleteLater();
+        if (FSlide == group)
+            FSlide = nullptr;
+        group->deleteLater();
+    });
+    group->start();
+}
+
+void TMainForm::TypeFrameNextStepButtonClick()
+{
+    TypeFrame->NextStepButtonClick();
+    ConfigFrame->PrepareForModel();
+    NextTabAction->trigger();
+}
+
+void TMainForm::ConfigFramePreSetupButtonClick()
+{
+    ConfigFrame->PreSetupButtonClick();
+    PreviousTabAction->trigger();
+}
+
+void TMainForm::ConfigFrameCaculateAllButtonClick()
+{
+    FCaculate->CaculateAllHtmlResult = false;
+    ConfigFrame->CaculateAllButtonClick();
+    if (!FCaculate->CaculateAllHtmlResult)
+        return;
+    ResultFrame->SetReportVisible(false);
+    ResultFrame->LoadReport(FCaculate->AllHtmlExportContent);
+    NextTabAction->trigger();
+    ResultFrame->SetReportVisible(true);
+    ResultFrame->SetDataGraphsButtonShown(!FCaculate->IsCaculateResultError);
+    ResultFrame->ShowRendering(FCaculate->PXPath);
+}
+
+void TMainForm::ResultFramePreSetupButtonClick()
+{
+    ResultFrame->PreSetupButtonClick();
+    PreviousTabAction->trigger();
+}
+
+void TMainForm::ResultFrameDataGraphsButtonClick()
+{
+    DataGraphsFrame->SetChartVisible(false);
+    NextTabAction->trigger();
+    DataGraphsFrame->SetChartVisible(true);
+    ResultFrame->DataGraphsButtonClick();
+    DataGraphsFrame->GenerateGraphs();
+}
+
+void TMainForm::DataGraphsFramePreSetupButtonClick()
+{
+    DataGraphsFrame->PreSetupButtonClick();
+    ResultFrame->SetReportVisible(false);
+    PreviousTabAction->trigger();
+    ResultFrame->SetReportVisible(true);
+}
+
+// --- Languages ----------------------------------------------------------------------
+
+void TMainForm::LoadLanguages()
+{
+    RegisterBuiltInLanguages();
+    TLanguageStore::Instance().Choose(DetectLanguageCode(FSystemLocale));
+
+    LangLabel->show();
+    LangComboBox->show();
+    {
+        const QSignalBlocker quiet(LangComboBox);
+        LangComboBox->removeItem(4);
+        LangComboBox->removeItem(3);
+        for (int i = 3; i < int(std::size(LanguageChoices)); ++i)
+            LangComboBox->addItem(QString::fromUtf8(LanguageChoices[i].item));
+        LangComboBox->setCurrentIndex(-1);
+    }
+    const QString code = TLanguageStore::Instance().CurrentCode();
+    int index = EnglishIndex;
+    for (int i = 0; i < int(std::size(LanguageChoices)); ++i)
+        if (code == QLatin1String(LanguageChoices[i].code))
+            index = i;
+    LangComboBox->setCurrentIndex(index); // runs LangComboBoxChange
+}
+
+void TMainForm::LangComboBoxChange()
+{
+    const int index = LangComboBox->currentIndex();
+    const bool listed = index >= 0 && index < int(std::size(LanguageChoices));
+    const QString code = listed ? QString::fromLatin1(LanguageChoices[index].code) : QStringLiteral("en");
+    const QString font = listed ? QString::fromLatin1(LanguageChoices[index].font) : QStringLiteral("Verdana");
+
+    // One update: nothing is redrawn until every part shows the new language.
+    setUpdatesEnabled(false);
+    TLanguageStore &store = TLanguageStore::Instance();
+    const TLanguageTable *previous = store.ActiveTable();
+    store.Choose(code);
+    RetranslateCaptions(this, previous, store.ActiveTable());
+    InterfaceFontName = font;
+    ApplyInterfaceFont(this);
+    FCaculate->TranslateSelf();
+    TypeFrame->TranslateSelf();
+    ConfigFrame->TranslateSelf();
+    ResultFrame->TranslateSelf();
+    DataGraphsFrame->TranslateSelf();
+    ApplyLanguageLayout();
+    setUpdatesEnabled(true);
+}
+
+void TMainForm::ApplyLanguageLayout()
+{
+    const int index = LangComboBox->currentIndex();
+    TypeFrame->ApplyLanguageLayout(index);
+    ConfigFrame->ApplyLanguageLayout(index);
+    ResultFrame->ApplyLanguageLayout(index);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QLocale>
+#include <QMainWindow>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class TCaculate;
+class TConfigFrame;
+class TDataGraphsFrame;
+class TPictureBox;
+class TRectangle;
+class TResultFrame;
+class TStepTabWidget;
+class TTypeFrame;
+
+// The main window: banner with the language selector, the four step pages, the status
+// bar. It owns the one calculation record, moves the user between the steps and carries
+// out a change of language over everything it shows.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // Starts in the system's language with this process's command-line switches.
+    explicit TMainForm(QWidget *parent = nullptr);
+    // The system locale decides the start language; the arguments hold the switches.
+    TMainForm(const QLocale &systemLocale, const QStringList &arguments, QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    static constexpr int OuterWidth = 1280;
+    static constexpr int OuterHeight = 800;
+    static constexpr int MinimumOuterWidth = 800;
+    static constexpr int MinimumOuterHeight = 680;
+
+    TCaculate &Caculate() const { return *FCaculate; }
+    bool EnableAnimation() const { return FEableAnimation; }
+    void SetEnableAnimation(bool enable) { FEableAnimation = enable; }
+    // Whether a sliding page change is still running.
+    bool IsSliding() const;
+
+    // Replaces the shell's opening of web addresses (tests).
+    void SetUrlOpener(std::function<bool(const QUrl &)> opener) { FOpenUrl = std::move(opener); }
+
+    // Layout.
+    TRectangle *BannerRectangle = nullptr;
+    TPictureBox *BannerImage = nullptr;
+    TPictureBox *ProductImage = nullptr;
+    QLabel *ContactLabelA = nullptr;
+    QLabel *ContactLabel = nullptr;
+    TPictureBox *QRcodeImage = nullptr;
+    QLabel *LangLabel = nullptr;
+    QComboBox *LangComboBox = nullptr;
+    TRectangle *RectangleContent = nullptr;
+    TStepTabWidget *TabControl = nullptr;
+    TTypeFrame *TypeFrame = nullptr;
+    TConfigFrame *ConfigFrame = nullptr;
+    TResultFrame *ResultFrame = nullptr;
+    TDataGraphsFrame *DataGraphsFrame = nullptr;
+    TRectangle *StatusBar = nullptr;
+    QLabel *CopyRightLabel = nullptr;
+    QLabel *WebSitLabel = nullptr;
+    QAction *NextTabAction = nullptr;
+    QAction *PreviousTabAction = nullptr;
+
+    // Event handlers.
+    void LangComboBoxChange();
+    void QRcodeImageClick();
+    void WebSitLabelClick();
+    void TypeFrameNextStepButtonClick();
+    void ConfigFramePreSetupButtonClick();
+    void ConfigFrameCaculateAllButtonClick();
+    void ResultFramePreSetupButtonClick();
+    void ResultFrameDataGraphsButtonClick();
+    void DataGraphsFramePreSetupButtonClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildLayout();
+    QWidget *BuildBanner();
+    QWidget *BuildStatusBar();
+    void BindNavigation();
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void LoadLanguages();
+    void ApplyLanguageLayout();
+    void ApplyOuterSizeLimits();
+    void PlaceLanguageSelector();
+    void ShowPage(int index);
+
+    // Created first and freed last: every page holds a reference to it.
+    std::unique_ptr<TCaculate> FCaculate;
+    bool FEableAnimation = false;
+    QLocale FSystemLocale;
+    QStringList FArguments;
+    bool FShownOnce = false;
+    std::function<bool(const QUrl &)> FOpenUrl;
+    QObject *FSlide = nullptr; // the running page slide, if any
+};

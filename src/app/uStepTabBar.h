@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QTabBar>
+
+// The step headers of the wizard: stretched over the full width, 36 high, drawn flat.
+// They only show where the user is; the mouse and the keyboard cannot change the step.
+class TStepTabBar : public QTabBar
+{
+    Q_OBJECT
+
+public:
+    explicit TStepTabBar(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    QSize tabSizeHint(int index) const override;
+    void paintEvent(QPaintEvent *event) override;
+};

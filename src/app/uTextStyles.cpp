@@ -1,0 +1,121 @@
+#include "app/uTextStyles.h"
+
+#include "common/uCommon.h"
+#include "common/uDefVar.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QLegend>
+#include <QValueAxis>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+QList<QWidget *> TreeOf(QWidget *root)
+{
+    QList<QWidget *> widgets{root};
+    widgets += root->findChildren<QWidget *>();
+    return widgets;
+}
+
+void StyleDropDownList(QComboBox *combo)
+{
+    QAbstractItemView *view = combo->view();
+    view->setAlternatingRowColors(true);
+    if (QWidget *container = view->parentWidget())
+        container->setContentsMargins(1, 1, 1, 1);
+}
+
+void SetFamily(QWidget *widget, const QString &family)
+{
+    QFont font = widget->font();
+    if (font.family() == family && font.families() == QStringList{family})
+        return;
+    font.setFamily(family);
+    font.setFamilies({family});
+    widget->setFont(font);
+}
+
+void ApplyChartFamily(QChartView *view, const QString &family)
+{
+    QChart *chart = view->chart();
+    if (!chart)
+        return;
+    auto withFamily = [&family](QFont font) {
+        font.setFamily(family);
+        return font;
+    };
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsFont(withFamily(axis->labelsFont()));
+        axis->setTitleFont(withFamily(axis->titleFont()));
+    }
+    if (QLegend *legend = chart->legend())
+        legend->setFont(withFamily(legend->font()));
+}
+
+void SetApplicationFamily(const QString &family, int pixelSize)
+{
+    QFont font = QApplication::font();
+    if (font.family() == family && (pixelSize <= 0 || font.pixelSize() == pixelSize))
+        return;
+    font.setFamily(family);
+    font.setFamilies({family});
+    if (pixelSize > 0)
+        font.setPixelSize(pixelSize);
+    QApplication::setFont(font);
+}
+} // namespace
+
+void NormalizeTextStyles(QWidget *root, double screenDpi)
+{
+    if (!root)
+        return;
+    SetApplicationFamily(InterfaceFontName, ScaleFontToScreen(DefaultTextPixelSize, screenDpi));
+    const QList<QWidget *> widgets = TreeOf(root);
+
+    // Sizes are read before any is changed, so that a control inheriting a scaled size
+    // from its parent is not scaled twice.
+    QList<QPair<QWidget *, int>> ownSizes;
+    for (QWidget *widget : widgets)
+        if (widget->testAttribute(Qt::WA_SetFont) && widget->font().pixelSize() > 0)
+            ownSizes.append({widget, widget->font().pixelSize()});
+    for (const auto &[widget, size] : ownSizes) {
+        const int scaled = ScaleFontToScreen(size, screenDpi);
+        QFont font = widget->font();
+        font.setFamily(InterfaceFontName);
+        font.setFamilies({InterfaceFontName});
+        if (scaled > 0)
+            font.setPixelSize(scaled);
+        if (font != widget->font())
+            widget->setFont(font);
+    }
+    for (QWidget *widget : widgets) {
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            StyleDropDownList(combo);
+        else if (auto *chart = qobject_cast<QChartView *>(widget))
+            ApplyChartFamily(chart, InterfaceFontName);
+    }
+}
+
+void ApplyInterfaceFont(QWidget *root)
+{
+    if (!root)
+        return;
+    const QString family = InterfaceFontName;
+    // Controls without a font of their own follow the application's.
+    SetApplicationFamily(family, 0);
+    for (QWidget *widget : TreeOf(root)) {
+        if (auto *chart = qobject_cast<QChartView *>(widget))
+            ApplyChartFamily(chart, family);
+        if (widget->testAttribute(Qt::WA_SetFont))
+            SetFamily(widget, family);
+        if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            if (QAbstractItemView *view = combo->view())
+                SetFamily(view, family);
+        }
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// The start-up pass over the window's controls: every font size that a control sets
+// for itself is scaled for the screen (ScaleFontToScreen), every control takes the
+// interface font family, and drop-down lists get their styled pop-up (alternating
+// rows, inner margin 1). Later language changes touch only the family.
+void NormalizeTextStyles(QWidget *root, double screenDpi);
+
+// Gives the interface font family (InterfaceFontName) to every control under the root,
+// to the drop-down lists' items and to the charts' axis and legend texts. Sizes stay.
+void ApplyInterfaceFont(QWidget *root);
+
+// The pixel size of text that no control sets for itself.
+inline constexpr int DefaultTextPixelSize = 12;

@@ -1,0 +1,207 @@
+#include "pages/uItemFrame.h"
+
+#include "common/uDefVar.h"
+#include "pages/uCheckPanel.h"
+#include "pages/uPictureBox.h"
+#include "pages/uRectangle.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPropertyAnimation>
+
+#include <stdexcept>
+
+namespace {
+constexpr int InnerMargin = 5;
+constexpr int CaptionHeight = 17;
+constexpr int CaptionBottomMargin = 3;
+constexpr int FadeMs = 200;
+const QColor CaptionColour(0x6B, 0x6B, 0x6B);
+const QColor HoverFill(0xE0, 0xE0, 0xE0);
+// The caption of a level that needs no input: such a tile never shows the mark.
+const QString NoInputText = QStringLiteral("无需输入");
+
+QWidget *RequireOwner(QWidget *owner)
+{
+    if (!owner)
+        throw std::invalid_argument("AOwner can not be nil");
+    return owner;
+}
+} // namespace
+
+TItemFrame::TItemFrame(QWidget *owner)
+    : QWidget(RequireOwner(owner))
+    , FOwner(owner)
+    , FGroupName(QStringLiteral("default"))
+{
+    resize(DefaultWidth, DefaultHeight);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+
+    HoverRectangle = new TRectangle(this, HoverFill);
+    HoverRectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    HoverRectangle->hide();
+
+    FloatAnimation1 = new QPropertyAnimation(HoverRectangle, "Opacity", this);
+    FloatAnimation1->setStartValue(0.5);
+    FloatAnimation1->setEndValue(1.0);
+    FloatAnimation1->setDuration(FadeMs);
+    FloatAnimation2 = new QPropertyAnimation(HoverRectangle, "Opacity", this);
+    FloatAnimation2->setEndValue(0.5);
+    FloatAnimation2->setDuration(FadeMs);
+    connect(FloatAnimation2, &QPropertyAnimation::finished, this, &TItemFrame::FloatAnimation2Finish);
+
+    CaptionLabel = new QLabel(QStringLiteral("名称"), this);
+    CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
+    CaptionLabel->setAlignment(Qt::AlignCenter);
+    CaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont captionFont = CaptionLabel->font();
+    captionFont.setPixelSize(14);
+    CaptionLabel->setFont(captionFont);
+    QPalette captionPalette = CaptionLabel->palette();
+    captionPalette.setColor(QPalette::WindowText, CaptionColour);
+    CaptionLabel->setPalette(captionPalette);
+    CaptionLabel->installEventFilter(this);
+
+    ItemImage = new TPictureBox(this);
+    ItemImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    CheckPanel = new TCheckPanel(this);
+    CheckPanel->hide();
+
+    // The placeholder until the owner gives the tile its own picture.
+    ItemImage->LoadPicture(QStringLiteral("imgisgone"));
+}
+
+TItemFrame::~TItemFrame() = default;
+
+void TItemFrame::SetChecked(bool checked)
+{
+    FChecked = checked;
+    if (checked)
+        UncheckSiblings();
+    CheckPanel->setVisible(FChecked);
+}
+
+void TItemFrame::SetCaption(const QString &caption)
+{
+    FCaption = caption;
+    CaptionLabel->setText(TranslateText(caption));
+    // A level without a choice is chosen by the page, never by the user: no mark.
+    if (caption == NoInputText)
+        CheckPanel->SetOpacity(0);
+}
+
+void TItemFrame::UncheckSiblings()
+{
+    const QList<TItemFrame *> tiles = FOwner->findChildren<TItemFrame *>();
+    for (TItemFrame *tile : tiles)
+        if (tile != this && tile->FOwner == FOwner && tile->FGroupName == FGroupName && tile->FChecked)
+            tile->SetChecked(false);
+}
+
+void TItemFrame::DoImgClick()
+{
+    if (FOnImgClick)
+        FOnImgClick(this);
+}
+
+void TItemFrame::FrameClick()
+{
+    SetChecked(true);
+    DoImgClick();
+}
+
+void TItemFrame::ShowHover()
+{
+    if (!HoverRectangle->isHidden())
+        return;
+    HoverRectangle->SetOpacity(0.5);
+    HoverRectangle->show();
+    FloatAnimation1->start();
+}
+
+void TItemFrame::FrameMouseEnter()
+{
+    ShowHover();
+}
+
+void TItemFrame::FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    if (buttons == Qt::NoButton && modifiers == Qt::NoModifier)
+        ShowHover();
+}
+
+void TItemFrame::FrameMouseLeave()
+{
+    FloatAnimation1->stop();
+    FloatAnimation2->setStartValue(HoverRectangle->Opacity());
+    FloatAnimation2->start();
+}
+
+void TItemFrame::FloatAnimation2Finish()
+{
+    HoverRectangle->hide();
+}
+
+void TItemFrame::resizeEvent(QResizeEvent *)
+{
+    LayoutParts();
+}
+
+bool TItemFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    // The caption's line height follows the interface font.
+    if (watched == CaptionLabel && event->type() == QEvent::FontChange)
+        LayoutParts();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TItemFrame::LayoutParts()
+{
+    const QRect all = rect();
+    HoverRectangle->setGeometry(all);
+    CheckPanel->setGeometry(all);
+    const QRect inner = all.adjusted(InnerMargin, InnerMargin, -InnerMargin, -InnerMargin);
+    // Tall scripts need a little more than the nominal caption height.
+    const int captionHeight = qMax(CaptionHeight, CaptionLabel->fontMetrics().height());
+    const int captionTop = inner.bottom() + 1 - CaptionBottomMargin - captionHeight;
+    CaptionLabel->setGeometry(inner.left(), captionTop, inner.width(), captionHeight);
+    ItemImage->setGeometry(inner.left(), inner.top(), inner.width(), qMax(0, captionTop - inner.top()));
+}
+
+void TItemFrame::mousePressEvent(QMouseEvent *event)
+{
+    FPressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void TItemFrame::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = FPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    FPressed = false;
+    event->accept();
+    if (click && isEnabled())
+        FrameClick();
+}
+
+void TItemFrame::mouseMoveEvent(QMouseEvent *event)
+{
+    if (isEnabled())
+        FrameMouseMove(event->buttons(), event->modifiers());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TItemFrame::enterEvent(QEnterEvent *event)
+{
+    if (isEnabled())
+        FrameMouseEnter();
+    QWidget::enterEvent(event);
+}
+
+void TItemFrame::leaveEvent(QEvent *event)
+{
+    if (!HoverRectangle->isHidden())
+        FrameMouseLeave();
+    QWidget::leaveEvent(event);
+}

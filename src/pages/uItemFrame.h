@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPropertyAnimation;
+class TCheckPanel;
+class TPictureBox;
+class TRectangle;
+
+// One selectable tile of the model selection page: a picture with its caption, a hover
+// highlight and a check mark. Tiles of one group and one owner behave like radio
+// buttons. The owner decides visibility, position and picture; the tile knows nothing
+// of the catalog.
+class TItemFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using TImgClickEvent = std::function<void(TItemFrame *sender)>;
+
+    // The owner is required: it is the one whose tiles form the groups. The tile is
+    // also made a child of the owner until the owner puts it elsewhere.
+    explicit TItemFrame(QWidget *owner);
+    ~TItemFrame() override;
+
+    QWidget *Owner() const { return FOwner; }
+    QString GroupName() const { return FGroupName; }
+    void SetGroupName(const QString &name) { FGroupName = name; }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool checked);
+    QString Caption() const { return FCaption; }
+    void SetCaption(const QString &caption);
+    void SetOnImgClick(TImgClickEvent handler) { FOnImgClick = std::move(handler); }
+
+    // Parts of the tile, bottom to top.
+    TRectangle *HoverRectangle = nullptr;
+    QPropertyAnimation *FloatAnimation1 = nullptr; // fade in
+    QPropertyAnimation *FloatAnimation2 = nullptr; // fade out
+    QLabel *CaptionLabel = nullptr;
+    TPictureBox *ItemImage = nullptr;
+    TCheckPanel *CheckPanel = nullptr;
+
+    static constexpr int DefaultWidth = 170;
+    static constexpr int DefaultHeight = 106;
+
+    // Event handlers of the tile.
+    void FrameClick();
+    void FrameMouseEnter();
+    void FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    void FrameMouseLeave();
+    void FloatAnimation2Finish();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    void UncheckSiblings();
+    void DoImgClick();
+    void ShowHover();
+    void LayoutParts();
+
+    QWidget *FOwner;
+    QString FGroupName;
+    bool FChecked = false;
+    QString FCaption;
+    TImgClickEvent FOnImgClick;
+    bool FPressed = false;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "catalog/Catalog.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class TCaculate;
+class TItemFrame;
+class TRectangle;
+class TVertScrollBox;
+
+// The model selection page: the catalog as five columns of tiles, drive type to motor
+// direction. A click shows the children of the clicked node and chooses every level
+// that offers no choice by itself; "下一步" appears once the path is complete.
+class TTypeFrame : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ColumnCount = 5;
+
+    explicit TTypeFrame(TCaculate &record, QWidget *parent = nullptr);
+    ~TTypeFrame() override;
+
+    // Rebuilds the designation line in the active language.
+    void TranslateSelf();
+    // Sizes that depend on the language; index of the language selector, -1 for none.
+    void ApplyLanguageLayout(int languageIndex);
+    // Every column one fifth of the page width.
+    void FrameResize();
+    // Hands the chosen path and the name of its rendering to the record.
+    void NextStepButtonClick();
+
+    // The chosen node of a column, 0 (drive type) to 4 (motor direction); null if none.
+    TCatalogNode CheckedNode(int column) const { return FCheckedNodes.at(column); }
+    const QList<TItemFrame *> &ItemFrames() const { return FItemFrames; }
+    TItemFrame *TileOf(const TCatalogNode &node) const;
+    const TCatalog &Catalog() const { return XMLDoc; }
+
+    QWidget *TypeTopLayout = nullptr;
+    TRectangle *TypeTopRectangle = nullptr;
+    QLabel *TypeLabel = nullptr; // the designation line
+    QPushButton *NextStepButton = nullptr;
+    std::array<TRectangle *, ColumnCount> ColumnRectangles{};  // ARectangle … ERectangle
+    std::array<TRectangle *, ColumnCount> TitleRectangles{};   // ATitleRectangle …
+    std::array<QLabel *, ColumnCount> TitleLabels{};           // ATitleLabel … ETitleLabel
+    std::array<TVertScrollBox *, ColumnCount> VertScrollBoxes{}; // AVertScrollBox …
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void BuildLayout();
+    void BuildTiles(const TCatalogNode &node);
+    void ItemFrameImgClick(TItemFrame *tile);
+    void FindNodeByControlName(const TCatalogNode &node, const QString &name);
+    void HideDescendantTiles(const TCatalogNode &node);
+    void ShowChildTiles(const TCatalogNode &node);
+    static QString CaptionOrNotSelected(const QString &text);
+    static QString NewUniqueSuffix();
+
+    // The column of a tile group ("ItemA" … "ItemE"), or -1.
+    static int ColumnOf(const QString &groupName);
+    // Makes the node the chosen one of its column and forgets the choices to its right.
+    void ChooseNode(int column, const TCatalogNode &node);
+    // The designation line; after a click the series slot shows the stored caption.
+    void UpdateDesignationLine(bool afterTileClick);
+    void ArrangeColumns();
+
+    TCaculate &FRecord;
+    TCatalog XMLDoc;
+    QList<TItemFrame *> FItemFrames;
+    QHash<QString, TItemFrame *> FTilesByName;
+    std::array<TCatalogNode, ColumnCount> FCheckedNodes; // FACheckedNode … FECheckedNode
+    TCatalogNode FFindedNode;
+};

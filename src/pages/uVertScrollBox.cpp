@@ -1,0 +1,48 @@
+#include "pages/uVertScrollBox.h"
+
+#include <QEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+TVertScrollBox::TVertScrollBox(QWidget *parent)
+    : QScrollArea(parent)
+    , FContent(new QWidget)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWidgetResizable(false);
+    // Let the column's own fill show through.
+    viewport()->setAutoFillBackground(false);
+    setWidget(FContent);
+    FContent->setAutoFillBackground(false); // setWidget turns it on
+    verticalScrollBar()->setSingleStep(20);
+}
+
+void TVertScrollBox::Arrange()
+{
+    QList<QWidget *> shown;
+    for (QObject *child : FContent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && !w->isHidden() && !w->isWindow())
+            shown.append(w);
+    }
+    // Stable: equal positions keep their creation order.
+    std::stable_sort(shown.begin(), shown.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+    const int width = viewport()->width();
+    int y = 0;
+    for (QWidget *w : shown) {
+        w->setGeometry(0, y, width, w->height());
+        y += w->height();
+    }
+    FContent->resize(width, y);
+}
+
+bool TVertScrollBox::viewportEvent(QEvent *event)
+{
+    // The width changes with the window and when the scroll bar comes or goes.
+    if (event->type() == QEvent::Resize && FContent->width() != viewport()->width())
+        Arrange();
+    return QScrollArea::viewportEvent(event);
+}
