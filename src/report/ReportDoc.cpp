@@ -2,7 +2,6 @@
 
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
-#include "report/ModelDesignation.h"
 #include "report/ReportText.h"
 
 #include <algorithm>
