@@ -9,7 +9,7 @@
 
 #include <QString>
 
-// The bytes of the named built-in resource decoded as UTF-8, byte-order mark kept.
+// The bytes of the named built-in resource decoded as UTF-8 (a leading byte-order mark is dropped).
 QString LoadResourceText(const QString &name);
 // The bytes of the named built-in resource in standard base64, as one line.
 QString LoadResourceBase64(const QString &name);
