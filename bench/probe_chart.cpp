@@ -6,6 +6,7 @@
 //   probe_chart --show [--lang CODE]         show the page with the worked case, to look at
 
 #include "calc/uCaculate.h"
+#include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uDataGraphsFrame.h"
 #include "pages/uMouseReceiveLayer.h"
@@ -75,11 +76,12 @@ void Settle()
 
 int main(int argc, char **argv)
 {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    SetHardwareCanvas(HasCommandLineSwitch(args, QStringLiteral("-d2d")));
     QApplication app(argc, argv);
-    QFont::insertSubstitution(QStringLiteral("Microsoft YaHei"), QStringLiteral("Noto Sans CJK SC"));
-    QFont::insertSubstitution(QStringLiteral("Microsoft JhengHei"), QStringLiteral("Noto Sans CJK TC"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    const QStringList args = app.arguments();
+    InstallFontSubstitutes();
     const bool show = args.contains(QStringLiteral("--show"));
     int rounds = 2000;
     QString lang = QStringLiteral("cn");

@@ -1,6 +1,7 @@
 // The motion chart page: curves, axis margins, cursor line and readout, translation.
 
 #include "calc/uCaculate.h"
+#include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uDataGraphsFrame.h"
 #include "pages/uMouseReceiveLayer.h"
@@ -299,6 +300,16 @@ private slots:
         TDataGraphsFrame fresh(*FRecord);
         QCOMPARE(fresh.ValueLabel->text(), Readout("-", "-", "-"));
         QCOMPARE(fresh.CursorX(), 0.0);
+    }
+
+    void hardwareCanvasDrawsTheSeriesWithOpenGL()
+    {
+        QVERIFY(!FFrame->SpeedSeries->useOpenGL());
+        SetHardwareCanvas(true);
+        TDataGraphsFrame accelerated(*FRecord);
+        SetHardwareCanvas(false);
+        QVERIFY(accelerated.SpeedSeries->useOpenGL());
+        QVERIFY(accelerated.AcceleratedSpeedSeries->useOpenGL());
     }
 };
 

@@ -1,12 +1,12 @@
 #include "pages/uDataGraphsFrame.h"
 
 #include "calc/uCaculate.h"
+#include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uMouseReceiveLayer.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -46,15 +46,6 @@ const char ReadoutFormat[] = "时间：%ss  速度：%sm/s  加速度：%sm/s²"
 const char NoReadoutValue[] = " - ";
 // Set on controls whose text the page composes itself; the caption walk leaves them alone.
 const char KeepTextProperty[] = "varekKeepText";
-
-bool HasSwitch(const QString &name)
-{
-    const QStringList arguments = QCoreApplication::arguments();
-    for (const QString &argument : arguments)
-        if (argument.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
 
 // 1, 2 or 5 times a power of ten, not below rough.
 double NiceStep(double rough)
@@ -196,7 +187,8 @@ void TDataGraphsFrame::BuildChart()
     AcceleratedSpeedSeries = new QLineSeries(chart);
     AcceleratedSpeedSeries->setPen(QPen(AccelerationColor, 2));
     AcceleratedSpeedSeries->setPointLabelsVisible(false);
-    if (HasSwitch(QStringLiteral("-d2d"))) {
+    // "-d2d" on the command line.
+    if (HardwareCanvas()) {
         SpeedSeries->setUseOpenGL(true);
         AcceleratedSpeedSeries->setUseOpenGL(true);
     }
