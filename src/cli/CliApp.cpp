@@ -1,6 +1,29 @@
 #include "cli/CliApp.h"
 
+#include "cli/CliArguments.h"
+#include "cli/UsageError.h"
 #include "common/uDefVar.h"
+
+namespace {
+
+const QString ProgramName = QStringLiteral("varek-sizer-cli");
+
+// The codes --lang accepts: the seven tables and "en" for the source texts.
+const QStringList LanguageCodes{QStringLiteral("cn"), QStringLiteral("tw"), QStringLiteral("eg"), QStringLiteral("ru"),
+                                QStringLiteral("hu"), QStringLiteral("ua"), QStringLiteral("rs"), QStringLiteral("en")};
+
+// What the desktop program starts with: Traditional Chinese for a Taiwanese system,
+// Simplified Chinese for a Chinese one, the English table for every other language
+// (Japanese and Korean have no table and end up in English too).
+QString StartLanguageCode()
+{
+    const QString detected = DetectLanguageCode();
+    if (detected == QLatin1String("tw") || detected == QLatin1String("cn"))
+        return detected;
+    return QStringLiteral("eg");
+}
+
+} // namespace
 
 TCliApp::TCliApp(std::ostream &out, std::ostream &err)
     : FOut(out)
@@ -10,10 +33,117 @@ TCliApp::TCliApp(std::ostream &out, std::ostream &err)
 
 int TCliApp::Run(const QStringList &arguments)
 {
-    if (arguments.contains(QStringLiteral("--version"))) {
-        FOut << ProductTitle.toStdString() << ' ' << ProgramVersion.toStdString() << '\n';
+    try {
+        const TCliArguments parsed(arguments);
+        return Dispatch(parsed);
+    } catch (const TUsageError &error) {
+        PrintError(ProgramName + QStringLiteral(": ") + error.Message());
+        return 2;
+    }
+}
+
+int TCliApp::Dispatch(const TCliArguments &arguments)
+{
+    if (arguments.HelpRequested()) {
+        Print(HelpText());
         return 0;
     }
-    FErr << "usage: varek-sizer-cli models|size|recommend ... (see --help)\n";
-    return 2;
+    if (arguments.VersionRequested()) {
+        Print(ProgramName + QLatin1Char(' ') + ProgramVersion + QStringLiteral(" (") + ProductTitle +
+              QStringLiteral(")\n"));
+        return 0;
+    }
+    const QString command = arguments.Command();
+    if (command == QLatin1String("models"))
+        return RunModels(arguments);
+    if (command == QLatin1String("size"))
+        return RunSize(arguments);
+    if (command == QLatin1String("recommend"))
+        return RunRecommend(arguments);
+    if (command.isEmpty())
+        throw TUsageError(QStringLiteral("no command given; use models, size or recommend (see --help)"));
+    throw TUsageError(
+        QStringLiteral("unknown command \"%1\"; use models, size or recommend (see --help)").arg(command));
+}
+
+void TCliApp::ChooseLanguage(const TCliArguments &arguments)
+{
+    TLanguageStore &store = TLanguageStore::Instance();
+    if (!store.HasTable(QStringLiteral("eg"))) {
+        RegisterBuiltInLanguages();
+        InitProcessTexts();
+    }
+    QString code = StartLanguageCode();
+    if (arguments.IsSet(QStringLiteral("lang"))) {
+        code = arguments.Text(QStringLiteral("lang"));
+        if (!LanguageCodes.contains(code))
+            throw TUsageError(QStringLiteral("--lang \"%1\" is not a language; use %2")
+                                  .arg(code, LanguageCodes.join(QStringLiteral(", "))));
+    }
+    store.Choose(code);
+}
+
+void TCliApp::Print(const QString &text)
+{
+    FOut << text.toStdString();
+}
+
+void TCliApp::PrintError(const QString &text)
+{
+    FErr << text.toStdString() << '\n';
+}
+
+QString TCliApp::HelpText()
+{
+    return QStringLiteral(
+               "varek-sizer-cli: the sizing engine of %1 for scripts and batch sizing.\n"
+               "\n"
+               "Usage:\n"
+               "  varek-sizer-cli models    [--json]\n"
+               "  varek-sizer-cli size      MODEL LOADCASE [--lang CODE] [--json] [--html FILE] [--doc FILE]\n"
+               "  varek-sizer-cli recommend LOADCASE [--lang CODE] [--json] [--top N] [--all] [--sort KEY]\n"
+               "  varek-sizer-cli --help | --version\n"
+               "\n"
+               "Commands:\n"
+               "  models     every complete catalog path with its captions, leads and largest stroke\n"
+               "  size       size one model for a load case: body load, motor, motion times and the five checks\n"
+               "  recommend  size a load case on every model, lead and (belt drives) reduction ratio;\n"
+               "             list what carries it, best first\n"
+               "\n"
+               "MODEL (captions exactly as the catalog stores them; see 'models'):\n"
+               "  --series CAPTION   series, e.g. KBF50 or \"NRE60/NRF60\"; the drive type follows from it\n"
+               "  --type CAPTION     drive type, e.g. 单轨丝杆型 (optional; checked against the series)\n"
+               "  --variant CAPTION  rail or slider variant, e.g. 加宽导轨 or \"2P(2个导轨滑块)\"\n"
+               "  --exit CAPTION     shaft exit D01..D06 (belt series). The KDE/KDF series carry their exits on\n"
+               "                     the motor-direction level; --exit D03 (or --motor D03) selects them there\n"
+               "  --motor CAPTION    motor direction MS, ML, MR or MD (ball-screw series)\n"
+               "  A level with a single entry, or only the placeholder 无需输入, may be left out.\n"
+               "\n"
+               "LOADCASE (numbers with the full stop as decimal separator):\n"
+               "  --position P       horizontal, side, vertical or upside (NRW60: vertical only; may be left out)\n"
+               "  --dx MM --dy MM --dz MM   load offsets in mm\n"
+               "  --mass KG          load mass in kg\n"
+               "  --accel A          acceleration in m/s²\n"
+               "  --stroke MM        effective stroke in mm\n"
+               "  --speed V          maximum speed in mm/s\n"
+               "  --sensors N        number of limit sensors, 0 to 3 (default 0)\n"
+               "  --lead MM          size only: a lead the model offers (may be left out when it offers one)\n"
+               "  --ratio I          size only: reduction ratio 1, 2, 2.2, 3, 4, 5, 6, 7, 8, 9 or 10\n"
+               "                     (default 1; it matters for belt drives only)\n"
+               "\n"
+               "Output:\n"
+               "  --json             JSON instead of text; numbers unrounded\n"
+               "  --lang CODE        language of the check texts: cn, tw, eg (English), ru, hu, ua, rs, or en\n"
+               "                     (the Chinese source texts); default: what the desktop program starts with\n"
+               "  --html FILE        size: also write the HTML design report\n"
+               "  --doc FILE         size: also write the Word design report (.doc)\n"
+               "  --top N            recommend: list at most N rows\n"
+               "  --all              recommend: every passing lead and ratio, and the failing configurations\n"
+               "                     with the checks that failed\n"
+               "  --sort KEY         recommend: power, time or usage first (default: smallest recommended motor\n"
+               "                     power, then shortest single-stroke time, then lowest body-load usage)\n"
+               "\n"
+               "Exit status: 0 the calculation ran (checks may fail), 1 the calculation refused the load case\n"
+               "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong).\n")
+        .arg(ProductTitle);
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calc/uCaculate.h"
+#include "catalog/Catalog.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <cstdint>
+
+// A load case as the parameter page collects it, without the model and its lead and
+// reduction ratio: scripts and the reverse sizing fill it once and apply it to many models.
+struct TLoadCase
+{
+    TInstallPosition InstallPosition = TInstallPosition::Horizontal;
+    double PianXinX = 0;         // mm
+    double PianXinY = 0;         // mm
+    double PianXinZ = 0;         // mm
+    double ZhiLiang = 0;         // kg
+    double JiaSuDu = 0;          // m/s²
+    double YouXiaoXingCheng = 0; // mm
+    double ZuiDaSuDu = 0;        // m/s
+    std::int32_t XianWeiChuanGanQi = 0;
+
+    // Writes the load case into the record, as the calculate button does.
+    void CopyTo(TCaculate &record) const;
+};
+
+// Hands a complete catalog path to the record, as leaving the selection page does.
+void ChooseModel(TCaculate &record, const TCatalogPath &path);
+
+// What the parameter page offers for the chosen model.
+QList<double> OfferedLeads(const TCaculate &record); // from GetDaoCheng, in its order
+QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10"
+QList<double> OfferedReductionRatios();
+QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path); // NRW60: Vertical only

@@ -1,0 +1,206 @@
+#include "calc/Recommend.h"
+
+#include <QMap>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
+{
+    TSizedConfiguration configuration;
+    configuration.Path = path;
+    configuration.DaoCheng = record.DaoCheng;
+    configuration.JianSuBi = record.JianSuBi;
+    QString message;
+    configuration.Sized = record.CaculateSizing(message);
+    if (!configuration.Sized) {
+        configuration.ErrorMessage = message;
+        return configuration;
+    }
+    configuration.BenTiFuZaiJiSuanJieGuo = record.BenTiFuZaiJiSuanJieGuo;
+    configuration.DianJiXuYaoNiuJu = record.DianJiXuYaoNiuJu;
+    configuration.ZuiDaZhuanSu = record.ZuiDaZhuanSu;
+    configuration.JiaSuShiJian = record.JiaSuShiJian;
+    configuration.JiaSuShiJianJingGao = record.JiaSuShiJianJingGao;
+    configuration.YiGeXingChengShiJian = record.YiGeXingChengShiJian;
+    configuration.YiGeXingCheng = record.YiGeXingCheng;
+    configuration.RecommendedMotorPower = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
+    configuration.Judgements = record.AssessResults();
+    return configuration;
+}
+
+double SortValue(const TSizedConfiguration &configuration, TRecommender::TSortKey key)
+{
+    constexpr double none = std::numeric_limits<double>::infinity();
+    switch (key) {
+    case TRecommender::TSortKey::Power:
+        return configuration.RecommendedMotorPower < 0 ? none : configuration.RecommendedMotorPower;
+    case TRecommender::TSortKey::Time:
+        return configuration.YiGeXingChengShiJian;
+    case TRecommender::TSortKey::Usage:
+        return configuration.BenTiFuZaiJiSuanJieGuo;
+    }
+    return none;
+}
+
+// Drive type, series and variant: what a user calls one model.
+QString ModelKey(const TCatalogPath &path)
+{
+    return GetNodeCaption(path.A) + QLatin1Char('\n') + GetNodeCaption(path.B) + QLatin1Char('\n') +
+           GetNodeCaption(path.C);
+}
+
+bool SameRow(const TSizedConfiguration &a, const TSizedConfiguration &b)
+{
+    return a.Path.C == b.Path.C && a.DaoCheng == b.DaoCheng && a.JianSuBi == b.JianSuBi;
+}
+
+} // namespace
+
+int TRecommender::TSweep::PassingCount() const
+{
+    return static_cast<int>(std::count_if(Configurations.cbegin(), Configurations.cend(),
+                                          [](const TSizedConfiguration &c) { return c.Passed(); }));
+}
+
+TRecommender::TRecommender(const TCatalog &catalog)
+{
+    for (const TCatalogPath &path : catalog.Paths()) {
+        if (FVariants.isEmpty() || FVariants.last().first().C != path.C)
+            FVariants.append(QList<TCatalogPath>());
+        FVariants.last().append(path);
+    }
+}
+
+TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
+{
+    TSweep sweep;
+    sweep.Configurations.reserve(1400);
+    const QList<double> beltRatios = OfferedReductionRatios();
+    const QList<double> screwRatios{1};
+    TCaculate record;
+    loadCase.CopyTo(record);
+    for (const QList<TCatalogPath> &paths : FVariants) {
+        const TCatalogPath &first = paths.first();
+        if (!OfferedInstallPositions(first).contains(loadCase.InstallPosition)) {
+            sweep.SkippedPaths += static_cast<int>(paths.size());
+            continue;
+        }
+        ChooseModel(record, first);
+        const QList<double> &ratios = record.IsBeltDrive() ? beltRatios : screwRatios;
+        for (double lead : OfferedLeads(record)) {
+            for (double ratio : ratios) {
+                record.DaoCheng = lead;
+                record.JianSuBi = ratio;
+                // The calculation reads drive type, series and variant, never the shaft
+                // exit or motor direction: the sibling paths get the same answer.
+                TSizedConfiguration configuration = Evaluate(record, first);
+                for (const TCatalogPath &path : paths) {
+                    configuration.Path = path;
+                    sweep.Configurations.append(configuration);
+                }
+            }
+        }
+    }
+    return sweep;
+}
+
+QString TRecommender::ChoiceCaption(const TCatalogPath &path)
+{
+    const QString exit = GetNodeCaption(path.D);
+    return exit == NoInputCaption ? GetNodeCaption(path.E) : exit;
+}
+
+bool TRecommender::Before(const TSizedConfiguration &a, const TSizedConfiguration &b, TSortKey firstKey)
+{
+    QList<TSortKey> keys{firstKey};
+    for (TSortKey key : {TSortKey::Power, TSortKey::Time, TSortKey::Usage})
+        if (key != firstKey)
+            keys.append(key);
+    for (TSortKey key : keys) {
+        const double x = SortValue(a, key);
+        const double y = SortValue(b, key);
+        if (x != y)
+            return x < y;
+    }
+    return false;
+}
+
+QList<TRecommender::TRow> TRecommender::Rows(const TSweep &sweep, TSortKey firstKey, bool all)
+{
+    // The sweep lists the configurations that differ only in exit or motor direction
+    // one after the other.
+    QList<TRow> rows;
+    for (const TSizedConfiguration &configuration : sweep.Configurations) {
+        if (!all && !configuration.Passed())
+            continue;
+        if (!rows.isEmpty() && SameRow(rows.last().Configuration, configuration)) {
+            rows.last().Choices.append(ChoiceCaption(configuration.Path));
+            rows.last().Paths.append(configuration.Path);
+        } else {
+            rows.append({configuration, {ChoiceCaption(configuration.Path)}, {configuration.Path}});
+        }
+    }
+
+    auto better = [firstKey](const TRow &a, const TRow &b) {
+        const bool aPassed = a.Configuration.Passed();
+        const bool bPassed = b.Configuration.Passed();
+        if (aPassed != bPassed)
+            return aPassed;
+        if (a.Configuration.Sized != b.Configuration.Sized)
+            return a.Configuration.Sized;
+        return Before(a.Configuration, b.Configuration, firstKey);
+    };
+
+    if (!all) {
+        // Each model once, with its best lead and ratio.
+        QMap<QString, qsizetype> bestOf;
+        QList<TRow> best;
+        for (const TRow &row : rows) {
+            const QString model = ModelKey(row.Configuration.Path);
+            const auto found = bestOf.constFind(model);
+            if (found == bestOf.constEnd()) {
+                bestOf.insert(model, best.size());
+                best.append(row);
+            } else if (better(row, best[*found])) {
+                best[*found] = row;
+            }
+        }
+        rows = best;
+    }
+    std::stable_sort(rows.begin(), rows.end(), better);
+    return rows;
+}
+
+TRecommender::TFailure TRecommender::MostFrequentFailure(const TSweep &sweep)
+{
+    QMap<int, int> kindCounts;
+    QMap<QString, int> refusalCounts;
+    for (const TSizedConfiguration &configuration : sweep.Configurations) {
+        if (!configuration.Sized) {
+            ++refusalCounts[configuration.ErrorMessage];
+            continue;
+        }
+        for (const TJudgement &judgement : configuration.Judgements)
+            if (!judgement.Passed)
+                ++kindCounts[static_cast<int>(judgement.Kind)];
+    }
+    TFailure failure;
+    for (auto it = kindCounts.cbegin(); it != kindCounts.cend(); ++it) {
+        if (it.value() > failure.Count) {
+            failure.Refusal = false;
+            failure.Kind = static_cast<TJudgement::TKind>(it.key());
+            failure.Count = it.value();
+        }
+    }
+    for (auto it = refusalCounts.cbegin(); it != refusalCounts.cend(); ++it) {
+        if (it.value() > failure.Count) {
+            failure.Refusal = true;
+            failure.Message = it.key();
+            failure.Count = it.value();
+        }
+    }
+    return failure;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "calc/LoadCase.h"
+#include "calc/SizedConfiguration.h"
+#include "catalog/Catalog.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Reverse sizing: a load case without a model, sized on every complete catalog path,
+// every lead the model offers and, for belt drives, every reduction ratio of the
+// parameter page. Paths whose series cannot take the mounting are skipped, as the
+// parameter page would not offer it.
+class TRecommender
+{
+public:
+    enum class TSortKey { Power, Time, Usage };
+
+    struct TSweep
+    {
+        // By variant in catalog order, then lead, then ratio, then exit or motor direction.
+        QList<TSizedConfiguration> Configurations;
+        int SkippedPaths = 0; // series that do not take the mounting
+        int PassingCount() const;
+    };
+
+    // Configurations that differ only in shaft exit or motor direction: the calculation
+    // does not read those levels, so they share one set of figures.
+    struct TRow
+    {
+        TSizedConfiguration Configuration; // the first of them
+        QStringList Choices;               // their exit or motor-direction captions
+        QList<TCatalogPath> Paths;         // their paths, in catalog order
+    };
+
+    // The check that fails most often over a sweep: a judgement, or a refusal message.
+    struct TFailure
+    {
+        bool Refusal = false;
+        TJudgement::TKind Kind = TJudgement::TKind::BodyLoad;
+        QString Message; // the refusal message
+        int Count = 0;   // configurations it stopped
+    };
+
+    explicit TRecommender(const TCatalog &catalog);
+
+    TSweep Sweep(const TLoadCase &loadCase) const;
+
+    // Passing rows first, best first. By default only passing rows, one per model (drive
+    // type, series, variant) with its best lead and ratio; with `all` every lead and
+    // ratio, and the failing rows after the passing ones.
+    static QList<TRow> Rows(const TSweep &sweep, TSortKey firstKey, bool all);
+    static TFailure MostFrequentFailure(const TSweep &sweep);
+
+    // The order of the list: smallest recommended motor power, then shortest single-stroke
+    // time, then lowest body-load usage; `firstKey` goes before the other two.
+    static bool Before(const TSizedConfiguration &a, const TSizedConfiguration &b, TSortKey firstKey);
+
+    // The exit of a path where the catalog offers one, else its motor direction.
+    static QString ChoiceCaption(const TCatalogPath &path);
+
+private:
+    // The complete paths grouped by their variant node: the paths of one group differ
+    // only in shaft exit and motor direction.
+    QList<QList<TCatalogPath>> FVariants;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/uCaculate.h"
+#include "catalog/Catalog.h"
+
+#include <QList>
+#include <QString>
+
+// One configuration of a reverse sizing: a catalog path with a lead and a reduction
+// ratio, sized for the load case with the rules of the normal calculation.
+struct TSizedConfiguration
+{
+    TCatalogPath Path;
+    double DaoCheng = 0; // mm
+    double JianSuBi = 1; // the page's default for screw drives, where it does not count
+
+    bool Sized = false;   // the calculation accepted the load case
+    QString ErrorMessage; // its message when it did not
+
+    double BenTiFuZaiJiSuanJieGuo = 0; // %
+    double DianJiXuYaoNiuJu = 0;       // N·m
+    double ZuiDaZhuanSu = 0;           // r/min
+    double JiaSuShiJian = 0;           // s
+    double JiaSuShiJianJingGao = 0;    // s
+    double YiGeXingChengShiJian = 0;   // s
+    double YiGeXingCheng = 0;          // mm
+    int RecommendedMotorPower = -1;    // W, -1 when no motor of the series covers the torque
+    QList<TJudgement> Judgements;      // the five, in report order
+
+    // Sized and every judgement passed.
+    bool Passed() const
+    {
+        if (!Sized)
+            return false;
+        for (const TJudgement &judgement : Judgements)
+            if (!judgement.Passed)
+                return false;
+        return true;
+    }
+};

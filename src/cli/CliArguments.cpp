@@ -1,0 +1,226 @@
+#include "cli/CliArguments.h"
+
+#include "cli/UsageError.h"
+#include "common/NumberText.h"
+
+#include <QList>
+
+namespace {
+
+struct TOptionSpec
+{
+    const char *name;
+    const char *valueName; // nullptr for a switch
+};
+
+// Every option any command reads; each command then accepts only its own subset.
+constexpr TOptionSpec OptionSpecs[] = {
+    {"json", nullptr},   {"lang", "code"},     {"series", "caption"},    {"type", "caption"}, {"variant", "caption"},
+    {"exit", "caption"}, {"motor", "caption"}, {"position", "mounting"}, {"dx", "mm"},        {"dy", "mm"},
+    {"dz", "mm"},        {"mass", "kg"},       {"accel", "m/s²"},        {"lead", "mm"},      {"stroke", "mm"},
+    {"speed", "mm/s"},   {"ratio", "ratio"},   {"sensors", "count"},     {"html", "file"},    {"doc", "file"},
+    {"top", "count"},    {"all", nullptr},     {"sort", "key"},
+};
+
+struct TPositionName
+{
+    const char *name;
+    TInstallPosition position;
+};
+constexpr TPositionName PositionNames[] = {
+    {"horizontal", TInstallPosition::Horizontal},
+    {"side", TInstallPosition::SideHanging},
+    {"vertical", TInstallPosition::Vertical},
+    {"upside", TInstallPosition::UpsideDown},
+};
+
+QString Dashed(const QString &name)
+{
+    return QStringLiteral("--") + name;
+}
+
+bool IsOptionName(const QString &text)
+{
+    if (!text.startsWith(QLatin1Char('-')))
+        return false;
+    QString name = text;
+    while (name.startsWith(QLatin1Char('-')))
+        name.remove(0, 1);
+    name = name.section(QLatin1Char('='), 0, 0);
+    for (const TOptionSpec &spec : OptionSpecs)
+        if (name == QLatin1String(spec.name))
+            return true;
+    return name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("version");
+}
+
+} // namespace
+
+TCliArguments::TCliArguments(const QStringList &arguments)
+{
+    // "-mass 5" reads like "--mass 5"; nobody combines one-letter switches here.
+    FParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    FParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    FParser.addOption(QCommandLineOption(QStringLiteral("version")));
+    for (const TOptionSpec &spec : OptionSpecs) {
+        if (spec.valueName)
+            FParser.addOption(
+                QCommandLineOption(QString::fromUtf8(spec.name), QString(), QString::fromUtf8(spec.valueName)));
+        else
+            FParser.addOption(QCommandLineOption(QString::fromUtf8(spec.name)));
+    }
+
+    if (!FParser.parse(arguments)) {
+        const QStringList unknown = FParser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            throw TUsageError(QStringLiteral("unknown option %1 (see --help)").arg(Dashed(unknown.first())));
+        throw TUsageError(FParser.errorText());
+    }
+
+    for (const TOptionSpec &spec : OptionSpecs) {
+        const QString name = QString::fromUtf8(spec.name);
+        const QStringList values = FParser.values(name);
+        if (values.size() > 1)
+            throw TUsageError(
+                QStringLiteral("%1 is given %2 times; give it once").arg(Dashed(name)).arg(values.size()));
+        if (spec.valueName && values.size() == 1 && IsOptionName(values.first()))
+            throw TUsageError(
+                QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(spec.valueName)));
+    }
+}
+
+bool TCliArguments::HelpRequested() const
+{
+    return FParser.isSet(QStringLiteral("help"));
+}
+bool TCliArguments::VersionRequested() const
+{
+    return FParser.isSet(QStringLiteral("version"));
+}
+
+QString TCliArguments::Command() const
+{
+    const QStringList operands = FParser.positionalArguments();
+    return operands.isEmpty() ? QString() : operands.first();
+}
+
+void TCliArguments::RequireOnly(const QStringList &allowedOptions) const
+{
+    const QStringList operands = FParser.positionalArguments();
+    if (operands.size() > 1)
+        throw TUsageError(QStringLiteral("unexpected argument \"%1\" after %2 (options start with --)")
+                              .arg(operands.at(1), operands.first()));
+    for (const TOptionSpec &spec : OptionSpecs) {
+        const QString name = QString::fromUtf8(spec.name);
+        if (FParser.isSet(name) && !allowedOptions.contains(name))
+            throw TUsageError(
+                QStringLiteral("option %1 does not apply to %2 (see --help)").arg(Dashed(name), Command()));
+    }
+}
+
+bool TCliArguments::IsSet(const QString &name) const
+{
+    return FParser.isSet(name);
+}
+
+QString TCliArguments::Text(const QString &name) const
+{
+    return FParser.value(name);
+}
+
+std::optional<double> TCliArguments::Number(const QString &name) const
+{
+    if (!FParser.isSet(name))
+        return std::nullopt;
+    const QString text = FParser.value(name);
+    double value = 0;
+    if (!ReadNumber(text, &value))
+        throw TUsageError(QStringLiteral("%1 \"%2\" is not a number (write decimals with a full stop, e.g. 2.5)")
+                              .arg(Dashed(name), text));
+    return value;
+}
+
+double TCliArguments::RequiredNumber(const QString &name, const QString &unit) const
+{
+    const std::optional<double> value = Number(name);
+    if (!value)
+        throw TUsageError(QStringLiteral("%1 is required (%2)").arg(Dashed(name), unit));
+    return *value;
+}
+
+std::optional<int> TCliArguments::Integer(const QString &name, int lowest, int highest) const
+{
+    if (!FParser.isSet(name))
+        return std::nullopt;
+    const QString text = FParser.value(name);
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < lowest || value > highest)
+        throw TUsageError(QStringLiteral("%1 \"%2\" must be a whole number from %3 to %4")
+                              .arg(Dashed(name), text)
+                              .arg(lowest)
+                              .arg(highest));
+    return value;
+}
+
+TModelPath::TChoice TCliArguments::ModelChoice() const
+{
+    TModelPath::TChoice choice;
+    choice.DriveType = Text(QStringLiteral("type"));
+    choice.Series = Text(QStringLiteral("series"));
+    choice.Variant = Text(QStringLiteral("variant"));
+    choice.Exit = Text(QStringLiteral("exit"));
+    choice.Motor = Text(QStringLiteral("motor"));
+    return choice;
+}
+
+std::optional<TInstallPosition> TCliArguments::Position() const
+{
+    if (!FParser.isSet(QStringLiteral("position")))
+        return std::nullopt;
+    const QString text = FParser.value(QStringLiteral("position"));
+    for (const TPositionName &entry : PositionNames)
+        if (text == QLatin1String(entry.name))
+            return entry.position;
+    throw TUsageError(
+        QStringLiteral("--position \"%1\" is not a mounting; use horizontal, side, vertical or upside").arg(text));
+}
+
+TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPosition) const
+{
+    TLoadCase loadCase;
+    const std::optional<TInstallPosition> position = Position();
+    if (!position && !defaultPosition)
+        throw TUsageError(QStringLiteral("--position is required (horizontal, side, vertical or upside)"));
+    loadCase.InstallPosition = position ? *position : *defaultPosition;
+    loadCase.PianXinX = RequiredNumber(QStringLiteral("dx"), QStringLiteral("load offset Dx in mm"));
+    loadCase.PianXinY = RequiredNumber(QStringLiteral("dy"), QStringLiteral("load offset Dy in mm"));
+    loadCase.PianXinZ = RequiredNumber(QStringLiteral("dz"), QStringLiteral("load offset Dz in mm"));
+    loadCase.ZhiLiang = RequiredNumber(QStringLiteral("mass"), QStringLiteral("load mass in kg"));
+    loadCase.JiaSuDu = RequiredNumber(QStringLiteral("accel"), QStringLiteral("acceleration in m/s²"));
+    loadCase.YouXiaoXingCheng = RequiredNumber(QStringLiteral("stroke"), QStringLiteral("effective stroke in mm"));
+    // Entered in mm/s like on the parameter page; the record keeps m/s.
+    loadCase.ZuiDaSuDu = RequiredNumber(QStringLiteral("speed"), QStringLiteral("maximum speed in mm/s")) / 1000;
+    loadCase.XianWeiChuanGanQi = Integer(QStringLiteral("sensors"), 0, 3).value_or(0);
+    return loadCase;
+}
+
+QString TCliArguments::PositionName(TInstallPosition position)
+{
+    for (const TPositionName &entry : PositionNames)
+        if (entry.position == position)
+            return QString::fromLatin1(entry.name);
+    return {};
+}
+
+QStringList TCliArguments::LoadCaseOptions()
+{
+    return {QStringLiteral("position"), QStringLiteral("dx"),    QStringLiteral("dy"),
+            QStringLiteral("dz"),       QStringLiteral("mass"),  QStringLiteral("accel"),
+            QStringLiteral("stroke"),   QStringLiteral("speed"), QStringLiteral("sensors")};
+}
+
+QStringList TCliArguments::ModelOptions()
+{
+    return {QStringLiteral("series"), QStringLiteral("type"), QStringLiteral("variant"), QStringLiteral("exit"),
+            QStringLiteral("motor")};
+}

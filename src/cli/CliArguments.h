@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/LoadCase.h"
+#include "catalog/ModelPath.h"
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The parsed command line of varek-sizer-cli: the command, its operands and typed option
+// values. Every reader throws TUsageError with one line naming what was wrong.
+class TCliArguments
+{
+public:
+    // Parses; throws on an unknown option or a missing value.
+    explicit TCliArguments(const QStringList &arguments);
+
+    bool HelpRequested() const;
+    bool VersionRequested() const;
+    QString Command() const; // empty when none was given
+
+    // Throws when an option given is not one the command reads, or operands follow it.
+    void RequireOnly(const QStringList &allowedOptions) const;
+
+    bool IsSet(const QString &name) const;
+    QString Text(const QString &name) const;                 // empty when not given
+    std::optional<double> Number(const QString &name) const; // full-stop decimals
+    double RequiredNumber(const QString &name, const QString &unit) const;
+    std::optional<int> Integer(const QString &name, int lowest, int highest) const;
+
+    TModelPath::TChoice ModelChoice() const;
+    std::optional<TInstallPosition> Position() const;
+    // The load case options other than lead and reduction ratio. Position may be left
+    // out only when `defaultPosition` is given (a series fixed to one mounting).
+    TLoadCase LoadCase(std::optional<TInstallPosition> defaultPosition) const;
+
+    static QString PositionName(TInstallPosition position); // "horizontal", "side", ...
+    static QStringList LoadCaseOptions();
+    static QStringList ModelOptions();
+
+private:
+    QCommandLineParser FParser;
+};

@@ -1,0 +1,240 @@
+// The recommend command: every model, lead and reduction ratio for one load case.
+
+#include "cli/CliApp.h"
+
+#include "calc/Recommend.h"
+#include "cli/CliArguments.h"
+#include "cli/JsonObject.h"
+#include "cli/SizingText.h"
+#include "cli/TextTable.h"
+#include "cli/UsageError.h"
+#include "common/NumberText.h"
+
+namespace {
+
+TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
+{
+    if (!arguments.IsSet(QStringLiteral("sort")))
+        return TRecommender::TSortKey::Power;
+    const QString key = arguments.Text(QStringLiteral("sort"));
+    if (key == QLatin1String("power"))
+        return TRecommender::TSortKey::Power;
+    if (key == QLatin1String("time"))
+        return TRecommender::TSortKey::Time;
+    if (key == QLatin1String("usage"))
+        return TRecommender::TSortKey::Usage;
+    throw TUsageError(QStringLiteral("--sort \"%1\" is not a sort key; use power, time or usage").arg(key));
+}
+
+// The designation of one path of a row, for the load case of the sweep.
+QString Designation(const TLoadCase &loadCase, const TSizedConfiguration &configuration, const TCatalogPath &path)
+{
+    TCaculate record;
+    ChooseModel(record, path);
+    loadCase.CopyTo(record);
+    record.DaoCheng = configuration.DaoCheng;
+    record.JianSuBi = configuration.JianSuBi;
+    return record.GetModelDesignation();
+}
+
+bool IsBelt(const TCatalogPath &path)
+{
+    return GetNodeCaption(path.A).contains(QStringLiteral("皮带"));
+}
+
+QString CheckLabel(TJudgement::TKind kind)
+{
+    return TSizingText::JudgementName(kind).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+QStringList FailedChecks(const TSizedConfiguration &configuration)
+{
+    QStringList failed;
+    for (const TJudgement &judgement : configuration.Judgements)
+        if (!judgement.Passed)
+            failed << TSizingText::JudgementName(judgement.Kind);
+    return failed;
+}
+
+QString Rounded(int decimals, double value)
+{
+    return FormatGeneral(RoundToDecimals(decimals, value));
+}
+
+QString Outcome(const TSizedConfiguration &configuration)
+{
+    if (!configuration.Sized)
+        return QStringLiteral("refused: ") + configuration.ErrorMessage;
+    const QStringList failed = FailedChecks(configuration);
+    if (failed.isEmpty())
+        return QStringLiteral("pass");
+    QStringList labels;
+    for (const QString &name : failed)
+        labels << QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return QStringLiteral("fails: ") + labels.join(QStringLiteral(", "));
+}
+
+QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, bool all)
+{
+    const TSizedConfiguration &c = row.Configuration;
+    const QStringList captions = c.Path.Captions();
+    const bool sized = c.Sized;
+    QStringList cells{Designation(loadCase, c, row.Paths.first()),
+                      captions.at(0),
+                      captions.at(1),
+                      captions.at(2),
+                      row.Choices.join(QLatin1Char(' ')),
+                      FormatGeneral(c.DaoCheng),
+                      IsBelt(c.Path) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-"),
+                      sized ? Rounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
+                      sized ? Rounded(4, c.DianJiXuYaoNiuJu) : QString(),
+                      sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
+                                                            : QStringLiteral("-"),
+                      sized ? Rounded(0, c.ZuiDaZhuanSu) : QString(),
+                      sized ? Rounded(3, c.YiGeXingChengShiJian) : QString()};
+    if (all)
+        cells << Outcome(c);
+    return cells;
+}
+
+QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
+{
+    const TSizedConfiguration &c = row.Configuration;
+    const QStringList captions = c.Path.Captions();
+    QStringList designations;
+    for (const TCatalogPath &path : row.Paths)
+        designations << TJsonObject::Quote(Designation(loadCase, c, path));
+    QStringList choices;
+    for (const QString &choice : row.Choices)
+        choices << TJsonObject::Quote(choice);
+    QStringList failed;
+    for (const QString &name : FailedChecks(c))
+        failed << TJsonObject::Quote(name);
+
+    TJsonObject json;
+    json.AddJson(QStringLiteral("designation"), designations.first())
+        .AddJson(QStringLiteral("designations"), TJsonObject::Array(designations))
+        .AddString(QStringLiteral("drive_type"), captions.at(0))
+        .AddString(QStringLiteral("series"), captions.at(1))
+        .AddString(QStringLiteral("variant"), captions.at(2))
+        .AddJson(QStringLiteral("choices"), TJsonObject::Array(choices))
+        .AddNumber(QStringLiteral("lead_mm"), c.DaoCheng)
+        .AddNumber(QStringLiteral("ratio"), c.JianSuBi)
+        .AddBool(QStringLiteral("belt_drive"), IsBelt(c.Path))
+        .AddBool(QStringLiteral("pass"), c.Passed())
+        .AddString(QStringLiteral("error"), c.ErrorMessage);
+    if (c.Sized) {
+        json.AddNumber(QStringLiteral("usage_percent"), c.BenTiFuZaiJiSuanJieGuo)
+            .AddNumber(QStringLiteral("torque_nm"), c.DianJiXuYaoNiuJu);
+        if (c.RecommendedMotorPower < 0)
+            json.AddNull(QStringLiteral("recommended_power_w"));
+        else
+            json.AddInteger(QStringLiteral("recommended_power_w"), c.RecommendedMotorPower);
+        json.AddNumber(QStringLiteral("speed_rpm"), c.ZuiDaZhuanSu)
+            .AddNumber(QStringLiteral("accel_time_s"), c.JiaSuShiJian)
+            .AddNumber(QStringLiteral("stroke_time_s"), c.YiGeXingChengShiJian)
+            .AddJson(QStringLiteral("failed"), TJsonObject::Array(failed))
+            .AddJson(QStringLiteral("judgements"), TSizingText::JudgementsJson(c.Judgements));
+    }
+    return json.Text();
+}
+
+QString FailureText(const TRecommender::TFailure &failure, qsizetype evaluated)
+{
+    if (failure.Count == 0)
+        return {};
+    if (failure.Refusal)
+        return QStringLiteral("The calculation refuses %1 of %2 configurations: %3")
+            .arg(failure.Count)
+            .arg(evaluated)
+            .arg(failure.Message);
+    return QStringLiteral("The check that fails most often: %1 (in %2 of %3 configurations).")
+        .arg(CheckLabel(failure.Kind))
+        .arg(failure.Count)
+        .arg(evaluated);
+}
+
+QString FailureJson(const TRecommender::TFailure &failure)
+{
+    if (failure.Count == 0)
+        return QStringLiteral("null");
+    TJsonObject json;
+    if (failure.Refusal)
+        json.AddString(QStringLiteral("name"), QStringLiteral("refused"))
+            .AddString(QStringLiteral("error"), failure.Message);
+    else
+        json.AddString(QStringLiteral("name"), TSizingText::JudgementName(failure.Kind));
+    return json.AddInteger(QStringLiteral("count"), failure.Count).Text();
+}
+
+} // namespace
+
+int TCliApp::RunRecommend(const TCliArguments &arguments)
+{
+    arguments.RequireOnly(TCliArguments::LoadCaseOptions() + QStringList{QStringLiteral("lang"), QStringLiteral("json"),
+                                                                         QStringLiteral("top"), QStringLiteral("all"),
+                                                                         QStringLiteral("sort")});
+    const TLoadCase loadCase = arguments.LoadCase(std::nullopt);
+    const TRecommender::TSortKey sortKey = ReadSortKey(arguments);
+    const bool all = arguments.IsSet(QStringLiteral("all"));
+    const std::optional<int> top = arguments.Integer(QStringLiteral("top"), 1, 1000000);
+    ChooseLanguage(arguments);
+
+    const TCatalog catalog;
+    const TRecommender recommender(catalog);
+    const TRecommender::TSweep sweep = recommender.Sweep(loadCase);
+    QList<TRecommender::TRow> rows = TRecommender::Rows(sweep, sortKey, all);
+    if (top && rows.size() > *top)
+        rows.resize(*top);
+    const int passing = sweep.PassingCount();
+    const qsizetype evaluated = sweep.Configurations.size();
+    const TRecommender::TFailure failure =
+        passing == 0 ? TRecommender::MostFrequentFailure(sweep) : TRecommender::TFailure{};
+    // Refused everywhere: the load case itself is what the calculation rejects.
+    const bool refusedEverywhere = failure.Refusal && failure.Count == evaluated;
+
+    if (arguments.IsSet(QStringLiteral("json"))) {
+        QStringList items;
+        for (const TRecommender::TRow &row : rows)
+            items << RowJson(loadCase, row);
+        Print(TJsonObject()
+                  .AddBool(QStringLiteral("ok"), !refusedEverywhere)
+                  .AddString(QStringLiteral("error"), refusedEverywhere ? failure.Message : QString())
+                  .AddInteger(QStringLiteral("evaluated"), evaluated)
+                  .AddInteger(QStringLiteral("passing"), passing)
+                  .AddInteger(QStringLiteral("skipped_paths"), sweep.SkippedPaths)
+                  .AddJson(QStringLiteral("most_frequent_failure"), FailureJson(failure))
+                  .AddJson(QStringLiteral("rows"), TJsonObject::Array(items, QStringLiteral(",\n  ")))
+                  .Text() +
+              QLatin1Char('\n'));
+    } else if (!refusedEverywhere) {
+        QStringList header{QStringLiteral("designation"), QStringLiteral("drive type"),  QStringLiteral("series"),
+                           QStringLiteral("variant"),     QStringLiteral("exits/motor"), QStringLiteral("lead mm"),
+                           QStringLiteral("ratio"),       QStringLiteral("usage %"),     QStringLiteral("torque N·m"),
+                           QStringLiteral("power W"),     QStringLiteral("speed r/min"), QStringLiteral("stroke s")};
+        if (all)
+            header << QStringLiteral("result");
+        TTextTable table(header);
+        for (int column = 5; column <= 11; ++column)
+            table.SetRightAligned(column);
+        for (const TRecommender::TRow &row : rows)
+            table.AddRow(TableRow(loadCase, row, all));
+        if (table.RowCount() > 0)
+            Print(table.Text() + QLatin1Char('\n'));
+        QString summary = QStringLiteral("%1 configurations evaluated, %2 pass").arg(evaluated).arg(passing);
+        if (sweep.SkippedPaths > 0)
+            summary += QStringLiteral(" (%1 paths skipped: their series does not take the %2 mounting)")
+                           .arg(sweep.SkippedPaths)
+                           .arg(TCliArguments::PositionName(loadCase.InstallPosition));
+        Print(summary + QStringLiteral(".\n"));
+        if (passing == 0)
+            Print(QStringLiteral("No configuration carries this load case. ") + FailureText(failure, evaluated) +
+                  QLatin1Char('\n'));
+    }
+
+    if (refusedEverywhere) {
+        PrintError(QStringLiteral("varek-sizer-cli: the calculation refused the load case: ") + failure.Message);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,129 @@
+// The size command: one model, one load case, the figures and the five checks.
+
+#include "cli/CliApp.h"
+
+#include "calc/LoadCase.h"
+#include "calc/uCaculate.h"
+#include "catalog/ModelPath.h"
+#include "cli/CliArguments.h"
+#include "cli/JsonObject.h"
+#include "cli/SizingText.h"
+#include "cli/UsageError.h"
+#include "common/NumberText.h"
+#include "report/ReportFiles.h"
+
+namespace {
+
+QString NumberList(const QList<double> &values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << FormatRoundTrip(value);
+    return texts.join(QStringLiteral(", "));
+}
+
+// The lead must be one the parameter page would offer; a model with one lead needs none.
+double ReadLead(const TCliArguments &arguments, const TCaculate &record)
+{
+    const QList<double> leads = OfferedLeads(record);
+    const QString series = GetNodeCaption(record.BCheckedNode);
+    if (leads.isEmpty())
+        throw TUsageError(QStringLiteral("the catalog gives no lead for %1").arg(series));
+    const std::optional<double> lead = arguments.Number(QStringLiteral("lead"));
+    if (!lead) {
+        if (leads.size() == 1)
+            return leads.first();
+        throw TUsageError(
+            QStringLiteral("--lead is required for %1; it offers %2 (mm)").arg(series, NumberList(leads)));
+    }
+    if (!leads.contains(*lead))
+        throw TUsageError(QStringLiteral("--lead %1 is not offered by %2; it offers %3 (mm)")
+                              .arg(arguments.Text(QStringLiteral("lead")), series, NumberList(leads)));
+    return *lead;
+}
+
+double ReadRatio(const TCliArguments &arguments)
+{
+    const std::optional<double> ratio = arguments.Number(QStringLiteral("ratio"));
+    if (!ratio)
+        return 1;
+    if (!OfferedReductionRatios().contains(*ratio))
+        throw TUsageError(
+            QStringLiteral("--ratio %1 is not on offer; use one of %2")
+                .arg(arguments.Text(QStringLiteral("ratio")), OfferedReductionRatioTexts().join(QStringLiteral(", "))));
+    return *ratio;
+}
+
+TInstallPosition CheckedPosition(const TLoadCase &loadCase, const TCatalogPath &path)
+{
+    if (!OfferedInstallPositions(path).contains(loadCase.InstallPosition))
+        throw TUsageError(QStringLiteral("%1 is mounted vertical only; use --position vertical or leave it out")
+                              .arg(GetNodeCaption(path.B)));
+    return loadCase.InstallPosition;
+}
+
+void WriteFile(const QString &option, const QString &fileName, const QByteArray &bytes)
+{
+    QString error;
+    if (!WriteReportFile(fileName, bytes, &error))
+        throw TUsageError(QStringLiteral("--%1 \"%2\" cannot be written: %3").arg(option, fileName, error));
+}
+
+} // namespace
+
+int TCliApp::RunSize(const TCliArguments &arguments)
+{
+    arguments.RequireOnly(TCliArguments::ModelOptions() + TCliArguments::LoadCaseOptions() +
+                          QStringList{QStringLiteral("lead"), QStringLiteral("ratio"), QStringLiteral("lang"),
+                                      QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("doc")});
+    ChooseLanguage(arguments);
+
+    const TCatalog catalog;
+    TCatalogPath path;
+    QString error;
+    if (!TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error))
+        throw TUsageError(error);
+
+    TCaculate record;
+    ChooseModel(record, path);
+    const QList<TInstallPosition> positions = OfferedInstallPositions(path);
+    const TLoadCase loadCase =
+        arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt);
+    CheckedPosition(loadCase, path);
+    loadCase.CopyTo(record);
+    record.DaoCheng = ReadLead(arguments, record);
+    record.JianSuBi = ReadRatio(arguments);
+
+    const bool json = arguments.IsSet(QStringLiteral("json"));
+    QString message;
+    if (!record.CaculateSizing(message)) {
+        if (json)
+            Print(
+                TJsonObject().AddBool(QStringLiteral("ok"), false).AddString(QStringLiteral("error"), message).Text() +
+                QLatin1Char('\n'));
+        PrintError(QStringLiteral("varek-sizer-cli: the calculation refused the load case: ") + message);
+        return 1;
+    }
+    const QList<TJudgement> judgements = record.AssessResults();
+
+    // The reports exactly as the desktop program shows and exports them.
+    if (arguments.IsSet(QStringLiteral("html"))) {
+        if (!record.CaculateAllHtml(message)) {
+            PrintError(QStringLiteral("varek-sizer-cli: the HTML report failed: ") + message);
+            return 1;
+        }
+        WriteFile(QStringLiteral("html"), arguments.Text(QStringLiteral("html")),
+                  HtmlFileBytes(record.AllHtmlExportContent));
+    }
+    if (arguments.IsSet(QStringLiteral("doc"))) {
+        if (!record.CaculateAllDoc(message)) {
+            PrintError(QStringLiteral("varek-sizer-cli: the Word report failed: ") + message);
+            return 1;
+        }
+        WriteFile(QStringLiteral("doc"), arguments.Text(QStringLiteral("doc")),
+                  DocFileBytes(record.AllDocExportContent));
+    }
+
+    Print(json ? TSizingText::Json(record, judgements) : TSizingText::Plain(record, judgements));
+    return 0;
+}

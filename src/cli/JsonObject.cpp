@@ -1,0 +1,83 @@
+#include "cli/JsonObject.h"
+
+#include "common/NumberText.h"
+
+TJsonObject &TJsonObject::AddString(const QString &key, const QString &value)
+{
+    return AddJson(key, Quote(value));
+}
+
+TJsonObject &TJsonObject::AddNumber(const QString &key, double value)
+{
+    return AddJson(key, FormatRoundTrip(value));
+}
+
+TJsonObject &TJsonObject::AddInteger(const QString &key, long long value)
+{
+    return AddJson(key, QString::number(value));
+}
+
+TJsonObject &TJsonObject::AddBool(const QString &key, bool value)
+{
+    return AddJson(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+TJsonObject &TJsonObject::AddNull(const QString &key)
+{
+    return AddJson(key, QStringLiteral("null"));
+}
+
+TJsonObject &TJsonObject::AddJson(const QString &key, const QString &json)
+{
+    FMembers.append(Quote(key) + QStringLiteral(": ") + json);
+    return *this;
+}
+
+QString TJsonObject::Text() const
+{
+    return QLatin1Char('{') + FMembers.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+QString TJsonObject::Quote(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"':
+            out += QStringLiteral("\\\"");
+            break;
+        case '\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            out += QStringLiteral("\\n");
+            break;
+        case '\r':
+            out += QStringLiteral("\\r");
+            break;
+        case '\t':
+            out += QStringLiteral("\\t");
+            break;
+        case '\b':
+            out += QStringLiteral("\\b");
+            break;
+        case '\f':
+            out += QStringLiteral("\\f");
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString TJsonObject::Array(const QStringList &jsonItems, const QString &separator)
+{
+    return QLatin1Char('[') + jsonItems.join(separator) + QLatin1Char(']');
+}

@@ -1,0 +1,143 @@
+#include "cli/SizingText.h"
+
+#include "cli/CliArguments.h"
+#include "cli/JsonObject.h"
+#include "common/NumberText.h"
+
+#include <QStringList>
+
+namespace {
+QString Line(const QString &label, const QString &text)
+{
+    return label.leftJustified(11) + text + QLatin1Char('\n');
+}
+} // namespace
+
+QString TSizingText::JudgementName(TJudgement::TKind kind)
+{
+    switch (kind) {
+    case TJudgement::TKind::BodyLoad:
+        return QStringLiteral("body_load");
+    case TJudgement::TKind::MotorTorque:
+        return QStringLiteral("motor_torque");
+    case TJudgement::TKind::MotorSpeed:
+        return QStringLiteral("motor_speed");
+    case TJudgement::TKind::Acceleration:
+        return QStringLiteral("acceleration");
+    case TJudgement::TKind::SingleStroke:
+        return QStringLiteral("single_stroke");
+    }
+    return {};
+}
+
+QString TSizingText::BodyLoadJson(const TCaculate &record)
+{
+    return TJsonObject()
+        .AddNumber(QStringLiteral("usage_percent"), record.BenTiFuZaiJiSuanJieGuo)
+        .AddNumber(QStringLiteral("Fz"), record.Fz)
+        .AddNumber(QStringLiteral("Fy"), record.Fy)
+        .AddNumber(QStringLiteral("Mz"), record.Mz)
+        .AddNumber(QStringLiteral("My"), record.My)
+        .AddNumber(QStringLiteral("Mx"), record.Mx)
+        .Text();
+}
+
+QString TSizingText::MotorJson(const TCaculate &record)
+{
+    TJsonObject motor;
+    motor.AddNumber(QStringLiteral("torque_nm"), record.DianJiXuYaoNiuJu)
+        .AddNumber(QStringLiteral("speed_rpm"), record.ZuiDaZhuanSu)
+        .AddNumber(QStringLiteral("accel_time_s"), record.JiaSuShiJian)
+        .AddNumber(QStringLiteral("accel_warning_s"), record.JiaSuShiJianJingGao)
+        .AddNumber(QStringLiteral("stroke_time_s"), record.YiGeXingChengShiJian)
+        .AddNumber(QStringLiteral("accel_decel_travel_mm"), record.YiGeXingCheng);
+    // No motor of the series covers the torque: there is no power to recommend.
+    const int power = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
+    if (power < 0)
+        motor.AddNull(QStringLiteral("recommended_power_w"));
+    else
+        motor.AddInteger(QStringLiteral("recommended_power_w"), power);
+    return motor.Text();
+}
+
+QString TSizingText::JudgementsJson(const QList<TJudgement> &judgements)
+{
+    QStringList items;
+    for (const TJudgement &judgement : judgements)
+        items << TJsonObject()
+                     .AddString(QStringLiteral("name"), JudgementName(judgement.Kind))
+                     .AddBool(QStringLiteral("pass"), judgement.Passed)
+                     .AddString(QStringLiteral("text"), judgement.Text)
+                     .Text();
+    return TJsonObject::Array(items);
+}
+
+QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements)
+{
+    bool anyFailed = false;
+    for (const TJudgement &judgement : judgements)
+        anyFailed = anyFailed || !judgement.Passed;
+    return TJsonObject()
+               .AddBool(QStringLiteral("ok"), true)
+               .AddString(QStringLiteral("error"), QString())
+               .AddString(QStringLiteral("designation"), record.GetModelDesignation())
+               .AddJson(QStringLiteral("body_load"), BodyLoadJson(record))
+               .AddJson(QStringLiteral("motor"), MotorJson(record))
+               .AddJson(QStringLiteral("judgements"), JudgementsJson(judgements))
+               .AddBool(QStringLiteral("any_failed"), anyFailed)
+               .Text() +
+           QLatin1Char('\n');
+}
+
+QString TSizingText::Figure(double value)
+{
+    double rounded = 0;
+    ReadNumber(QString::number(value, 'g', 6), &rounded);
+    return FormatGeneral(rounded);
+}
+
+QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &judgements)
+{
+    QString out;
+    const TCatalogPath path{record.ACheckedNode, record.BCheckedNode, record.CCheckedNode, record.DCheckedNode,
+                            record.ECheckedNode};
+    out += Line(QStringLiteral("Model"), record.GetModelDesignation());
+    out += Line(QStringLiteral("Path"), path.Captions().join(QStringLiteral(" / ")));
+
+    QString loadCase =
+        QStringLiteral("%1, Dx %2 mm, Dy %3 mm, Dz %4 mm, mass %5 kg, acceleration %6 m/s², "
+                       "lead %7 mm, stroke %8 mm, speed %9 mm/s")
+            .arg(TCliArguments::PositionName(record.InstallPosition), FormatGeneral(record.PianXinX),
+                 FormatGeneral(record.PianXinY), FormatGeneral(record.PianXinZ), FormatGeneral(record.ZhiLiang),
+                 FormatGeneral(record.JiaSuDu), FormatGeneral(record.DaoCheng), FormatGeneral(record.YouXiaoXingCheng),
+                 FormatGeneral(record.ZuiDaSuDu * 1000));
+    if (record.IsBeltDrive())
+        loadCase += QStringLiteral(", ratio ") + FormatGeneral(record.JianSuBi);
+    loadCase += QStringLiteral(", sensors ") + QString::number(record.XianWeiChuanGanQi);
+    out += Line(QStringLiteral("Load case"), loadCase);
+
+    out += Line(QStringLiteral("Body load"),
+                QStringLiteral("usage %1 %  (permissible Fz %2 N, Fy %3 N, Mz %4 N·m, My %5 N·m, Mx %6 N·m)")
+                    .arg(Figure(record.BenTiFuZaiJiSuanJieGuo), Figure(record.Fz), Figure(record.Fy), Figure(record.Mz),
+                         Figure(record.My), Figure(record.Mx)));
+    const int power = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
+    out += Line(QStringLiteral("Motor"), QStringLiteral("torque %1 N·m, speed %2 r/min, recommended %3")
+                                             .arg(Figure(record.DianJiXuYaoNiuJu), Figure(record.ZuiDaZhuanSu),
+                                                  power < 0 ? QStringLiteral("none of the series")
+                                                            : QString::number(power) + QStringLiteral(" W")));
+    out += Line(QStringLiteral("Motion"), QStringLiteral("acceleration time %1 s (warning time %2 s), single stroke "
+                                                         "%3 s, acceleration and deceleration travel %4 mm")
+                                              .arg(Figure(record.JiaSuShiJian), Figure(record.JiaSuShiJianJingGao),
+                                                   Figure(record.YiGeXingChengShiJian), Figure(record.YiGeXingCheng)));
+    out += QLatin1Char('\n');
+
+    int failed = 0;
+    for (const TJudgement &judgement : judgements) {
+        out += (judgement.Passed ? QStringLiteral("  pass  ") : QStringLiteral("  FAIL  ")) + judgement.Text +
+               QLatin1Char('\n');
+        failed += judgement.Passed ? 0 : 1;
+    }
+    out += failed == 0 ? QStringLiteral("\nAll %1 checks pass.\n").arg(judgements.size())
+                       : QStringLiteral("\n%1 of %2 checks fail.\n").arg(failed).arg(judgements.size());
+    return out;
+}

@@ -1,0 +1,433 @@
+// The command-line front end: model selection by captions, usage errors and exit codes,
+// the JSON answer of size, and every catalog path sized from the command line.
+
+#include "calc/LoadCase.h"
+#include "calc/uCaculate.h"
+#include "catalog/ModelPath.h"
+#include "cli/CliApp.h"
+#include "common/uDefVar.h"
+#include "report/ReportFiles.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+namespace {
+
+struct TCliRun
+{
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+TCliRun RunCli(const QStringList &arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    TCliApp app(out, err);
+    TCliRun run;
+    run.Code = app.Run(QStringList{QStringLiteral("varek-sizer-cli")} + arguments);
+    run.Out = QString::fromStdString(out.str());
+    run.Err = QString::fromStdString(err.str());
+    return run;
+}
+
+// The worked example: KBF50 wide rail, horizontal, 5 kg at 2 m/s², lead 10, stroke 300, 500 mm/s.
+const QStringList Kbf50Case{"size",       "--series",   "KBF50",   "--variant", "加宽导轨", "--motor", "MS",
+                            "--position", "horizontal", "--dx",    "0",         "--dy",     "0",       "--dz",
+                            "0",          "--mass",     "5",       "--accel",   "2",        "--lead",  "10",
+                            "--stroke",   "300",        "--speed", "500",       "--lang",   "en"};
+
+// The arguments with one option's value replaced (or the option added).
+QStringList With(QStringList arguments, const QString &option, const QString &value)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at >= 0)
+        arguments[at + 1] = value;
+    else
+        arguments << option << value;
+    return arguments;
+}
+
+QStringList Without(QStringList arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at >= 0)
+        arguments.remove(at, 2);
+    return arguments;
+}
+
+QJsonObject ParseJson(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("JSON: %s in %s", qPrintable(error.errorString()), qPrintable(text));
+    return document.object();
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- Model selection by captions ---------------------------------------------------
+
+    void modelPathResolves_data()
+    {
+        QTest::addColumn<QStringList>("given"); // type, series, variant, exit, motor
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("screw, single variant filled in")
+            << QStringList{"", "KBF50", "", "", "MS"}
+            << QStringList{"单轨丝杆型", "KBF50", "加宽导轨", "无需输入", "MS"};
+        QTest::newRow("screw, variant chosen")
+            << QStringList{"", "KBE135", "2P(2个导轨滑块)", "", "MD"}
+            << QStringList{"双轨丝杆型", "KBE135", "2P(2个导轨滑块)", "无需输入", "MD"};
+        QTest::newRow("belt, exits on level D") << QStringList{"", "NRE40", "", "D02", ""}
+                                                << QStringList{"单轨皮带型", "NRE40", "无需输入", "D02", "无需输入"};
+        QTest::newRow("paired caption, drive type checked")
+            << QStringList{"双轨皮带型", "VGE100-L/VGF100-L", "", "D06", ""}
+            << QStringList{"双轨皮带型", "VGE100-L/VGF100-L", "无需输入", "D06", "无需输入"};
+        QTest::newRow("KDE exit on the motor-direction level")
+            << QStringList{"", "KDE110", "", "D03", ""}
+            << QStringList{"双轨皮带型", "KDE110", "4P(4个导轨滑块)", "无需输入", "D03"};
+        QTest::newRow("KDE exit named as motor direction")
+            << QStringList{"", "KDF170", "", "", "D05"}
+            << QStringList{"双轨皮带型", "KDF170", "4P(4个导轨滑块)", "无需输入", "D05"};
+        QTest::newRow("placeholders given explicitly")
+            << QStringList{"", "NRW60", "无需输入", "D01", "无需输入"}
+            << QStringList{"单轨皮带型", "NRW60", "无需输入", "D01", "无需输入"};
+    }
+
+    void modelPathResolves()
+    {
+        QFETCH(QStringList, given);
+        QFETCH(QStringList, path);
+        const TCatalog catalog;
+        TCatalogPath found;
+        QString error;
+        QVERIFY2(TModelPath(catalog).Resolve({given[0], given[1], given[2], given[3], given[4]}, found, error),
+                 qPrintable(error));
+        QCOMPARE(found.Captions(), path);
+    }
+
+    void everyPathResolvesFromItsCaptions()
+    {
+        const TCatalog catalog;
+        const TModelPath resolver(catalog);
+        for (const TCatalogPath &path : catalog.Paths()) {
+            const QStringList captions = path.Captions();
+            TCatalogPath found;
+            QString error;
+            QVERIFY2(resolver.Resolve({captions[0], captions[1], captions[2], captions[3], captions[4]}, found, error),
+                     qPrintable(error));
+            QVERIFY(found.E == path.E);
+        }
+    }
+
+    // --- Usage errors: exit 2, nothing on stdout, one line on stderr -------------------
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << "no command given";
+        QTest::newRow("unknown command") << QStringList{"sise"} << "unknown command \"sise\"";
+        QTest::newRow("unknown option") << With(Kbf50Case, "--colour", "red") << "unknown option --colour";
+        QTest::newRow("option of another command")
+            << QStringList{"models", "--mass", "5"} << "option --mass does not apply to models";
+        QTest::newRow("stray operand") << QStringList{"models", "KBF50"} << "unexpected argument \"KBF50\"";
+        QTest::newRow("unknown series") << With(Kbf50Case, "--series", "KBF55")
+                                        << "series (--series) \"KBF55\" is not in the catalog; it offers: KBF50, "
+                                           "KBF65, KBE100, KBF100, KBE110";
+        QTest::newRow("half of a paired caption")
+            << With(Without(Kbf50Case, "--variant"), "--series", "NRE60") << "(did you mean \"NRE60/NRF60\"?)";
+        QTest::newRow("series of another drive type")
+            << With(Kbf50Case, "--type", "双轨丝杆型")
+            << "series (--series) \"KBF50\" is not in drive type \"双轨丝杆型\"; it offers: KBE110, KBF110";
+        QTest::newRow("unknown variant")
+            << With(With(Kbf50Case, "--series", "KBE100"), "--variant", "3P")
+            << "variant (--variant) \"3P\" does not match for KBE100; the catalog offers: 1P(1个导轨滑块), "
+               "2P(2个导轨滑块)";
+        QTest::newRow("variant needed") << Without(With(Kbf50Case, "--series", "KBE100"), "--variant")
+                                        << "variant (--variant) is needed for KBE100; the catalog offers: "
+                                           "1P(1个导轨滑块), 2P(2个导轨滑块)";
+        QTest::newRow("motor needed") << Without(Kbf50Case, "--motor")
+                                      << "motor direction (--motor) is needed for KBF50 / 加宽导轨; the catalog "
+                                         "offers: MS, ML, MR, MD";
+        QTest::newRow("exit on a screw drive")
+            << With(Kbf50Case, "--exit", "D01") << "shaft exit (--exit) \"D01\" does not match for KBF50 / 加宽导轨";
+        QTest::newRow("exit not offered")
+            << With(Without(Without(Kbf50Case, "--variant"), "--motor"), "--series", "NRW60") +
+                   QStringList{"--exit", "D03"}
+            << "shaft exit (--exit) \"D03\" does not match for NRW60; the catalog "
+               "offers: D01, D02";
+        QTest::newRow("not a number") << With(Kbf50Case, "--mass", "five") << "--mass \"five\" is not a number";
+        QTest::newRow("decimal comma") << With(Kbf50Case, "--accel", "2,5") << "--accel \"2,5\" is not a number";
+        QTest::newRow("missing value, end") << Kbf50Case + QStringList{"--dz"} << "Missing value after '--dz'";
+        QTest::newRow("missing value, next option")
+            << Without(Kbf50Case, "--mass") + QStringList{"--mass", "--json"} << "missing value after --mass (kg)";
+        QTest::newRow("required value") << Without(Kbf50Case, "--stroke") << "--stroke is required";
+        QTest::newRow("position required") << Without(Kbf50Case, "--position") << "--position is required";
+        QTest::newRow("bad position") << With(Kbf50Case, "--position", "sideways")
+                                      << "--position \"sideways\" is not a mounting";
+        QTest::newRow("sensors above 3") << With(Kbf50Case, "--sensors", "4")
+                                         << "--sensors \"4\" must be a whole number from 0 to 3";
+        QTest::newRow("sensors negative")
+            << With(Kbf50Case, "--sensors", "-1") << "--sensors \"-1\" must be a whole number from 0 to 3";
+        QTest::newRow("lead not offered")
+            << With(Kbf50Case, "--lead", "12") << "--lead 12 is not offered by KBF50; it offers 5, 10 (mm)";
+        QTest::newRow("lead needed") << Without(Kbf50Case, "--lead") << "--lead is required for KBF50; it offers 5, 10";
+        QTest::newRow("ratio not offered") << With(Kbf50Case, "--ratio", "2.5") << "--ratio 2.5 is not on offer";
+        QTest::newRow("NRW60 not vertical")
+            << With(Without(Without(Without(Kbf50Case, "--variant"), "--motor"), "--lead"), "--series", "NRW60") +
+                   QStringList{"--exit", "D01"}
+            << "NRW60 is mounted vertical only";
+        QTest::newRow("unknown language") << With(Kbf50Case, "--lang", "de") << "--lang \"de\" is not a language";
+        QTest::newRow("given twice") << Kbf50Case + QStringList{"--mass", "6"} << "--mass is given 2 times";
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const TCliRun run = RunCli(arguments);
+        QCOMPARE(run.Code, 2);
+        QCOMPARE(run.Out, QString());
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+        QCOMPARE(run.Err.count(QLatin1Char('\n')), 1);
+        QVERIFY(run.Err.startsWith(QStringLiteral("varek-sizer-cli: ")));
+    }
+
+    void helpAndVersion()
+    {
+        const TCliRun help = RunCli({"--help"});
+        QCOMPARE(help.Code, 0);
+        QVERIFY(help.Out.contains(QStringLiteral("varek-sizer-cli size      MODEL LOADCASE")));
+        QCOMPARE(RunCli({"size", "-h"}).Out, help.Out);
+        const TCliRun version = RunCli({"--version"});
+        QCOMPARE(version.Code, 0);
+        QVERIFY(version.Out.contains(ProgramVersion));
+    }
+
+    // --- Refused load cases: exit 1 with the engine's message --------------------------
+
+    void refusedLoadCase_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("stroke above the largest")
+            << With(Kbf50Case, "--stroke", "601") << "有效行程需大于0，小于等于600";
+        QTest::newRow("negative mass") << With(Kbf50Case, "--mass", "-1") << "质量必须大于等于0";
+        QTest::newRow("zero acceleration, last rule wins")
+            << With(With(Kbf50Case, "--stroke", "0"), "--accel", "0") << "加速度必须大于0";
+    }
+
+    void refusedLoadCase()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const TCliRun plain = RunCli(arguments);
+        QCOMPARE(plain.Code, 1);
+        QCOMPARE(plain.Out, QString());
+        QVERIFY2(plain.Err.trimmed().endsWith(message), qPrintable(plain.Err));
+
+        const TCliRun json = RunCli(arguments + QStringList{"--json"});
+        QCOMPARE(json.Code, 1);
+        const QJsonObject answer = ParseJson(json.Out);
+        QCOMPARE(answer.value("ok").toBool(true), false);
+        QCOMPARE(answer.value("error").toString(), message);
+        QCOMPARE(answer.keys(), QStringList({"error", "ok"}));
+    }
+
+    // --- The JSON answer end to end -------------------------------------------------------
+
+    void sizeJsonAnswer()
+    {
+        const TCliRun run = RunCli(Kbf50Case + QStringList{"--json"});
+        QCOMPARE(run.Code, 0);
+        QCOMPARE(run.Err, QString());
+        // Fields in the documented order.
+        QVERIFY(run.Out.startsWith(QStringLiteral("{\"ok\": true, \"error\": \"\", \"designation\": ")));
+        const QJsonObject answer = ParseJson(run.Out);
+        const QJsonObject body = answer.value("body_load").toObject();
+        QCOMPARE(QString::number(body.value("usage_percent").toDouble(), 'f', 4), QStringLiteral("13.0002"));
+        QCOMPARE(body.value("Fz").toDouble(), 918.0);
+
+        // Unrounded: every number reads back to the double the engine computed.
+        const TCatalog catalog;
+        TCatalogPath path;
+        QString error;
+        QVERIFY(TModelPath(catalog).Resolve({"", "KBF50", "", "", "MS"}, path, error));
+        TCaculate record;
+        ChooseModel(record, path);
+        TLoadCase loadCase;
+        loadCase.ZhiLiang = 5;
+        loadCase.JiaSuDu = 2;
+        loadCase.YouXiaoXingCheng = 300;
+        loadCase.ZuiDaSuDu = 0.5;
+        loadCase.CopyTo(record);
+        record.DaoCheng = 10;
+        record.JianSuBi = 1;
+        QVERIFY(record.CaculateSizing(error));
+        const QList<TJudgement> judgements = record.AssessResults();
+        QCOMPARE(body.value("Mz").toDouble(), record.Mz);
+        QCOMPARE(body.value("usage_percent").toDouble(), record.BenTiFuZaiJiSuanJieGuo);
+        const QJsonObject motor = answer.value("motor").toObject();
+        QCOMPARE(motor.value("torque_nm").toDouble(), record.DianJiXuYaoNiuJu);
+        QCOMPARE(motor.value("speed_rpm").toDouble(), record.ZuiDaZhuanSu);
+        QCOMPARE(motor.value("accel_time_s").toDouble(), record.JiaSuShiJian);
+        QCOMPARE(motor.value("accel_warning_s").toDouble(), record.JiaSuShiJianJingGao);
+        QCOMPARE(motor.value("stroke_time_s").toDouble(), record.YiGeXingChengShiJian);
+        QCOMPARE(motor.value("accel_decel_travel_mm").toDouble(), record.YiGeXingCheng);
+        QCOMPARE(motor.value("recommended_power_w").toInt(), 100);
+
+        const QJsonArray checks = answer.value("judgements").toArray();
+        QStringList names;
+        for (const QJsonValue &check : checks)
+            names << check.toObject().value("name").toString();
+        QCOMPARE(names, QStringList({"body_load", "motor_torque", "motor_speed", "acceleration", "single_stroke"}));
+        QCOMPARE(checks.size(), judgements.size());
+        for (int i = 0; i < checks.size(); ++i) {
+            QCOMPARE(checks[i].toObject().value("text").toString(), judgements[i].Text);
+            QCOMPARE(checks[i].toObject().value("pass").toBool(), judgements[i].Passed);
+        }
+        QCOMPARE(checks[0].toObject().value("text").toString(), QStringLiteral("本体负载使用率：13%"));
+        QCOMPARE(answer.value("any_failed").toBool(true), false);
+        QCOMPARE(answer.value("designation").toString(), QStringLiteral("KBF50-L10-300-MS"));
+    }
+
+    // The report files are what the desktop program shows and exports for the same case.
+    void reportFiles()
+    {
+        QTemporaryDir dir;
+        const QString html = dir.filePath(QStringLiteral("report.html"));
+        const QString doc = dir.filePath(QStringLiteral("report.doc"));
+        const TCliRun run = RunCli(With(Kbf50Case, "--lang", "eg") + QStringList{"--html", html, "--doc", doc});
+        QCOMPARE(run.Code, 0);
+
+        const TCatalog catalog;
+        TCatalogPath path;
+        QString error;
+        QVERIFY(TModelPath(catalog).Resolve({"", "KBF50", "", "", "MS"}, path, error));
+        TCaculate record;
+        ChooseModel(record, path);
+        TLoadCase loadCase;
+        loadCase.ZhiLiang = 5;
+        loadCase.JiaSuDu = 2;
+        loadCase.YouXiaoXingCheng = 300;
+        loadCase.ZuiDaSuDu = 0.5;
+        loadCase.CopyTo(record);
+        record.DaoCheng = 10;
+        record.JianSuBi = 1;
+        QVERIFY(record.CaculateAllHtml(error));
+        QVERIFY(record.CaculateAllDoc(error));
+
+        QFile htmlFile(html);
+        QVERIFY(htmlFile.open(QIODevice::ReadOnly));
+        QCOMPARE(htmlFile.readAll(), HtmlFileBytes(record.AllHtmlExportContent));
+        QFile docFile(doc);
+        QVERIFY(docFile.open(QIODevice::ReadOnly));
+        const QByteArray docBytes = docFile.readAll();
+        QCOMPARE(docBytes, DocFileBytes(record.AllDocExportContent));
+        QVERIFY(docBytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(docBytes.endsWith("\r\n"));
+        QCOMPARE(docBytes.count("\n"), docBytes.count("\r\n"));
+        QVERIFY(QString::fromUtf8(docBytes).contains(QStringLiteral("KBF50-L10-300-MS")));
+
+        const TCliRun unwritable = RunCli(Kbf50Case + QStringList{"--html", dir.filePath("no/such/dir/r.html")});
+        QCOMPARE(unwritable.Code, 2);
+        QVERIFY2(unwritable.Err.contains(QStringLiteral("--html")) && unwritable.Err.count('\n') == 1,
+                 qPrintable(unwritable.Err));
+    }
+
+    void judgementTextsFollowTheLanguage()
+    {
+        const QJsonObject english = ParseJson(RunCli(With(Kbf50Case, "--lang", "eg") + QStringList{"--json"}).Out);
+        QCOMPARE(english.value("judgements").toArray().at(0).toObject().value("text").toString(),
+                 TranslateText(QStringLiteral("本体负载使用率：")) + QStringLiteral("13%"));
+        QCOMPARE(TLanguageStore::Instance().CurrentCode(), QStringLiteral("eg"));
+    }
+
+    void plainTextAnswer()
+    {
+        const TCliRun run = RunCli(Kbf50Case);
+        QCOMPARE(run.Code, 0);
+        QVERIFY2(run.Out.contains(QStringLiteral("usage 13.0002 %")), qPrintable(run.Out));
+        QVERIFY(run.Out.contains(QStringLiteral("单轨丝杆型 / KBF50 / 加宽导轨 / 无需输入 / MS")));
+        QVERIFY(run.Out.contains(QStringLiteral("  pass  本体负载使用率：13%")));
+        QVERIFY(run.Out.contains(QStringLiteral("All 5 checks pass.")));
+    }
+
+    void failingChecksStillExitZero()
+    {
+        // 3000 mm/s on a 10 mm lead is 18000 r/min: the speed check fails, the run succeeds.
+        const TCliRun run = RunCli(With(Kbf50Case, "--speed", "3000") + QStringList{"--json"});
+        QCOMPARE(run.Code, 0);
+        const QJsonObject answer = ParseJson(run.Out);
+        QCOMPARE(answer.value("any_failed").toBool(), true);
+        QCOMPARE(answer.value("judgements").toArray().at(2).toObject().value("pass").toBool(true), false);
+    }
+
+    // --- The whole catalog from the command line -----------------------------------------
+
+    void everyCatalogPathIsSizable()
+    {
+        const TCatalog catalog;
+        int sized = 0;
+        for (const TCatalogPath &path : catalog.Paths()) {
+            const QStringList captions = path.Captions();
+            TCaculate record;
+            ChooseModel(record, path);
+            const QList<double> leads = OfferedLeads(record);
+            QVERIFY(!leads.isEmpty());
+            const QStringList arguments{
+                "size",      "--type",     captions[0], "--series",  captions[1],
+                "--variant", captions[2],  "--exit",    captions[3], "--motor",
+                captions[4], "--position", "vertical",  "--dx",      "10",
+                "--dy",      "5",          "--dz",      "20",        "--mass",
+                "3",         "--accel",    "1",         "--lead",    QString::number(leads.last()),
+                "--stroke",  "500",        "--speed",   "200",       "--ratio",
+                "2.2",       "--sensors",  "2",         "--json",    "--lang",
+                "en"};
+            const TCliRun run = RunCli(arguments);
+            QVERIFY2(run.Code == 0, qPrintable(captions.join('/') + ": " + run.Err));
+            const QJsonObject answer = ParseJson(run.Out);
+            QVERIFY(answer.value("ok").toBool());
+            QCOMPARE(answer.value("judgements").toArray().size(), 5);
+            ++sized;
+        }
+        QCOMPARE(sized, 151);
+    }
+
+    void modelsListsEveryPath()
+    {
+        const TCliRun run = RunCli({"models", "--json"});
+        QCOMPARE(run.Code, 0);
+        const QJsonObject answer = ParseJson(run.Out);
+        const QJsonArray models = answer.value("models").toArray();
+        QCOMPARE(models.size(), 151);
+        QCOMPARE(answer.value("count").toInt(), 151);
+        const QJsonObject first = models.first().toObject();
+        QCOMPARE(first.value("series").toString(), QStringLiteral("KBF50"));
+        QCOMPARE(first.value("leads_mm").toArray(), QJsonArray({5, 10}));
+        QCOMPARE(first.value("max_stroke_mm").toDouble(), 600.0);
+        for (const QJsonValue &model : models)
+            if (model.toObject().value("series").toString() == QStringLiteral("NRW60"))
+                QCOMPARE(model.toObject().value("positions").toArray(), QJsonArray({"vertical"}));
+
+        const TCliRun text = RunCli({"models"});
+        QCOMPARE(text.Code, 0);
+        QCOMPARE(text.Out.count(QLatin1Char('\n')), 1 + 151 + 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_core_cli.moc"

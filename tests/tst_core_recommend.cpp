@@ -1,0 +1,318 @@
+// Reverse sizing: the whole-catalog sweep, its ranking, and the recommend command.
+
+#include "calc/Recommend.h"
+#include "cli/CliApp.h"
+#include "common/uDefVar.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <sstream>
+
+namespace {
+
+struct TCliRun
+{
+    int Code = -1;
+    QString Out;
+    QString Err;
+};
+
+TCliRun RunCli(const QStringList &arguments)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    TCliApp app(out, err);
+    TCliRun run;
+    run.Code = app.Run(QStringList{QStringLiteral("varek-sizer-cli")} + arguments);
+    run.Out = QString::fromStdString(out.str());
+    run.Err = QString::fromStdString(err.str());
+    return run;
+}
+
+QJsonObject ParseJson(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+// The load case of the issue: 20 kg, 50 mm above the carriage, 5 m/s², 800 mm at 1 m/s.
+TLoadCase IssueLoadCase(TInstallPosition position = TInstallPosition::Horizontal)
+{
+    TLoadCase loadCase;
+    loadCase.InstallPosition = position;
+    loadCase.PianXinZ = 50;
+    loadCase.ZhiLiang = 20;
+    loadCase.JiaSuDu = 5;
+    loadCase.YouXiaoXingCheng = 800;
+    loadCase.ZuiDaSuDu = 1;
+    return loadCase;
+}
+
+const QStringList IssueArguments{"recommend", "--position", "horizontal", "--dx",   "0",       "--dy", "0",
+                                 "--dz",      "50",         "--mass",     "20",     "--accel", "5",    "--stroke",
+                                 "800",       "--speed",    "1000",       "--lang", "en"};
+
+QStringList With(QStringList arguments, const QString &option, const QString &value)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at >= 0)
+        arguments[at + 1] = value;
+    else
+        arguments << option << value;
+    return arguments;
+}
+
+// The same load case sized the ordinary way, on one path with one lead and ratio.
+TSizedConfiguration SizeOne(const TLoadCase &loadCase, const TCatalogPath &path, double lead, double ratio)
+{
+    TCaculate record;
+    ChooseModel(record, path);
+    loadCase.CopyTo(record);
+    record.DaoCheng = lead;
+    record.JianSuBi = ratio;
+    TSizedConfiguration c;
+    QString message;
+    c.Sized = record.CaculateSizing(message);
+    c.ErrorMessage = message;
+    if (c.Sized) {
+        c.BenTiFuZaiJiSuanJieGuo = record.BenTiFuZaiJiSuanJieGuo;
+        c.DianJiXuYaoNiuJu = record.DianJiXuYaoNiuJu;
+        c.ZuiDaZhuanSu = record.ZuiDaZhuanSu;
+        c.YiGeXingChengShiJian = record.YiGeXingChengShiJian;
+        c.Judgements = record.AssessResults();
+    }
+    return c;
+}
+
+} // namespace
+
+class TestRecommend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterBuiltInLanguages();
+        TLanguageStore::Instance().Choose(QStringLiteral("en"));
+    }
+
+    void sweepCoversLeadsAndRatios_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::newRow("horizontal skips NRW60") << int(TInstallPosition::Horizontal);
+        QTest::newRow("vertical takes NRW60") << int(TInstallPosition::Vertical);
+    }
+
+    void sweepCoversLeadsAndRatios()
+    {
+        QFETCH(int, position);
+        const auto mounting = static_cast<TInstallPosition>(position);
+        const TCatalog catalog;
+        int expected = 0;
+        int skipped = 0;
+        for (const TCatalogPath &path : catalog.Paths()) {
+            if (mounting != TInstallPosition::Vertical && GetNodeCaption(path.B) == QStringLiteral("NRW60")) {
+                ++skipped;
+                continue;
+            }
+            TCaculate record;
+            ChooseModel(record, path);
+            const int ratios = GetNodeCaption(path.A).contains(QStringLiteral("皮带")) ? 11 : 1;
+            expected += static_cast<int>(record.GetDaoCheng().split(QLatin1Char(',')).size()) * ratios;
+        }
+        const TRecommender::TSweep sweep = TRecommender(catalog).Sweep(IssueLoadCase(mounting));
+        QCOMPARE(sweep.Configurations.size(), expected);
+        QCOMPARE(sweep.SkippedPaths, skipped);
+    }
+
+    // Siblings share one evaluation; each must still be what sizing that path gives.
+    void everyConfigurationEqualsItsOwnSizing()
+    {
+        const TCatalog catalog;
+        for (const TLoadCase &loadCase : {IssueLoadCase(), IssueLoadCase(TInstallPosition::Vertical)}) {
+            const TRecommender::TSweep sweep = TRecommender(catalog).Sweep(loadCase);
+            for (const TSizedConfiguration &c : sweep.Configurations) {
+                const TSizedConfiguration own = SizeOne(loadCase, c.Path, c.DaoCheng, c.JianSuBi);
+                QCOMPARE(c.Sized, own.Sized);
+                QCOMPARE(c.ErrorMessage, c.Sized ? QString() : own.ErrorMessage);
+                QCOMPARE(c.BenTiFuZaiJiSuanJieGuo, own.BenTiFuZaiJiSuanJieGuo);
+                QCOMPARE(c.DianJiXuYaoNiuJu, own.DianJiXuYaoNiuJu);
+                QCOMPARE(c.ZuiDaZhuanSu, own.ZuiDaZhuanSu);
+                QCOMPARE(c.YiGeXingChengShiJian, own.YiGeXingChengShiJian);
+                QCOMPARE(c.Judgements.size(), own.Judgements.size());
+                for (int i = 0; i < c.Judgements.size(); ++i)
+                    QCOMPARE(c.Judgements[i].Passed, own.Judgements[i].Passed);
+            }
+        }
+    }
+
+    void orderingRule()
+    {
+        TSizedConfiguration small;
+        small.RecommendedMotorPower = 200;
+        small.YiGeXingChengShiJian = 2;
+        small.BenTiFuZaiJiSuanJieGuo = 90;
+        TSizedConfiguration fast = small;
+        fast.RecommendedMotorPower = 400;
+        fast.YiGeXingChengShiJian = 1;
+        TSizedConfiguration light = fast;
+        light.BenTiFuZaiJiSuanJieGuo = 10;
+        TSizedConfiguration none = small;
+        none.RecommendedMotorPower = -1; // no motor of the series: last by power
+
+        using K = TRecommender::TSortKey;
+        QVERIFY(TRecommender::Before(small, fast, K::Power));
+        QVERIFY(TRecommender::Before(light, fast, K::Power)); // same power and time: usage decides
+        QVERIFY(TRecommender::Before(fast, small, K::Time));
+        QVERIFY(TRecommender::Before(light, small, K::Usage));
+        QVERIFY(TRecommender::Before(small, light, K::Time) == false);
+        QVERIFY(TRecommender::Before(fast, none, K::Power));
+        QVERIFY(!TRecommender::Before(small, small, K::Power));
+    }
+
+    void rowsAreBestFirstAndGroupExits()
+    {
+        const TCatalog catalog;
+        const TRecommender::TSweep sweep = TRecommender(catalog).Sweep(IssueLoadCase());
+        QVERIFY(sweep.PassingCount() > 0);
+        for (TRecommender::TSortKey key :
+             {TRecommender::TSortKey::Power, TRecommender::TSortKey::Time, TRecommender::TSortKey::Usage}) {
+            const QList<TRecommender::TRow> rows = TRecommender::Rows(sweep, key, false);
+            QVERIFY(!rows.isEmpty());
+            QSet<QString> models;
+            for (int i = 0; i < rows.size(); ++i) {
+                QVERIFY(rows[i].Configuration.Passed());
+                QVERIFY(i == 0 || !TRecommender::Before(rows[i].Configuration, rows[i - 1].Configuration, key));
+                const QStringList captions = rows[i].Configuration.Path.Captions().mid(0, 3);
+                QVERIFY2(!models.contains(captions.join('/')), "each model once");
+                models.insert(captions.join('/'));
+            }
+        }
+        // With all: every passing configuration appears in exactly one row, failing rows last.
+        const QList<TRecommender::TRow> all = TRecommender::Rows(sweep, TRecommender::TSortKey::Power, true);
+        qsizetype paths = 0;
+        bool failingSeen = false;
+        for (const TRecommender::TRow &row : all) {
+            paths += row.Paths.size();
+            QCOMPARE(row.Choices.size(), row.Paths.size());
+            QVERIFY(!(failingSeen && row.Configuration.Passed()));
+            failingSeen = failingSeen || !row.Configuration.Passed();
+            if (GetNodeCaption(row.Configuration.Path.B) == QStringLiteral("KDE110"))
+                QCOMPARE(row.Choices, QStringList({"D01", "D02", "D03", "D04", "D05", "D06"}));
+            if (GetNodeCaption(row.Configuration.Path.B) == QStringLiteral("KBE100"))
+                QCOMPARE(row.Choices, QStringList({"MS", "ML", "MR", "MD"}));
+        }
+        QCOMPARE(paths, sweep.Configurations.size());
+    }
+
+    // --- The command ------------------------------------------------------------------
+
+    void bestRowIsWhatSizeAnswers()
+    {
+        for (const char *sort : {"power", "time", "usage"}) {
+            const TCliRun run = RunCli(IssueArguments + QStringList{"--json", "--sort", QString::fromLatin1(sort)});
+            QCOMPARE(run.Code, 0);
+            const QJsonObject answer = ParseJson(run.Out);
+            QVERIFY(answer.value("passing").toInt() > 0);
+            const QJsonObject best = answer.value("rows").toArray().first().toObject();
+            const QStringList choices{best.value("choices").toArray().first().toString()};
+            const bool belt = best.value("belt_drive").toBool();
+            QStringList size{"size",
+                             "--series",
+                             best.value("series").toString(),
+                             "--variant",
+                             best.value("variant").toString(),
+                             belt ? "--exit" : "--motor",
+                             choices.first(),
+                             "--lead",
+                             QString::number(best.value("lead_mm").toDouble()),
+                             "--ratio",
+                             QString::number(best.value("ratio").toDouble()),
+                             "--json"};
+            size += IssueArguments.mid(1);
+            const TCliRun sized = RunCli(size);
+            QVERIFY2(sized.Code == 0, qPrintable(sized.Err));
+            const QJsonObject answerOfSize = ParseJson(sized.Out);
+            QCOMPARE(answerOfSize.value("any_failed").toBool(true), false);
+            QCOMPARE(answerOfSize.value("designation").toString(), best.value("designation").toString());
+            const QJsonObject motor = answerOfSize.value("motor").toObject();
+            QCOMPARE(answerOfSize.value("body_load").toObject().value("usage_percent").toDouble(),
+                     best.value("usage_percent").toDouble());
+            QCOMPARE(motor.value("torque_nm").toDouble(), best.value("torque_nm").toDouble());
+            QCOMPARE(motor.value("speed_rpm").toDouble(), best.value("speed_rpm").toDouble());
+            QCOMPARE(motor.value("stroke_time_s").toDouble(), best.value("stroke_time_s").toDouble());
+            QCOMPARE(motor.value("recommended_power_w").toInt(), best.value("recommended_power_w").toInt());
+        }
+    }
+
+    void tableTopAndSummary()
+    {
+        const TCliRun run = RunCli(IssueArguments + QStringList{"--top", "3"});
+        QCOMPARE(run.Code, 0);
+        const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(lines.first().startsWith(QStringLiteral("designation")));
+        QCOMPARE(lines.size(), 1 + 3 + 1);
+        QVERIFY(lines.last().contains(QStringLiteral("1215 configurations evaluated")));
+        QVERIFY(lines.last().contains(QStringLiteral("2 paths skipped")));
+
+        const QJsonObject all = ParseJson(RunCli(IssueArguments + QStringList{"--all", "--json"}).Out);
+        QCOMPARE(all.value("evaluated").toInt(), 1215);
+        const QJsonArray rows = all.value("rows").toArray();
+        QVERIFY(!rows.last().toObject().value("pass").toBool(true));
+        QVERIFY(!rows.last().toObject().value("failed").toArray().isEmpty() ||
+                !rows.last().toObject().value("error").toString().isEmpty());
+    }
+
+    void loadNothingCarries()
+    {
+        // Five tonnes overload every guide; a 500 mm stroke lets every series size it.
+        const QStringList arguments = With(With(IssueArguments, "--mass", "5000"), "--stroke", "500");
+        const TCliRun run = RunCli(arguments);
+        QCOMPARE(run.Code, 0);
+        QVERIFY2(run.Out.contains(QStringLiteral("No configuration carries this load case. The check that fails most "
+                                                 "often: ")),
+                 qPrintable(run.Out));
+        const QJsonObject answer = ParseJson(RunCli(arguments + QStringList{"--json"}).Out);
+        QCOMPARE(answer.value("passing").toInt(), 0);
+        QCOMPARE(answer.value("rows").toArray().size(), 0);
+        const QJsonObject failure = answer.value("most_frequent_failure").toObject();
+        QCOMPARE(failure.value("name").toString(), QStringLiteral("body_load"));
+        QCOMPARE(failure.value("count").toInt(), answer.value("evaluated").toInt());
+    }
+
+    void refusedEverywhereExitsOne()
+    {
+        const TCliRun run = RunCli(With(IssueArguments, "--accel", "0"));
+        QCOMPARE(run.Code, 1);
+        QVERIFY(run.Err.trimmed().endsWith(QStringLiteral("加速度必须大于0")));
+    }
+
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad sort key") << With(IssueArguments, "--sort", "price")
+                                      << "--sort \"price\" is not a sort key";
+        QTest::newRow("lead is swept") << With(IssueArguments, "--lead", "10")
+                                       << "option --lead does not apply to recommend";
+        QTest::newRow("model is swept") << With(IssueArguments, "--series", "KBF50")
+                                        << "option --series does not apply to recommend";
+        QTest::newRow("top zero") << With(IssueArguments, "--top", "0") << "--top \"0\" must be a whole number from 1";
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const TCliRun run = RunCli(arguments);
+        QCOMPARE(run.Code, 2);
+        QCOMPARE(run.Out, QString());
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecommend)
+#include "tst_core_recommend.moc"
