@@ -210,41 +210,51 @@ private slots:
 
     // --- The command ------------------------------------------------------------------
 
-    void bestRowIsWhatSizeAnswers()
+    // Every listed drive, in each of its exits or motor directions, is what size answers;
+    // for the other sort keys the best row is checked the same way.
+    void listedRowsAreWhatSizeAnswers()
     {
         for (const char *sort : {"power", "time", "usage"}) {
             const TCliRun run = RunCli(IssueArguments + QStringList{"--json", "--sort", QString::fromLatin1(sort)});
             QCOMPARE(run.Code, 0);
             const QJsonObject answer = ParseJson(run.Out);
             QVERIFY(answer.value("passing").toInt() > 0);
-            const QJsonObject best = answer.value("rows").toArray().first().toObject();
-            const QStringList choices{best.value("choices").toArray().first().toString()};
-            const bool belt = best.value("belt_drive").toBool();
-            QStringList size{"size",
-                             "--series",
-                             best.value("series").toString(),
-                             "--variant",
-                             best.value("variant").toString(),
-                             belt ? "--exit" : "--motor",
-                             choices.first(),
-                             "--lead",
-                             QString::number(best.value("lead_mm").toDouble()),
-                             "--ratio",
-                             QString::number(best.value("ratio").toDouble()),
-                             "--json"};
-            size += IssueArguments.mid(1);
-            const TCliRun sized = RunCli(size);
-            QVERIFY2(sized.Code == 0, qPrintable(sized.Err));
-            const QJsonObject answerOfSize = ParseJson(sized.Out);
-            QCOMPARE(answerOfSize.value("any_failed").toBool(true), false);
-            QCOMPARE(answerOfSize.value("designation").toString(), best.value("designation").toString());
-            const QJsonObject motor = answerOfSize.value("motor").toObject();
-            QCOMPARE(answerOfSize.value("body_load").toObject().value("usage_percent").toDouble(),
-                     best.value("usage_percent").toDouble());
-            QCOMPARE(motor.value("torque_nm").toDouble(), best.value("torque_nm").toDouble());
-            QCOMPARE(motor.value("speed_rpm").toDouble(), best.value("speed_rpm").toDouble());
-            QCOMPARE(motor.value("stroke_time_s").toDouble(), best.value("stroke_time_s").toDouble());
-            QCOMPARE(motor.value("recommended_power_w").toInt(), best.value("recommended_power_w").toInt());
+            QJsonArray rows = answer.value("rows").toArray();
+            if (qstrcmp(sort, "power") != 0)
+                rows = QJsonArray{rows.first()};
+            for (const QJsonValue &value : rows) {
+                const QJsonObject row = value.toObject();
+                const QJsonArray choices = row.value("choices").toArray();
+                QCOMPARE(row.value("designations").toArray().size(), choices.size());
+                for (int i = 0; i < choices.size(); ++i) {
+                    QStringList size{"size",
+                                     "--series",
+                                     row.value("series").toString(),
+                                     "--variant",
+                                     row.value("variant").toString(),
+                                     row.value("belt_drive").toBool() ? "--exit" : "--motor",
+                                     choices[i].toString(),
+                                     "--lead",
+                                     QString::number(row.value("lead_mm").toDouble()),
+                                     "--ratio",
+                                     QString::number(row.value("ratio").toDouble()),
+                                     "--json"};
+                    size += IssueArguments.mid(1);
+                    const TCliRun sized = RunCli(size);
+                    QVERIFY2(sized.Code == 0, qPrintable(sized.Err));
+                    const QJsonObject answerOfSize = ParseJson(sized.Out);
+                    QCOMPARE(answerOfSize.value("any_failed").toBool(true), false);
+                    QCOMPARE(answerOfSize.value("designation").toString(),
+                             row.value("designations").toArray()[i].toString());
+                    const QJsonObject motor = answerOfSize.value("motor").toObject();
+                    QCOMPARE(answerOfSize.value("body_load").toObject().value("usage_percent").toDouble(),
+                             row.value("usage_percent").toDouble());
+                    QCOMPARE(motor.value("torque_nm").toDouble(), row.value("torque_nm").toDouble());
+                    QCOMPARE(motor.value("speed_rpm").toDouble(), row.value("speed_rpm").toDouble());
+                    QCOMPARE(motor.value("stroke_time_s").toDouble(), row.value("stroke_time_s").toDouble());
+                    QCOMPARE(motor.value("recommended_power_w").toInt(), row.value("recommended_power_w").toInt());
+                }
+            }
         }
     }
 
