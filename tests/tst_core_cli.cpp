@@ -190,6 +190,10 @@ private slots:
             << With(Without(Without(Without(Kbf50Case, "--variant"), "--motor"), "--lead"), "--series", "NRW60") +
                    QStringList{"--exit", "D01"}
             << "NRW60 is mounted vertical only";
+        QTest::newRow("KDE exit and motor disagree")
+            << With(Without(Without(Without(Kbf50Case, "--variant"), "--lead"), "--motor"), "--series", "KDE110") +
+                   QStringList{"--exit", "D03", "--motor", "D04"}
+            << "--exit \"D03\" and --motor \"D04\" name the same level for KDE110";
         QTest::newRow("unknown language") << With(Kbf50Case, "--lang", "de") << "--lang \"de\" is not a language";
         QTest::newRow("given twice") << Kbf50Case + QStringList{"--mass", "6"} << "--mass is given 2 times";
     }
@@ -364,6 +368,18 @@ private slots:
         QVERIFY(run.Out.contains(QStringLiteral("单轨丝杆型 / KBF50 / 加宽导轨 / 无需输入 / MS")));
         QVERIFY(run.Out.contains(QStringLiteral("  pass  本体负载使用率：13%")));
         QVERIFY(run.Out.contains(QStringLiteral("All 5 checks pass.")));
+    }
+
+    void nrw60TakesTheVerticalMounting()
+    {
+        const QStringList arguments{"size", "--series", "NRW60", "--exit",  "D02",    "--dx",   "0",
+                                    "--dy", "0",        "--dz",  "0",       "--mass", "3",      "--accel",
+                                    "3",    "--stroke", "600",   "--speed", "1000",   "--lang", "en"};
+        const TCliRun implied = RunCli(arguments + QStringList{"--json"});
+        QCOMPARE(implied.Code, 0);
+        QCOMPARE(implied.Out, RunCli(arguments + QStringList{"--position", "vertical", "--json"}).Out);
+        const QJsonObject body = ParseJson(implied.Out).value("body_load").toObject();
+        QCOMPARE(QString::number(body.value("usage_percent").toDouble(), 'f', 4), QStringLiteral("4.0168"));
     }
 
     void failingChecksStillExitZero()
