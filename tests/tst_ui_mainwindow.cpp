@@ -86,6 +86,23 @@ private slots:
         QTEST(HasCommandLineSwitch(arguments, name), "found");
     }
 
+    void softwareCanvasUnlessD2d()
+    {
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        qputenv("QT_QUICK_BACKEND", "rhi"); // a choice made in the environment stays
+        SelectCanvas(false);
+        QVERIFY(!HardwareCanvas());
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+        QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("rhi"));
+        qunsetenv("QT_XCB_GL_INTEGRATION");
+        qunsetenv("QT_QUICK_BACKEND");
+        SelectCanvas(true);
+        QVERIFY(HardwareCanvas());
+        QVERIFY(qgetenv("QT_XCB_GL_INTEGRATION").isEmpty());
+        QVERIFY(qgetenv("QT_QUICK_BACKEND").isEmpty());
+        SetHardwareCanvas(false);
+    }
+
     void scaleFontToScreen_data()
     {
         QTest::addColumn<double>("size");

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    SetHardwareCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
+    SelectCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
 
     InitProcessTexts();
     QApplication application(argc, argv);

@@ -180,7 +180,7 @@ QWidget *TMainForm::BuildBanner()
     lineBox->addWidget(line2Rectangle);
     row->addWidget(line);
 
-    constexpr int linePitch = 14;
+    constexpr int linePitch = 16; // a minimum: taller scripts keep their own line height
     ContactLabelA = new QLabel(BannerRectangle);
     ContactLabelA->setObjectName(QStringLiteral("ContactLabelA"));
     SetLabelLook(ContactLabelA, 12);

@@ -75,6 +75,17 @@ void SetHardwareCanvas(bool enabled)
     HardwareCanvasSelected = enabled;
 }
 
+void SelectCanvas(bool hardware)
+{
+    SetHardwareCanvas(hardware);
+    if (hardware)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
 bool HardwareCanvas()
 {
     return HardwareCanvasSelected;

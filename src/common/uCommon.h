@@ -39,7 +39,13 @@ bool HasCommandLineSwitch(const QStringList &arguments, const QString &name);
 // The same over this process's arguments.
 bool HasCommandLineSwitch(const QString &name);
 
-// "-d2d": the charts draw with hardware acceleration. Set by the entry point.
+// The canvas, chosen by the entry point before the toolkit starts: software by default,
+// hardware-accelerated (OpenGL, also for the charts' series) with "-d2d". The software
+// canvas keeps the toolkit from bringing up OpenGL at start-up, which is most of its
+// start time on a machine without a graphics driver; the report view then draws with
+// its software back end. Settings already made in the environment are kept.
+void SelectCanvas(bool hardware);
+// The choice alone, without touching the environment (tests).
 void SetHardwareCanvas(bool enabled);
 bool HardwareCanvas();
 

@@ -1,0 +1,215 @@
+// Start-up probe of the desktop program: milliseconds from process start to the first
+// painted frame of the main window, and the time of one full language switch.
+//
+//   probe_startup [runs]        starts itself `runs` times (default 11) and prints the
+//                               figures of each run and their medians
+//   probe_startup --child       one start, as the program starts; prints its timings
+//
+// Process start is taken by the parent just before fork(), so loading the libraries
+// and initialising the toolkit are inside the figure. Run it under a display
+// (Xvfb) or with QT_QPA_PLATFORM=offscreen.
+
+#include "app/uMain.h"
+#include "common/uCommon.h"
+#include "common/uDefVar.h"
+#include "pages/uItemFrame.h"
+#include "pages/uTypeFrame.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <ctime>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+double NowMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Notes the end of the first frame: after the first paint of the window has been
+// flushed, which happens before the event loop takes the next timer.
+class TFirstFrameWatch : public QObject
+{
+public:
+    TFirstFrameWatch(QWidget *window, std::function<void()> onFirstFrame)
+        : FWindow(window)
+        , FOnFirstFrame(std::move(onFirstFrame))
+    {
+    }
+
+protected:
+    // Any control of the window counts: opaque children cover the window itself.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == FWindow) {
+            FSeen = true;
+            QTimer::singleShot(0, FOnFirstFrame);
+        }
+        return false;
+    }
+
+private:
+    QWidget *FWindow;
+    std::function<void()> FOnFirstFrame;
+    bool FSeen = false;
+};
+
+int RunChild(int argc, char *argv[])
+{
+    const double mainAt = NowMs();
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    SelectCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
+    InitProcessTexts();
+    QApplication application(argc, argv);
+    InstallFontSubstitutes();
+    const double applicationAt = NowMs();
+
+    // Starts in Simplified Chinese, as on a Chinese system.
+    TMainForm form(QLocale(QLocale::Chinese, QLocale::China), arguments);
+    const double formAt = NowMs();
+    TFirstFrameWatch watch(&form, [&] {
+        const double firstFrame = NowMs();
+        timespec cpu{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+        const double cpuMs = cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
+        int webViews = 0;
+        for (QObject *o : form.findChildren<QObject *>())
+            webViews += QByteArray(o->metaObject()->className()).startsWith("QWebEngine");
+
+        // One full language switch, with the repaint it causes.
+        const double t0 = NowMs();
+        form.LangComboBox->setCurrentIndex(4); // Magyar
+        const double t1 = NowMs();
+        form.repaint();
+        const double t2 = NowMs();
+        form.LangComboBox->setCurrentIndex(0); // back to Simplified Chinese
+        const double t3 = NowMs();
+        form.repaint();
+        const double t4 = NowMs();
+        std::printf("main_at=%.3f application_at=%.3f form_at=%.3f cpu_ms=%.3f ", mainAt, applicationAt, formAt, cpuMs);
+        std::printf("first_frame_at=%.3f switch_ms=%.3f switch_paint_ms=%.3f back_ms=%.3f back_paint_ms=%.3f "
+                    "tiles=%lld web_views=%d\n",
+                    firstFrame, t1 - t0, t2 - t0, t3 - t2, t4 - t2,
+                    static_cast<long long>(form.TypeFrame->ItemFrames().size()), webViews);
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+    application.installEventFilter(&watch);
+    form.show();
+    return application.exec();
+}
+
+double Median(std::vector<double> values);
+
+// Builds the main window `runs` times in one process: the construction alone, warm.
+int RunBuildOnly(int argc, char *argv[], int runs)
+{
+    InitProcessTexts();
+    QApplication application(argc, argv);
+    InstallFontSubstitutes();
+    std::vector<double> build, show;
+    for (int run = 0; run < runs; ++run) {
+        const double t0 = NowMs();
+        auto form = std::make_unique<TMainForm>(QLocale(QLocale::Chinese, QLocale::China), QStringList{});
+        const double t1 = NowMs();
+        form->show();
+        form->repaint();
+        const double t2 = NowMs();
+        build.push_back(t1 - t0);
+        show.push_back(t2 - t1);
+    }
+    std::printf("median window construction %.1f ms, first show and paint %.1f ms (%d runs)\n", Median(build),
+                Median(show), runs);
+    return 0;
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Field(const std::string &line, const char *name)
+{
+    const std::string key = std::string(name) + "=";
+    const size_t at = line.find(key);
+    return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size());
+}
+
+int RunParent(const char *self, int runs)
+{
+    std::vector<double> frame, cpu, sw, swPaint;
+    for (int run = 0; run < runs; ++run) {
+        int out[2];
+        if (pipe(out) != 0)
+            return 1;
+        const double start = NowMs();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execl(self, self, "--child", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        std::string text;
+        char buffer[512];
+        ssize_t n;
+        while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+            text.append(buffer, size_t(n));
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const double at = Field(text, "first_frame_at");
+        if (at < 0) {
+            std::fprintf(stderr, "run %d: no first frame reported\n", run + 1);
+            return 1;
+        }
+        frame.push_back(at - start);
+        cpu.push_back(Field(text, "cpu_ms"));
+        sw.push_back(Field(text, "switch_ms"));
+        swPaint.push_back(Field(text, "switch_paint_ms"));
+        std::printf("run %2d: main %6.1f  toolkit %6.1f  window built %6.1f  ", run + 1, Field(text, "main_at") - start,
+                    Field(text, "application_at") - start, Field(text, "form_at") - start);
+        std::printf("first frame %7.1f ms (CPU %6.1f ms)  language switch %6.1f ms (with repaint %6.1f ms)  tiles %.0f  "
+                    "web views %.0f\n",
+                    frame.back(), cpu.back(), sw.back(), swPaint.back(), Field(text, "tiles"), Field(text, "web_views"));
+    }
+    // The first run reads the libraries from disk; the warm figures leave it out.
+    std::vector<double> warmFrame(frame.begin() + (runs > 1 ? 1 : 0), frame.end());
+    std::vector<double> warmCpu(cpu.begin() + (runs > 1 ? 1 : 0), cpu.end());
+    std::printf("median first frame (warm, %zu runs): %.1f ms, CPU time of the process by then %.1f ms\n",
+                warmFrame.size(), Median(warmFrame), Median(warmCpu));
+    std::printf("median language switch: %.1f ms (with repaint %.1f ms)\n", Median(sw), Median(swPaint));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], "--build-only") == 0)
+        return RunBuildOnly(argc, argv, std::max(1, std::atoi(argv[2])));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+    return RunParent("/proc/self/exe", runs);
+}
