@@ -5,6 +5,7 @@
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "pages/uCheckPanel.h"
+#include "pages/uFitLabel.h"
 #include "pages/uItemFrame.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
@@ -366,6 +367,27 @@ private slots:
             QTEST(FPage->TypeLabel->text(), "complete");
         else // the built-in table words it its own way; only the remark rule is fixed
             QVERIFY(FPage->TypeLabel->text().contains(TranslateText(QStringLiteral("1P(1个导轨滑块)"))));
+    }
+
+    void longTitlesShrinkOrWrapInsteadOfClipping()
+    {
+        FPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FPage.get()));
+        auto *title = qobject_cast<TFitLabel *>(FPage->TitleLabels[4]);
+        QVERIFY(title);
+        title->setText(QStringLiteral("(E)Motor elhelyezése és tengelykimenet"));
+        FPage->resize(2000, 600);
+        bool wrapped = true;
+        QCOMPARE(title->FittedFont(&wrapped).pixelSize(), title->font().pixelSize());
+        QVERIFY(!wrapped);
+        FPage->resize(640, 600); // 128 per column
+        const QFont fitted = title->FittedFont(&wrapped);
+        const QFontMetrics metrics(fitted);
+        const QRect area = title->contentsRect().adjusted(2, 0, -2, 0);
+        const QRect needed = metrics.boundingRect(area, Qt::AlignCenter | (wrapped ? Qt::TextWordWrap : 0), title->text());
+        QVERIFY(needed.width() <= area.width());
+        QVERIFY(needed.height() <= area.height());
+        QCOMPARE(title->font().pixelSize(), 16); // the label's own size is kept
     }
 
     void columnsAreOneFifthOfTheWidth()

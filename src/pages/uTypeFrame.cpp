@@ -3,6 +3,7 @@
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uFitLabel.h"
 #include "pages/uItemFrame.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
@@ -76,7 +77,7 @@ void TTypeFrame::BuildLayout()
     TypeTopLayout = new QWidget(this);
     TypeTopLayout->setObjectName(QStringLiteral("TypeTopLayout"));
     TypeTopRectangle = new TRectangle(TypeTopLayout, Qt::white);
-    TypeLabel = new QLabel(TypeTopLayout);
+    TypeLabel = new TFitLabel(QString(), TypeTopLayout);
     TypeLabel->setObjectName(QStringLiteral("TypeLabel"));
     SetTextLook(TypeLabel, 16, true);
 
@@ -96,7 +97,7 @@ void TTypeFrame::BuildLayout()
         auto *title = new TRectangle(column, Qt::transparent);
         title->setObjectName(letter + QStringLiteral("TitleRectangle"));
         title->SetBorder(TRectangle::TSide::Top | TRectangle::TSide::Bottom, TitleBorder);
-        auto *label = new QLabel(QString::fromUtf8(ColumnTitles[i]), title);
+        auto *label = new TFitLabel(QString::fromUtf8(ColumnTitles[i]), title);
         label->setObjectName(letter + QStringLiteral("TitleLabel"));
         SetTextLook(label, 16, false);
         auto *box = new TVertScrollBox(column);
@@ -120,7 +121,8 @@ void TTypeFrame::FrameResize()
     const int h = height();
     TypeTopLayout->setGeometry(0, 0, w, TopBarHeight);
     TypeTopRectangle->setGeometry(0, 0, w, TopBarHeight);
-    TypeLabel->setGeometry(0, 0, w, TopBarHeight);
+    // The line keeps clear of the button, so a long line never runs under it.
+    TypeLabel->setGeometry(0, 0, qMax(0, w - 116), TopBarHeight);
     NextStepButton->setGeometry(w - 1 - 114, 1, 114, 34);
     const double columnWidth = w / double(ColumnCount);
     for (int i = 0; i < ColumnCount; ++i) {
