@@ -1,24 +1,741 @@
 #include "pages/uConfigFrame.h"
 
 #include "calc/uCaculate.h"
+#include "common/uCommon.h"
+#include "common/uDefVar.h"
+#include "pages/uLabelEditFrame.h"
+#include "pages/uPageParts.h"
+#include "pages/uPictureBox.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
+
+namespace {
+const QColor PromptColour(0x6B, 0x6B, 0x6B);
+const QColor MessageColour(0xFF, 0x00, 0x00);
+constexpr int FadeMilliseconds = 300;
+constexpr int UnitWidth = 150;
+
+const QStringList InstallPositionItems = {QStringLiteral("水平"), QStringLiteral("侧挂"), QStringLiteral("垂直"),
+                                          QStringLiteral("倒挂")};
+const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
+const QStringList ReductionRatios = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("3"),
+                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+                                     QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+const QStringList SensorCounts = {QStringLiteral("无"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+
+// The drawing of each installation position, by list index; anything else is upside down.
+QString InstallationDrawing(int index)
+{
+    switch (index) {
+    case 0:
+        return QStringLiteral("PngImage_vert");
+    case 1:
+        return QStringLiteral("PngImage_slide");
+    case 2:
+        return QStringLiteral("PngImage_hori");
+    default:
+        return QStringLiteral("PngImage_upside");
+    }
+}
+
+// The one context menu that never opens, shared by every input of the page.
+QPointer<TDisabledPopupMenu> SharedDisabledPopupMenu;
+
+QStringList ItemsOf(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+// A row's number: its text read with the full stop, 0 when it is not a number.
+double NumberOf(const TLabelEditFrame *row)
+{
+    double value = 0;
+    return ReadNumber(row->Edit->text(), &value) ? value : 0.0;
+}
+
+bool IsEmpty(const TLabelEditFrame *row)
+{
+    return row->Edit->text().trimmed().isEmpty();
+}
+
+QLabel *MakeRowLabel(const QString &text, Qt::Alignment alignment, int width, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setFixedWidth(width);
+    SetTextPixelSize(label, RowTextPixelSize);
+    label->setStyleSheet(QStringLiteral("color: #6B6B6B;"));
+    return label;
+}
+
+TLabelEditFrame *MakeRow(const QString &caption, const QString &unit, int captionWidth, int unitWidth, QWidget *parent)
+{
+    auto *row = new TLabelEditFrame(parent);
+    row->CaptionLabel->setText(caption);
+    row->CaptionLabel->setFixedWidth(captionWidth);
+    row->UnitLabel->setText(unit);
+    row->UnitLabel->setFixedWidth(unitWidth);
+    return row;
+}
+
+QComboBox *MakeList(const QStringList &items, QWidget *parent)
+{
+    auto *combo = new QComboBox(parent);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    SetTextPixelSize(combo, RowTextPixelSize);
+    combo->setMinimumHeight(28);
+    return combo;
+}
+
+// A row of label, list and unit space, 40 high like the numeric rows.
+QWidget *MakeListRow(QLabel *label, QComboBox *list, QLabel *unit, QWidget *parent)
+{
+    auto *row = new QWidget(parent);
+    row->setFixedHeight(40);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(0);
+    label->setParent(row);
+    list->setParent(row);
+    layout->addWidget(label);
+    layout->addSpacing(10);
+    layout->addWidget(list, 1);
+    layout->addSpacing(3);
+    if (unit) {
+        unit->setParent(row);
+        layout->addWidget(unit);
+    } else {
+        layout->addSpacing(UnitWidth);
+    }
+    return row;
+}
+} // namespace
 
 TConfigFrame::TConfigFrame(TCaculate &record, QWidget *parent)
     : QWidget(parent)
     , FRecord(record)
 {
+    setObjectName(QStringLiteral("ConfigFrame"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+
     auto *layout = new QVBoxLayout(this);
-    PreSetupButton = new QPushButton(QStringLiteral("上一步"), this);
-    CaculateAllButton = new QPushButton(QStringLiteral("计算"), this);
-    layout->addStretch();
-    layout->addWidget(PreSetupButton);
-    layout->addWidget(CaculateAllButton);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildTopBar();
+
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    LeftLayout = BuildLeftHalf();
+    LeftLayout->setParent(body);
+    bodyLayout->addWidget(LeftLayout);
+    bodyLayout->addWidget(MakeCenterDivider(body));
+    RightLayout = BuildRightHalf();
+    RightLayout->setParent(body);
+    bodyLayout->addWidget(RightLayout, 1);
+    layout->addWidget(body, 1);
+
+    setTabOrder(PianXinXLabelEditFrame->Edit, PianXinYLabelEditFrame->Edit);
+    setTabOrder(PianXinYLabelEditFrame->Edit, PianXinZLabelEditFrame->Edit);
+    setTabOrder(PianXinZLabelEditFrame->Edit, ZhiLiangLabelEditFrame->Edit);
+    setTabOrder(ZhiLiangLabelEditFrame->Edit, DaochengComboBox);
+    setTabOrder(DaochengComboBox, JiaSuDuComboEdit);
+    setTabOrder(JiaSuDuComboEdit, YouXiaoXingChengLabelEditFrame->Edit);
+    setTabOrder(YouXiaoXingChengLabelEditFrame->Edit, JianSuBiComboBox);
+    setTabOrder(JianSuBiComboBox, ZuiDaSuDuLabelEditFrame->Edit);
+    setTabOrder(ZuiDaSuDuLabelEditFrame->Edit, XianWeiChuanGanQiComboBox);
+
+    // The acceleration field takes the numeric rows' commit filter and a prompt of its own.
+    JiaSuDuComboEdit->lineEdit()->setPlaceholderText(QStringLiteral("请选择或者输入数字"));
+    if (HasCommandLineSwitch(QStringLiteral("-debug")))
+        FillDebugValues();
+    AttachContextMenus();
+    ShowInstallationDrawing(QStringLiteral("PngImage_vert"));
 }
 
-void TConfigFrame::PrepareForModel() {}
+TConfigFrame::~TConfigFrame()
+{
+    // The shared menu belongs to the page that made it and goes with it.
+    if (SharedDisabledPopupMenu && SharedDisabledPopupMenu->parent() == this)
+        delete SharedDisabledPopupMenu.data();
+}
 
-void TConfigFrame::CaculateAllButtonClick() {}
+void TConfigFrame::BuildTopBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("TopBar"));
+    bar->setFixedHeight(36);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(0, 0, 0, 0);
+    barLayout->setSpacing(0);
 
-void TConfigFrame::ApplyLanguageLayout(int) {}
+    PreSetupButton = MakeToolButton(QStringLiteral("上一步"), 120, bar);
+    PreSetupButton->setObjectName(QStringLiteral("PreSetupButton"));
+    TopLabel = new QLabel(QStringLiteral("请输入参数"), bar);
+    TopLabel->setObjectName(QStringLiteral("TopLabel"));
+    TopLabel->setAlignment(Qt::AlignCenter);
+    SetTextPixelSize(TopLabel, 16);
+    CaculateAllButton = MakeToolButton(QStringLiteral("计算"), 114, bar);
+    CaculateAllButton->setObjectName(QStringLiteral("CaculateAllButton"));
+
+    barLayout->addWidget(PreSetupButton);
+    barLayout->addWidget(TopLabel, 1);
+    barLayout->addWidget(CaculateAllButton);
+    layout()->addWidget(bar);
+    layout()->addWidget(MakeHorizontalLine(this));
+
+    TopLabelFontColorAnimation = new QVariantAnimation(this);
+    TopLabelFontColorAnimation->setDuration(FadeMilliseconds);
+    TopLabelFontColorAnimation->setEasingCurve(QEasingCurve::InOutCubic);
+    TopLabelFontColorAnimation->setStartValue(PromptColour);
+    TopLabelFontColorAnimation->setEndValue(MessageColour);
+    connect(TopLabelFontColorAnimation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { SetTopLabelColour(value.value<QColor>()); });
+    SetTopLabelColour(PromptColour);
+}
+
+QWidget *TConfigFrame::BuildLeftHalf()
+{
+    auto *half = new QWidget(this);
+    half->setObjectName(QStringLiteral("LeftLayout"));
+    auto *layout = new QVBoxLayout(half);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(MakeHeaderBar(QStringLiteral("本体负载"), half));
+
+    auto *content = new QWidget(half);
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(16, 8, 16, 12);
+    contentLayout->setSpacing(10);
+    contentLayout->addWidget(BuildInstallPositionGroup());
+    contentLayout->addWidget(BuildSystemParameterGroup(), 1);
+    layout->addWidget(content, 1);
+    return half;
+}
+
+QGroupBox *TConfigFrame::BuildInstallPositionGroup()
+{
+    auto *group = MakeGroupBox(QStringLiteral("安装位置"), this);
+    group->setFixedHeight(200);
+    auto *layout = new QHBoxLayout(group);
+    layout->setContentsMargins(10, 14, 10, 8);
+    layout->setSpacing(10);
+
+    PosistionLayout = new QWidget(group);
+    PosistionLayout->setFixedWidth(153);
+    auto *positionColumn = new QVBoxLayout(PosistionLayout);
+    positionColumn->setContentsMargins(0, 0, 0, 0);
+    positionColumn->setSpacing(4);
+    auto *positionRow = new QHBoxLayout;
+    positionRow->setSpacing(4);
+    PositionLabel = MakeRowLabel(QStringLiteral("负载位置："), Qt::AlignRight, 73, PosistionLayout);
+    InstallPositionComboBox = MakeList(InstallPositionItems, PosistionLayout);
+    InstallPositionComboBox->setObjectName(QStringLiteral("InstallPositionComboBox"));
+    positionRow->addWidget(PositionLabel);
+    positionRow->addWidget(InstallPositionComboBox, 1);
+    positionColumn->addLayout(positionRow);
+    InstallPositionImage = new TPictureBox(PosistionLayout);
+    InstallPositionImage->setObjectName(QStringLiteral("InstallPositionImage"));
+    positionColumn->addWidget(InstallPositionImage, 1);
+    layout->addWidget(PosistionLayout);
+    connect(InstallPositionComboBox, &QComboBox::currentIndexChanged, this, &TConfigFrame::InstallPositionComboBoxChange);
+
+    layout->addWidget(MakeVerticalLine(group));
+
+    auto *offsets = new QVBoxLayout;
+    offsets->setSpacing(0);
+    PianXinXLabelEditFrame = MakeRow(QStringLiteral("Dx："), QStringLiteral("mm"), 40, 54, group);
+    PianXinYLabelEditFrame = MakeRow(QStringLiteral("Dy："), QStringLiteral("mm"), 40, 54, group);
+    PianXinZLabelEditFrame = MakeRow(QStringLiteral("Dz："), QStringLiteral("mm"), 40, 54, group);
+    for (TLabelEditFrame *row : {PianXinXLabelEditFrame, PianXinYLabelEditFrame, PianXinZLabelEditFrame})
+        offsets->addWidget(row);
+    offsets->addStretch();
+    layout->addLayout(offsets, 1);
+    return group;
+}
+
+QGroupBox *TConfigFrame::BuildSystemParameterGroup()
+{
+    auto *group = MakeGroupBox(QStringLiteral("系统参数"), this);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(10, 14, 10, 8);
+    layout->setSpacing(0);
+
+    ZhiLiangLabelEditFrame = MakeRow(QStringLiteral("质量："), QStringLiteral("kg(value>0)"), 90, UnitWidth, group);
+
+    DaoChengLabelEditFrame = MakeRow(QStringLiteral("导程："), QStringLiteral("mm"), 90, UnitWidth, group);
+    QLineEdit *fixedLead = DaoChengLabelEditFrame->Edit;
+    fixedLead->setReadOnly(true);
+    fixedLead->setFocusPolicy(Qt::NoFocus);
+    fixedLead->setCursor(Qt::ForbiddenCursor);
+    fixedLead->setObjectName(QStringLiteral("EditStyle_Fobidden"));
+    fixedLead->setStyleSheet(QStringLiteral("QLineEdit#EditStyle_Fobidden { background: #F0F0F0; color: #8A8A8A;"
+                                            " border: 1px solid #D7D7D7; border-radius: 2px; padding: 1px 3px; }"));
+
+    DaochengLabel = MakeRowLabel(QStringLiteral("导程："), Qt::AlignRight, 90, group);
+    DaochengComboBox = MakeList({}, group);
+    DaochengComboBox->setObjectName(QStringLiteral("DaochengComboBox"));
+    DaochengUnitLabel = MakeRowLabel(QStringLiteral("mm"), Qt::AlignLeft, UnitWidth, group);
+    DaoChengLayout = MakeListRow(DaochengLabel, DaochengComboBox, DaochengUnitLabel, group);
+    DaoChengLayout->hide();
+
+    YouXiaoXingChengLabelEditFrame =
+        MakeRow(QStringLiteral("有效行程："), QStringLiteral("mm(0<value<=3000)"), 90, UnitWidth, group);
+
+    layout->addWidget(ZhiLiangLabelEditFrame);
+    layout->addWidget(DaoChengLabelEditFrame);
+    layout->addWidget(DaoChengLayout);
+    layout->addWidget(BuildAccelerationRow());
+    layout->addWidget(YouXiaoXingChengLabelEditFrame);
+    layout->addStretch();
+    return group;
+}
+
+QWidget *TConfigFrame::BuildAccelerationRow()
+{
+    JiaSuDuCaptionLabel = MakeRowLabel(QStringLiteral("加速度："), Qt::AlignRight, 90, this);
+    JiaSuDuComboEdit = new QComboBox(this);
+    JiaSuDuComboEdit->setObjectName(QStringLiteral("JiaSuDuComboEdit"));
+    JiaSuDuComboEdit->setEditable(true);
+    // Typed values are the user's own: no item is added for them and none is completed.
+    JiaSuDuComboEdit->setInsertPolicy(QComboBox::NoInsert);
+    JiaSuDuComboEdit->setCompleter(nullptr);
+    JiaSuDuComboEdit->addItems(BeltAccelerationPresets);
+    JiaSuDuComboEdit->setCurrentIndex(-1);
+    JiaSuDuComboEdit->setEditText(QString());
+    SetTextPixelSize(JiaSuDuComboEdit, RowTextPixelSize);
+    JiaSuDuComboEdit->setMinimumHeight(28);
+    JiaSuDuUnitLabel = MakeRowLabel(QStringLiteral("m/s²(value>0)"), Qt::AlignLeft, UnitWidth, this);
+    JiaSuDuLayout = MakeListRow(JiaSuDuCaptionLabel, JiaSuDuComboEdit, JiaSuDuUnitLabel, this);
+
+    JiaSuDuComboEdit->installEventFilter(this);
+    JiaSuDuComboEdit->lineEdit()->installEventFilter(this);
+    connect(JiaSuDuComboEdit->lineEdit(), &QLineEdit::textChanged, this, [this] {
+        // A chosen preset or an assigned text is stored at once, so it is filtered at once.
+        if (!JiaSuDuComboEdit->lineEdit()->isModified())
+            CommitAcceleration();
+    });
+    return JiaSuDuLayout;
+}
+
+QWidget *TConfigFrame::BuildRightHalf()
+{
+    auto *half = new QWidget(this);
+    half->setObjectName(QStringLiteral("RightLayout"));
+    auto *layout = new QVBoxLayout(half);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *motorPanel = new QWidget(half);
+    motorPanel->setFixedHeight(236);
+    auto *motorLayout = new QVBoxLayout(motorPanel);
+    motorLayout->setContentsMargins(0, 0, 0, 0);
+    motorLayout->setSpacing(0);
+    motorLayout->addWidget(MakeHeaderBar(QStringLiteral("电机能力"), motorPanel));
+    auto *driveGroup = MakeGroupBox(QStringLiteral("电机驱动"), motorPanel);
+    auto *driveLayout = new QVBoxLayout(driveGroup);
+    driveLayout->setContentsMargins(10, 14, 10, 8);
+    driveLayout->setSpacing(0);
+    JianSuBiLabel = MakeRowLabel(QStringLiteral("减速比："), Qt::AlignRight, 90, driveGroup);
+    JianSuBiComboBox = MakeList(ReductionRatios, driveGroup);
+    JianSuBiComboBox->setObjectName(QStringLiteral("JianSuBiComboBox"));
+    JianSuBiComboBox->setCurrentIndex(0);
+    JianSuBiLayout = MakeListRow(JianSuBiLabel, JianSuBiComboBox, nullptr, driveGroup);
+    ZuiDaSuDuLabelEditFrame =
+        MakeRow(QStringLiteral("最大速度："), QStringLiteral("mm/s(value>0)"), 90, UnitWidth, driveGroup);
+    driveLayout->addWidget(JianSuBiLayout);
+    driveLayout->addWidget(ZuiDaSuDuLabelEditFrame);
+    driveLayout->addStretch();
+    auto *driveMargins = new QVBoxLayout;
+    driveMargins->setContentsMargins(16, 8, 16, 8);
+    driveMargins->addWidget(driveGroup);
+    motorLayout->addLayout(driveMargins, 1);
+    layout->addWidget(motorPanel);
+
+    layout->addWidget(MakeHeaderBar(QStringLiteral("其他"), half));
+    auto *sensorGroup = MakeGroupBox(QStringLiteral("限位传感器"), half);
+    auto *sensorLayout = new QVBoxLayout(sensorGroup);
+    sensorLayout->setContentsMargins(10, 14, 10, 8);
+    sensorLayout->setSpacing(0);
+    CountLabel = MakeRowLabel(QStringLiteral("数量："), Qt::AlignRight, 90, sensorGroup);
+    XianWeiChuanGanQiComboBox = MakeList(SensorCounts, sensorGroup);
+    XianWeiChuanGanQiComboBox->setObjectName(QStringLiteral("XianWeiChuanGanQiComboBox"));
+    sensorLayout->addWidget(MakeListRow(CountLabel, XianWeiChuanGanQiComboBox, nullptr, sensorGroup));
+    sensorLayout->addStretch();
+    auto *sensorMargins = new QVBoxLayout;
+    sensorMargins->setContentsMargins(16, 8, 16, 12);
+    sensorMargins->addWidget(sensorGroup);
+    layout->addLayout(sensorMargins, 1);
+
+    for (TLabelEditFrame *row : {PianXinXLabelEditFrame, PianXinYLabelEditFrame, PianXinZLabelEditFrame,
+                                 ZhiLiangLabelEditFrame, YouXiaoXingChengLabelEditFrame, ZuiDaSuDuLabelEditFrame})
+        row->Edit->installEventFilter(this);
+    return half;
+}
+
+void TConfigFrame::FillDebugValues()
+{
+    InstallPositionComboBox->setCurrentIndex(0);
+    PianXinXLabelEditFrame->Edit->setText(QStringLiteral("0"));
+    PianXinYLabelEditFrame->Edit->setText(QStringLiteral("0"));
+    PianXinZLabelEditFrame->Edit->setText(QStringLiteral("0"));
+    ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("1"));
+    JiaSuDuComboEdit->setEditText(QStringLiteral("1"));
+    YouXiaoXingChengLabelEditFrame->Edit->setText(QStringLiteral("600"));
+    JianSuBiComboBox->setCurrentIndex(0);
+    ZuiDaSuDuLabelEditFrame->Edit->setText(QStringLiteral("100"));
+}
+
+void TConfigFrame::AttachContextMenus()
+{
+    if (!SharedDisabledPopupMenu)
+        SharedDisabledPopupMenu = new TDisabledPopupMenu(this);
+    for (TLabelEditFrame *row : findChildren<TLabelEditFrame *>())
+        SharedDisabledPopupMenu->AttachTo(row->Edit);
+    SharedDisabledPopupMenu->AttachTo(JiaSuDuComboEdit);
+    SharedDisabledPopupMenu->AttachTo(JiaSuDuComboEdit->lineEdit());
+}
+
+// --- Model ------------------------------------------------------------------------------
+
+void TConfigFrame::PrepareForModel()
+{
+    const QString driveType = GetNodeCaption(FRecord.ACheckedNode);
+    const QString series = GetNodeCaption(FRecord.BCheckedNode);
+
+    // Lead: one value is fixed for the model, several are offered in a list.
+    const QString leads = FRecord.GetDaoCheng();
+    if (!leads.contains(QLatin1Char(','))) {
+        DaoChengLayout->hide();
+        DaoChengLabelEditFrame->show();
+        DaoChengLabelEditFrame->Edit->setText(leads);
+    } else {
+        DaoChengLabelEditFrame->hide();
+        DaoChengLayout->show();
+        if (ItemsOf(DaochengComboBox).join(QLatin1Char(',')) != leads) {
+            DaochengComboBox->clear();
+            DaochengComboBox->addItems(leads.split(QLatin1Char(',')));
+        }
+        if (DaochengComboBox->currentIndex() < 0)
+            DaochengComboBox->setCurrentIndex(0);
+    }
+
+    // Acceleration presets by drive type; what the user typed stays.
+    const bool screwDrive = driveType == QStringLiteral("单轨丝杆型") || driveType == QStringLiteral("双轨丝杆型");
+    const QStringList presets = screwDrive ? ScrewAccelerationPresets : BeltAccelerationPresets;
+    if (ItemsOf(JiaSuDuComboEdit) != presets) {
+        const QString typed = JiaSuDuComboEdit->currentText();
+        JiaSuDuComboEdit->setCurrentIndex(-1);
+        JiaSuDuComboEdit->clear();
+        JiaSuDuComboEdit->addItems(presets);
+        JiaSuDuComboEdit->setCurrentIndex(-1);
+        JiaSuDuComboEdit->setEditText(typed);
+    }
+
+    // The reduction ratio is offered for belt drives only.
+    JianSuBiLayout->setVisible(!driveType.contains(QStringLiteral("丝杆")));
+
+    // Installation position: NRW60 mounts vertically only; elsewhere the user chooses anew.
+    {
+        const QSignalBlocker blocker(InstallPositionComboBox);
+        InstallPositionComboBox->clear();
+        if (series == QStringLiteral("NRW60")) {
+            InstallPositionComboBox->addItem(TranslateText(QStringLiteral("垂直")));
+            InstallPositionComboBox->setCurrentIndex(0);
+            InstallPositionComboBox->setEnabled(false);
+        } else {
+            for (const QString &item : InstallPositionItems)
+                InstallPositionComboBox->addItem(TranslateText(item));
+            InstallPositionComboBox->setCurrentIndex(-1);
+            InstallPositionComboBox->setEnabled(true);
+        }
+    }
+    ShowInstallationDrawing(series == QStringLiteral("NRW60") ? QStringLiteral("PngImage_hori") : QString());
+
+    YouXiaoXingChengLabelEditFrame->UnitLabel->setText(
+        QStringLiteral("mm(0<value<=%1)").arg(FormatGeneral(FRecord.GetYouXiaoXingChengMaxValue())));
+}
+
+void TConfigFrame::InstallPositionComboBoxChange()
+{
+    ShowInstallationDrawing(InstallationDrawing(InstallPositionComboBox->currentIndex()));
+}
+
+void TConfigFrame::ShowInstallationDrawing(const QString &pictureName)
+{
+    if (pictureName.isEmpty() || !InstallPositionImage->LoadPicture(pictureName))
+        InstallPositionImage->SetPixmap(QPixmap());
+}
+
+// --- Keys and the acceleration field -----------------------------------------------------
+
+void TConfigFrame::LabelEditFrameEditKeyDown(QObject *input, int key)
+{
+    const bool forward = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down;
+    const bool back = key == Qt::Key_Up;
+    if (!forward && !back)
+        return;
+
+    QWidget *acceleration = JiaSuDuComboEdit;
+    struct TMove
+    {
+        QObject *from;
+        QWidget *next;
+        QWidget *previous;
+    };
+    const TMove moves[] = {
+        {PianXinXLabelEditFrame->Edit, PianXinYLabelEditFrame->Edit, nullptr},
+        {PianXinYLabelEditFrame->Edit, PianXinZLabelEditFrame->Edit, PianXinXLabelEditFrame->Edit},
+        {PianXinZLabelEditFrame->Edit, ZhiLiangLabelEditFrame->Edit, PianXinYLabelEditFrame->Edit},
+        {ZhiLiangLabelEditFrame->Edit, acceleration, PianXinZLabelEditFrame->Edit},
+        {acceleration, YouXiaoXingChengLabelEditFrame->Edit, ZhiLiangLabelEditFrame->Edit},
+        {YouXiaoXingChengLabelEditFrame->Edit, ZuiDaSuDuLabelEditFrame->Edit, acceleration},
+        {ZuiDaSuDuLabelEditFrame->Edit, nullptr, YouXiaoXingChengLabelEditFrame->Edit},
+    };
+    for (const TMove &move : moves) {
+        if (move.from != input)
+            continue;
+        if (QWidget *target = forward ? move.next : move.previous)
+            target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}
+
+void TConfigFrame::JiaSuDuComboEditCanFocus()
+{
+    FIsGoSelectAll = true;
+}
+
+void TConfigFrame::JiaSuDuComboEditClick()
+{
+    if (!FIsGoSelectAll)
+        return;
+    JiaSuDuComboEdit->lineEdit()->selectAll();
+    FIsGoSelectAll = false;
+}
+
+void TConfigFrame::CommitAcceleration()
+{
+    QLineEdit *edit = JiaSuDuComboEdit->lineEdit();
+    const QString filtered = TLabelEditFrame::CommitFilter(edit->text());
+    if (filtered != edit->text())
+        edit->setText(filtered);
+}
+
+bool TConfigFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool acceleration = watched == JiaSuDuComboEdit;
+    const bool accelerationEdit = JiaSuDuComboEdit && watched == JiaSuDuComboEdit->lineEdit();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (acceleration && (key == Qt::Key_Return || key == Qt::Key_Enter))
+            CommitAcceleration();
+        LabelEditFrameEditKeyDown(watched, key);
+        // Up and Down would otherwise step the acceleration through its presets and
+        // overwrite what was typed; everywhere else the key goes on to the input.
+        if (acceleration && (key == Qt::Key_Up || key == Qt::Key_Down))
+            return true;
+        break;
+    }
+    case QEvent::FocusIn:
+        if (acceleration)
+            JiaSuDuComboEditCanFocus();
+        break;
+    case QEvent::FocusOut:
+        if (acceleration)
+            CommitAcceleration();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (accelerationEdit && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            JiaSuDuComboEditClick();
+        break;
+    case QEvent::Wheel:
+        // The wheel never steps through the presets.
+        if (acceleration || accelerationEdit) {
+            event->accept();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TConfigFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    LeftLayout->setFixedWidth(width() / 2);
+}
+
+// --- Calculation -------------------------------------------------------------------------
+
+void TConfigFrame::CaculateAllButtonClick()
+{
+    if (!CheckInputs())
+        return;
+    if (!CopyInputsToRecord())
+        return;
+    QString errorMessage;
+    if (FRecord.CaculateAllHtml(errorMessage))
+        ShowPrompt();
+    else
+        ShowMessage(errorMessage);
+}
+
+bool TConfigFrame::CheckInputs()
+{
+    struct TCheck
+    {
+        bool failed;
+        const char16_t *message;
+        QWidget *focus;
+        bool emptyField;
+    };
+    const bool fixedLeadShown = !DaoChengLabelEditFrame->isHidden();
+    const TCheck checks[] = {
+        {InstallPositionComboBox->currentIndex() < 0, u"请选择安装方向", nullptr, false},
+        {IsEmpty(PianXinXLabelEditFrame), u"请输入偏心x值", PianXinXLabelEditFrame->Edit, true},
+        {IsEmpty(PianXinYLabelEditFrame), u"请输入偏心y值", PianXinYLabelEditFrame->Edit, true},
+        {IsEmpty(PianXinZLabelEditFrame), u"请输入偏心z值", PianXinZLabelEditFrame->Edit, true},
+        {IsEmpty(ZhiLiangLabelEditFrame), u"请输入质量值", ZhiLiangLabelEditFrame->Edit, true},
+        {JiaSuDuComboEdit->currentText().trimmed().isEmpty(), u"请输入加速度值", JiaSuDuComboEdit, false},
+        // The fixed lead cannot take the focus, so the focus stays where it is.
+        {fixedLeadShown && IsEmpty(DaoChengLabelEditFrame), u"导程数据获取失败", nullptr, true},
+        {IsEmpty(YouXiaoXingChengLabelEditFrame), u"请输入有效行程值", YouXiaoXingChengLabelEditFrame->Edit, true},
+        {IsEmpty(ZuiDaSuDuLabelEditFrame), u"请输入最大速度值", ZuiDaSuDuLabelEditFrame->Edit, true},
+        {JianSuBiComboBox->currentIndex() < 0, u"请选择减速比", nullptr, false},
+    };
+    for (const TCheck &check : checks) {
+        if (!check.failed)
+            continue;
+        ShowMessage(TranslateText(QString::fromUtf16(check.message)));
+        if (check.focus)
+            check.focus->setFocus(Qt::OtherFocusReason);
+        if (check.emptyField)
+            FRecord.CaculateAllHtmlResult = false;
+        return false;
+    }
+    return true;
+}
+
+bool TConfigFrame::CopyInputsToRecord()
+{
+    FRecord.InstallPosition = GetNodeCaption(FRecord.BCheckedNode) == QStringLiteral("NRW60")
+                                  ? TInstallPosition::Vertical
+                                  : static_cast<TInstallPosition>(InstallPositionComboBox->currentIndex());
+    FRecord.PianXinX = NumberOf(PianXinXLabelEditFrame);
+    FRecord.PianXinY = NumberOf(PianXinYLabelEditFrame);
+    FRecord.PianXinZ = NumberOf(PianXinZLabelEditFrame);
+    FRecord.ZhiLiang = NumberOf(ZhiLiangLabelEditFrame);
+
+    // The acceleration has no fallback: a text that is not a number stops here, before
+    // anything is calculated, with the field ready to be overtyped.
+    double acceleration = 0;
+    if (!ReadNumber(JiaSuDuComboEdit->currentText(), &acceleration)) {
+        ShowMessage(TranslateText(QStringLiteral("请输入加速度值")));
+        JiaSuDuComboEdit->setFocus(Qt::OtherFocusReason);
+        JiaSuDuComboEdit->lineEdit()->selectAll();
+        return false;
+    }
+    FRecord.JiaSuDu = acceleration;
+
+    const int sensors = XianWeiChuanGanQiComboBox->currentIndex();
+    FRecord.XianWeiChuanGanQi = sensors < 0 ? 0 : sensors;
+
+    double lead = 0;
+    if (!DaoChengLabelEditFrame->isHidden()) {
+        lead = NumberOf(DaoChengLabelEditFrame);
+    } else if (!ReadNumber(DaochengComboBox->currentText(), &lead)) {
+        ShowMessage(TranslateText(QStringLiteral("导程数据获取失败")));
+        return false;
+    }
+    FRecord.DaoCheng = lead;
+    FRecord.YouXiaoXingCheng = NumberOf(YouXiaoXingChengLabelEditFrame);
+
+    double ratio = 0;
+    if (!ReadNumber(JianSuBiComboBox->currentText(), &ratio)) {
+        ShowMessage(TranslateText(QStringLiteral("请选择减速比")));
+        return false;
+    }
+    FRecord.JianSuBi = ratio;
+    FRecord.ZuiDaSuDu = NumberOf(ZuiDaSuDuLabelEditFrame) / 1000.0; // mm/s to m/s
+    return true;
+}
+
+// --- Top line ----------------------------------------------------------------------------
+
+void TConfigFrame::ShowMessage(const QString &translatedText)
+{
+    TopLabel->setText(translatedText);
+    SetTopLabelColour(MessageColour);
+    TopLabelFontColorAnimation->stop();
+    TopLabelFontColorAnimation->start();
+}
+
+void TConfigFrame::ShowPrompt()
+{
+    TopLabelFontColorAnimation->stop();
+    TopLabel->setText(TranslateText(QStringLiteral("请输入参数")));
+    SetTopLabelColour(PromptColour);
+}
+
+void TConfigFrame::SetTopLabelColour(const QColor &colour)
+{
+    QPalette palette = TopLabel->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    TopLabel->setPalette(palette);
+}
+
+QColor TConfigFrame::TopLabelColour() const
+{
+    return TopLabel->palette().color(QPalette::WindowText);
+}
+
+// --- Language ----------------------------------------------------------------------------
+
+void TConfigFrame::ApplyLanguageLayout(int languageIndex)
+{
+    const int column = LanguageLayoutColumn(languageIndex);
+    PosistionLayout->setFixedWidth(column == 0 ? 153 : 220);
+    struct TWidths
+    {
+        QLabel *label;
+        int widths[5];
+    };
+    const TWidths table[] = {
+        {PositionLabel, {73, 120, 120, 120, 80}},
+        {YouXiaoXingChengLabelEditFrame->CaptionLabel, {90, 120, 120, 120, 120}},
+        {ZuiDaSuDuLabelEditFrame->CaptionLabel, {90, 120, 120, 170, 170}},
+        {DaoChengLabelEditFrame->CaptionLabel, {90, 120, 120, 120, 120}},
+        {ZhiLiangLabelEditFrame->CaptionLabel, {90, 120, 120, 120, 120}},
+        {JiaSuDuCaptionLabel, {90, 120, 120, 120, 120}},
+        {DaochengLabel, {90, 120, 120, 120, 120}},
+        {JianSuBiLabel, {90, 120, 120, 170, 170}},
+        {CountLabel, {90, 120, 120, 120, 120}},
+    };
+    for (const TWidths &row : table)
+        SetFittingWidth(row.label, row.widths[column]);
+}

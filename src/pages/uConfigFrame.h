@@ -1,22 +1,65 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
+class QComboBox;
+class QGroupBox;
+class QLabel;
 class QPushButton;
+class QVariantAnimation;
 class TCaculate;
+class TLabelEditFrame;
+class TPictureBox;
 
-// The parameter page: the load case for the chosen model.
+// The parameter page: the load case for the chosen model. The controls are the state;
+// the record receives the values only when "计算" is pressed.
 class TConfigFrame : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TConfigFrame(TCaculate &record, QWidget *parent = nullptr);
+    ~TConfigFrame() override;
 
+    // --- Top bar ------------------------------------------------------------------------
     QPushButton *PreSetupButton = nullptr;    // "上一步"
+    QLabel *TopLabel = nullptr;               // "请输入参数", or the message of the last check
     QPushButton *CaculateAllButton = nullptr; // "计算"
+    QVariantAnimation *TopLabelFontColorAnimation = nullptr;
 
-    // Adapts leads, acceleration presets, ratio, positions and the stroke limit to the model.
+    // --- Left half: body load -----------------------------------------------------------
+    QWidget *LeftLayout = nullptr;
+    QWidget *PosistionLayout = nullptr;
+    QLabel *PositionLabel = nullptr; // "负载位置："
+    QComboBox *InstallPositionComboBox = nullptr;
+    TPictureBox *InstallPositionImage = nullptr;
+    TLabelEditFrame *PianXinXLabelEditFrame = nullptr;
+    TLabelEditFrame *PianXinYLabelEditFrame = nullptr;
+    TLabelEditFrame *PianXinZLabelEditFrame = nullptr;
+    TLabelEditFrame *ZhiLiangLabelEditFrame = nullptr;
+    TLabelEditFrame *DaoChengLabelEditFrame = nullptr; // the model's one lead, read-only
+    QWidget *DaoChengLayout = nullptr;                 // the model's leads to choose from
+    QLabel *DaochengLabel = nullptr;
+    QComboBox *DaochengComboBox = nullptr;
+    QLabel *DaochengUnitLabel = nullptr;
+    QWidget *JiaSuDuLayout = nullptr;
+    QLabel *JiaSuDuCaptionLabel = nullptr;
+    QComboBox *JiaSuDuComboEdit = nullptr; // typed or chosen from the presets
+    QLabel *JiaSuDuUnitLabel = nullptr;
+    TLabelEditFrame *YouXiaoXingChengLabelEditFrame = nullptr;
+
+    // --- Right half: motor drive, limit sensors -----------------------------------------
+    QWidget *RightLayout = nullptr;
+    QWidget *JianSuBiLayout = nullptr; // belt drives only
+    QLabel *JianSuBiLabel = nullptr;
+    QComboBox *JianSuBiComboBox = nullptr;
+    TLabelEditFrame *ZuiDaSuDuLabelEditFrame = nullptr;
+    QLabel *CountLabel = nullptr;
+    QComboBox *XianWeiChuanGanQiComboBox = nullptr;
+
+    // Adapts leads, acceleration presets, ratio, positions and the stroke limit to the
+    // model the record holds.
     void PrepareForModel();
     // Checks and copies the inputs into the record and runs the calculation.
     void CaculateAllButtonClick();
@@ -25,6 +68,37 @@ public:
     // Widths that depend on the language; index of the language selector, -1 for none.
     void ApplyLanguageLayout(int languageIndex);
 
+    // The colour the top line is drawn in right now.
+    QColor TopLabelColour() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void BuildTopBar();
+    QWidget *BuildLeftHalf();
+    QWidget *BuildRightHalf();
+    QGroupBox *BuildInstallPositionGroup();
+    QGroupBox *BuildSystemParameterGroup();
+    QWidget *BuildAccelerationRow();
+    void FillDebugValues();
+    void AttachContextMenus();
+
+    void InstallPositionComboBoxChange();
+    // Moves the focus between the inputs on Enter, Down and Up.
+    void LabelEditFrameEditKeyDown(QObject *input, int key);
+    void JiaSuDuComboEditCanFocus();
+    void JiaSuDuComboEditClick();
+    void CommitAcceleration();
+
+    bool CheckInputs();
+    bool CopyInputsToRecord();
+    void ShowMessage(const QString &translatedText);
+    void ShowPrompt();
+    void SetTopLabelColour(const QColor &colour);
+    void ShowInstallationDrawing(const QString &pictureName);
+
     TCaculate &FRecord;
+    bool FIsGoSelectAll = false;
 };

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 
 namespace {
-constexpr int TextPixelSize = 14;
+constexpr int TextPixelSize = 13;
 
 bool IsAcceptedCharacter(QChar c)
 {

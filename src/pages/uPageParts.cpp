@@ -1,0 +1,94 @@
+#include "pages/uPageParts.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+void SetTextPixelSize(QWidget *widget, int pixelSize, bool bold)
+{
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+QPushButton *MakeToolButton(const QString &text, int width, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFixedWidth(width);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    SetTextPixelSize(button, 16, true);
+    return button;
+}
+
+void SetFittingWidth(QLabel *label, int width)
+{
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 6;
+    label->setFixedWidth(qMax(width, needed));
+}
+
+QLabel *MakeHeaderBar(const QString &text, QWidget *parent)
+{
+    auto *header = new QLabel(text, parent);
+    header->setFixedHeight(33);
+    header->setAlignment(Qt::AlignCenter);
+    SetTextPixelSize(header, 16);
+    header->setStyleSheet(QStringLiteral("QLabel { background: #F0F0F0; color: #6B6B6B; }"));
+    return header;
+}
+
+QGroupBox *MakeGroupBox(const QString &title, QWidget *parent)
+{
+    auto *group = new QGroupBox(title, parent);
+    SetTextPixelSize(group, RowTextPixelSize);
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox { color: #6B6B6B; border: 1px solid #D7D7D7; border-radius: 3px; margin-top: 10px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px; padding: 0 4px; }"));
+    return group;
+}
+
+QWidget *MakeCenterDivider(QWidget *parent)
+{
+    auto *divider = new QWidget(parent);
+    divider->setFixedWidth(2);
+    divider->setAttribute(Qt::WA_StyledBackground, true);
+    divider->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 white,"
+                                          " stop:0.475 #BABABA, stop:1 white);"));
+    return divider;
+}
+
+QFrame *MakeHorizontalLine(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: #DFDFDF; border: none;"));
+    return line;
+}
+
+QFrame *MakeVerticalLine(QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setFixedWidth(1);
+    line->setStyleSheet(QStringLiteral("background: #C7C7C7; border: none;"));
+    return line;
+}
+
+int LanguageLayoutColumn(int languageIndex)
+{
+    switch (languageIndex) {
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 3;
+    case 5:
+    case 6:
+        return 4;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// Small building blocks shared by the parameter and result pages, so that both draw
+// their bars, headers and groups alike.
+
+#include <QString>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The text size of the input rows, their captions and units.
+inline constexpr int RowTextPixelSize = 13;
+
+// A font size of the control's own, in device-independent pixels.
+void SetTextPixelSize(QWidget *widget, int pixelSize, bool bold = false);
+
+// A button of a page's top bar: flat tool look, bold 16, hand cursor, never focused.
+QPushButton *MakeToolButton(const QString &text, int width, QWidget *parent);
+// Gives a caption the width the layout asks for, or more where its text needs more, so
+// that no language clips it.
+void SetFittingWidth(QLabel *label, int width);
+// The grey title bar over a half page: 33 high, centred 16 text.
+QLabel *MakeHeaderBar(const QString &text, QWidget *parent);
+// A titled group of inputs.
+QGroupBox *MakeGroupBox(const QString &title, QWidget *parent);
+// The 2-wide divider between the two halves of a page, white fading to grey and back.
+QWidget *MakeCenterDivider(QWidget *parent);
+// Thin separator lines.
+QFrame *MakeHorizontalLine(QWidget *parent);
+QFrame *MakeVerticalLine(QWidget *parent);
+
+// The column of the language-dependent widths for a language selector index: 0 Chinese
+// (and no selection), 1 English, 2 Romanian, 3 Hungarian, 4 Ukrainian and Serbian.
+int LanguageLayoutColumn(int languageIndex);
