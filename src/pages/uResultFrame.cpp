@@ -1,32 +1,208 @@
 #include "pages/uResultFrame.h"
 
 #include "calc/uCaculate.h"
+#include "common/uDefVar.h"
+#include "pages/uPageParts.h"
+#include "pages/uPictureBox.h"
+#include "pages/uQtUserDialogs.h"
+#include "report/ReportFiles.h"
 
+#include <QDateTime>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace {
+// Writes the whole file or nothing: the bytes go to a temporary file beside the target,
+// which replaces the target only once it is complete.
+bool SaveWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+} // namespace
 
 TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     : QWidget(parent)
     , FRecord(record)
+    , FDialogs(std::make_unique<TQtUserDialogs>())
 {
+    setObjectName(QStringLiteral("ResultFrame"));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+
     auto *layout = new QVBoxLayout(this);
-    TopLayout = new QWidget(this);
-    auto *bar = new QHBoxLayout(TopLayout);
-    PreSetupButton = new QPushButton(QStringLiteral("上一步"), TopLayout);
-    ExportReportButton = new QPushButton(QStringLiteral("导出报告"), TopLayout);
-    DataGraphsButton = new QPushButton(QStringLiteral("数据分析图"), TopLayout);
-    bar->addWidget(PreSetupButton);
-    bar->addStretch();
-    bar->addWidget(ExportReportButton);
-    bar->addWidget(DataGraphsButton);
-    layout->addWidget(TopLayout);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    BuildTopBar();
+
+    auto *body = new QWidget(this);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    ResultRectangleA = BuildReportHalf();
+    ResultRectangleA->setParent(body);
+    bodyLayout->addWidget(ResultRectangleA);
+    bodyLayout->addWidget(MakeCenterDivider(body));
+    ResultRectangleB = BuildRenderingHalf();
+    ResultRectangleB->setParent(body);
+    bodyLayout->addWidget(ResultRectangleB, 1);
+    layout->addWidget(body, 1);
+
+    connect(ExportReportButton, &QPushButton::clicked, this, &TResultFrame::ExportReportButtonClick);
 }
 
-void TResultFrame::LoadReport(const QString &) {}
-void TResultFrame::SetReportVisible(bool) {}
-void TResultFrame::SetDataGraphsButtonShown(bool shown) { DataGraphsButton->setVisible(shown); }
-void TResultFrame::ShowRendering(const QString &) {}
-void TResultFrame::TranslateSelf() {}
-void TResultFrame::ApplyLanguageLayout(int) {}
+TResultFrame::~TResultFrame() = default;
+
+void TResultFrame::BuildTopBar()
+{
+    TopLayout = new QWidget(this);
+    TopLayout->setObjectName(QStringLiteral("TopLayout"));
+    TopLayout->setFixedHeight(36);
+    auto *bar = new QHBoxLayout(TopLayout);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    PreSetupButton = MakeToolButton(QStringLiteral("上一步"), 120, TopLayout);
+    PreSetupButton->setObjectName(QStringLiteral("PreSetupButton"));
+    ExportReportButton = MakeToolButton(QStringLiteral("导出报告"), 100, TopLayout);
+    ExportReportButton->setObjectName(QStringLiteral("ExportReportButton"));
+    DataGraphsButton = MakeToolButton(QStringLiteral("数据分析图"), 114, TopLayout);
+    DataGraphsButton->setObjectName(QStringLiteral("DataGraphsButton"));
+    bar->addWidget(PreSetupButton);
+    bar->addStretch(1);
+    // Right-docked, the chart button outermost.
+    bar->addWidget(ExportReportButton);
+    bar->addWidget(DataGraphsButton);
+    layout()->addWidget(TopLayout);
+    layout()->addWidget(MakeHorizontalLine(this));
+}
+
+QWidget *TResultFrame::BuildReportHalf()
+{
+    auto *half = new QWidget(this);
+    half->setObjectName(QStringLiteral("ResultRectangleA"));
+    FReportLayout = new QVBoxLayout(half);
+    FReportLayout->setContentsMargins(0, 0, 0, 0);
+    FReportLayout->setSpacing(0);
+    FReportLayout->addWidget(MakeHeaderBar(QStringLiteral("(A)详细报告"), half));
+    // The view is added here when the first report arrives.
+    FReportLayout->addStretch(1);
+    return half;
+}
+
+QWidget *TResultFrame::BuildRenderingHalf()
+{
+    auto *half = new QWidget(this);
+    half->setObjectName(QStringLiteral("ResultRectangleB"));
+    auto *layout = new QVBoxLayout(half);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(MakeHeaderBar(QStringLiteral("(B)预览图"), half));
+    auto *imageArea = new QVBoxLayout;
+    imageArea->setContentsMargins(80, 10, 80, 10);
+    ThDImage = new TPictureBox(half);
+    ThDImage->setObjectName(QStringLiteral("ThDImage"));
+    ThDImage->hide();
+    imageArea->addWidget(ThDImage, 1);
+    layout->addLayout(imageArea, 1);
+    return half;
+}
+
+QWebEngineView *TResultFrame::EnsureWebBrowser()
+{
+    if (WebBrowser)
+        return WebBrowser;
+    WebBrowser = new QWebEngineView(ResultRectangleA);
+    WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
+    WebBrowser->setContextMenuPolicy(Qt::NoContextMenu);
+    // Replace the stretch that held the place of the view.
+    delete FReportLayout->takeAt(1);
+    FReportLayout->addWidget(WebBrowser, 1);
+    WebBrowser->setVisible(FReportVisible);
+    return WebBrowser;
+}
+
+void TResultFrame::LoadReport(const QString &html)
+{
+    EnsureWebBrowser()->setHtml(html);
+}
+
+void TResultFrame::SetReportVisible(bool visible)
+{
+    FReportVisible = visible;
+    if (WebBrowser)
+        WebBrowser->setVisible(visible);
+}
+
+void TResultFrame::SetDataGraphsButtonShown(bool shown)
+{
+    DataGraphsButton->setVisible(shown);
+}
+
+void TResultFrame::ShowRendering(const QString &pictureName)
+{
+    // A product without a rendering shows the placeholder picture rather than nothing.
+    if (!ThDImage->LoadPicture(pictureName) && !ThDImage->LoadPicture(QStringLiteral("imgisgone")))
+        ThDImage->SetPixmap(QPixmap());
+    ThDImage->show();
+}
+
+void TResultFrame::TranslateSelf()
+{
+    QString errorMessage;
+    if (FRecord.CaculateAllHtml(errorMessage))
+        LoadReport(FRecord.AllHtmlExportContent);
+}
+
+QString TResultFrame::SuggestedReportFileName(const QDateTime &now)
+{
+    return ProductTitle + QStringLiteral(" Design Report") + now.toString(QStringLiteral(" yyyy-MM-dd hhmmss"));
+}
+
+void TResultFrame::ExportReportButtonClick()
+{
+    QString errorMessage;
+    if (!FRecord.CaculateAllDoc(errorMessage)) {
+        FDialogs->ShowInformation(this, TranslateText(errorMessage));
+        return;
+    }
+    const TSaveFileRequest request{SuggestedReportFileName(QDateTime::currentDateTime()), QStringLiteral("Word(*.doc)"),
+                                   QStringLiteral("doc")};
+    const QString path = FDialogs->AskSaveFileName(this, request);
+    if (path.isEmpty())
+        return;
+    if (!SaveWhole(path, DocFileBytes(FRecord.AllDocExportContent)))
+        FDialogs->ShowInformation(this, TranslateText(QStringLiteral("文件保存失败")));
+}
+
+void TResultFrame::SetUserDialogs(std::unique_ptr<TUserDialogs> dialogs)
+{
+    FDialogs = std::move(dialogs);
+}
+
+void TResultFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResultRectangleA->setFixedWidth(width() / 2);
+}
+
+void TResultFrame::ApplyLanguageLayout(int languageIndex)
+{
+    static constexpr int ExportWidths[] = {100, 200, 190, 280, 220};
+    static constexpr int ChartWidths[] = {114, 200, 280, 240, 270};
+    const int column = LanguageLayoutColumn(languageIndex);
+    ExportReportButton->setFixedWidth(ExportWidths[column]);
+    DataGraphsButton->setFixedWidth(ChartWidths[column]);
+}

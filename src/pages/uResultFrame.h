@@ -2,23 +2,36 @@
 
 #include <QWidget>
 
-class QPushButton;
-class TCaculate;
+#include <memory>
 
-// The result page: the HTML report beside the product rendering, and the export.
+class QDateTime;
+class QPushButton;
+class QVBoxLayout;
+class QWebEngineView;
+class TCaculate;
+class TPictureBox;
+class TUserDialogs;
+
+// The result page: the HTML report beside the product rendering, and the export of the
+// Word report.
 class TResultFrame : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TResultFrame(TCaculate &record, QWidget *parent = nullptr);
+    ~TResultFrame() override;
 
     QPushButton *PreSetupButton = nullptr;     // "上一步"
     QPushButton *ExportReportButton = nullptr; // "导出报告"
     QPushButton *DataGraphsButton = nullptr;   // "数据分析图"
     QWidget *TopLayout = nullptr;              // the button bar
+    QWidget *ResultRectangleA = nullptr;       // "(A)详细报告"
+    QWidget *ResultRectangleB = nullptr;       // "(B)预览图"
+    // The report view is created on first use, not at start-up; null until then.
+    QWebEngineView *WebBrowser = nullptr;
+    TPictureBox *ThDImage = nullptr; // the rendering, hidden until the first successful calculation
 
-    // The report view is created on first use, not at start-up.
     void LoadReport(const QString &html);
     void SetReportVisible(bool visible);
     // Shows or hides "数据分析图"; when shown it is the rightmost button of the bar.
@@ -26,12 +39,30 @@ public:
     // Shows the built-in rendering of the configured product.
     void ShowRendering(const QString &pictureName);
 
+    // Rebuilds the Word report and saves it where the user chooses.
+    void ExportReportButtonClick();
     void PreSetupButtonClick() {}
     void DataGraphsButtonClick() {}
     // Re-runs the calculation so that the report is shown in the new language.
     void TranslateSelf();
     void ApplyLanguageLayout(int languageIndex);
 
+    // Puts other dialogs in place of the toolkit's (tests script them).
+    void SetUserDialogs(std::unique_ptr<TUserDialogs> dialogs);
+    // ProductTitle + " Design Report" + " yyyy-mm-dd hhnnss".
+    static QString SuggestedReportFileName(const QDateTime &now);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void BuildTopBar();
+    QWidget *BuildReportHalf();
+    QWidget *BuildRenderingHalf();
+    QWebEngineView *EnsureWebBrowser();
+
     TCaculate &FRecord;
+    std::unique_ptr<TUserDialogs> FDialogs;
+    QVBoxLayout *FReportLayout = nullptr;
+    bool FReportVisible = true;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "pages/uUserDialogs.h"
+
+// The toolkit's save dialog and message box.
+class TQtUserDialogs : public TUserDialogs
+{
+public:
+    QString AskSaveFileName(QWidget *parent, const TSaveFileRequest &request) override;
+    void ShowInformation(QWidget *parent, const QString &text) override;
+};

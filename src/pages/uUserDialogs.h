@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// What the export asks of a save dialog.
+struct TSaveFileRequest
+{
+    QString SuggestedName; // without folder
+    QString NameFilter;    // one file type, e.g. "Word(*.doc)"
+    QString DefaultSuffix; // added when the user types a name without one
+};
+
+// The dialogs a page opens. The desktop program shows the toolkit's own; tests put
+// scripted answers in their place.
+class TUserDialogs
+{
+public:
+    virtual ~TUserDialogs() = default;
+
+    // The file the user chose to save to (the dialog confirms overwriting an existing
+    // one), or the empty text when the user cancelled.
+    virtual QString AskSaveFileName(QWidget *parent, const TSaveFileRequest &request) = 0;
+    // An information message box with an already translated text.
+    virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
+};
