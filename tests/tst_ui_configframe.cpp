@@ -1,6 +1,7 @@
 // The parameter page: preparing for a model, moving between inputs, the acceleration
 // field, the input checks and the calculation.
 
+#include "app/uCaptionTranslator.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
 #include "common/uDefVar.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenu>
@@ -556,6 +558,34 @@ private slots:
         QCOMPARE(page.PositionLabel->width(), 73);
         QCOMPARE(page.PosistionLayout->width(), 153);
         QCOMPARE(page.ZhiLiangLabelEditFrame->CaptionLabel->width(), 90);
+    }
+
+    // Every caption shows whole, and the position list does not cover its caption, in
+    // every language of the selector.
+    void captionsFitInEveryLanguage()
+    {
+        RegisterBuiltInLanguages();
+        TPage p(QStringLiteral("NRE60/NRF60"));
+        const TLanguageTable *previous = nullptr;
+        for (int index = 0; index < 7; ++index) {
+            const TLanguageTable *next = TLanguageStore::Instance().Table(QString::fromLatin1(BuiltInLanguages[index].code));
+            RetranslateCaptions(&p.page, previous, next);
+            previous = next;
+            p.page.ApplyLanguageLayout(index);
+            QCoreApplication::processEvents();
+            p.page.layout()->activate();
+            for (QLabel *label : p.page.findChildren<QLabel *>()) {
+                if (!label->isVisibleTo(&p.page) || label->text().isEmpty() || label->wordWrap())
+                    continue;
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                QVERIFY2(label->width() >= needed, qPrintable(QStringLiteral("%1: \"%2\" %3 < %4")
+                                                                   .arg(index).arg(label->text()).arg(label->width()).arg(needed)));
+            }
+            const QRect caption = p.page.PositionLabel->geometry();
+            const QRect list = p.page.InstallPositionComboBox->geometry();
+            QVERIFY2(caption.right() < list.left(), qPrintable(p.page.PositionLabel->text()));
+        }
+        TLanguageStore::Instance().Reset();
     }
 
     void leftHalfIsHalfThePage()

@@ -252,6 +252,7 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup()
     PositionLabel = MakeRowLabel(QStringLiteral("负载位置："), Qt::AlignRight, 73, PosistionLayout);
     InstallPositionComboBox = MakeList(InstallPositionItems, PosistionLayout);
     InstallPositionComboBox->setObjectName(QStringLiteral("InstallPositionComboBox"));
+    InstallPositionComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     positionRow->addWidget(PositionLabel);
     positionRow->addWidget(InstallPositionComboBox, 1);
     positionColumn->addLayout(positionRow);
@@ -719,7 +720,6 @@ QColor TConfigFrame::TopLabelColour() const
 void TConfigFrame::ApplyLanguageLayout(int languageIndex)
 {
     const int column = LanguageLayoutColumn(languageIndex);
-    PosistionLayout->setFixedWidth(column == 0 ? 153 : 220);
     struct TWidths
     {
         QLabel *label;
@@ -738,4 +738,22 @@ void TConfigFrame::ApplyLanguageLayout(int languageIndex)
     };
     for (const TWidths &row : table)
         SetFittingWidth(row.label, row.widths[column]);
+    // Captions of one group share one width, so that their inputs line up.
+    const QList<QList<QLabel *>> groups = {
+        {ZhiLiangLabelEditFrame->CaptionLabel, DaoChengLabelEditFrame->CaptionLabel, DaochengLabel, JiaSuDuCaptionLabel,
+         YouXiaoXingChengLabelEditFrame->CaptionLabel},
+        {JianSuBiLabel, ZuiDaSuDuLabelEditFrame->CaptionLabel},
+    };
+    for (const QList<QLabel *> &group : groups) {
+        int widest = 0;
+        for (QLabel *label : group)
+            widest = qMax(widest, label->width());
+        for (QLabel *label : group)
+            label->setFixedWidth(widest);
+    }
+    // The position list keeps room for its longest item beside a caption that grew.
+    const int positionWidth = column == 0 ? 153 : 220;
+    const int listWidth =
+        qMax(InstallPositionComboBox->sizeHint().width(), InstallPositionComboBox->minimumSizeHint().width());
+    PosistionLayout->setFixedWidth(qMax(positionWidth, PositionLabel->width() + 4 + listWidth));
 }

@@ -8,11 +8,13 @@
 #include "report/ReportFiles.h"
 
 #include <QDateTime>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -136,7 +138,13 @@ QWebEngineView *TResultFrame::EnsureWebBrowser()
 
 void TResultFrame::LoadReport(const QString &html)
 {
-    EnsureWebBrowser()->setHtml(html);
+    QWebEngineView *view = EnsureWebBrowser();
+    // The report names the interface font; where the system lacks it, the browser would
+    // fall back to a serif face, so it gets the family the interface itself shows.
+    const QString family = QFontInfo(QFont(InterfaceFontName)).family();
+    view->settings()->setFontFamily(QWebEngineSettings::StandardFont, family);
+    view->settings()->setFontFamily(QWebEngineSettings::SansSerifFont, family);
+    view->setHtml(html);
 }
 
 void TResultFrame::SetReportVisible(bool visible)
