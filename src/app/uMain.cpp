@@ -94,6 +94,7 @@ TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, 
     , FOpenUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle(ProductTitle);
+    SetInterfaceApplicationFont(ScreenDpi());
     BuildLayout();
     BindNavigation();
     resize(OuterWidth, OuterHeight);

@@ -70,6 +70,11 @@ void SetApplicationFamily(const QString &family, int pixelSize)
 }
 } // namespace
 
+void SetInterfaceApplicationFont(double screenDpi)
+{
+    SetApplicationFamily(InterfaceFontName, ScaleFontToScreen(DefaultTextPixelSize, screenDpi));
+}
+
 void NormalizeTextStyles(QWidget *root, double screenDpi)
 {
     if (!root)

@@ -12,5 +12,10 @@ void NormalizeTextStyles(QWidget *root, double screenDpi);
 // to the drop-down lists' items and to the charts' axis and legend texts. Sizes stay.
 void ApplyInterfaceFont(QWidget *root);
 
+// The application's font (interface family, default size scaled for the screen), set
+// before the window is built so that its controls are born with it rather than
+// restyled afterwards.
+void SetInterfaceApplicationFont(double screenDpi);
+
 // The pixel size of text that no control sets for itself.
 inline constexpr int DefaultTextPixelSize = 12;
