@@ -47,8 +47,8 @@ bool IsOptionName(const QString &text)
     while (name.startsWith(QLatin1Char('-')))
         name.remove(0, 1);
     name = name.section(QLatin1Char('='), 0, 0);
-    for (const TOptionSpec &spec : OptionSpecs)
-        if (name == QLatin1String(spec.name))
+    for (const TOptionSpec &option : OptionSpecs)
+        if (name == QLatin1String(option.name))
             return true;
     return name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("version");
 }
@@ -61,12 +61,12 @@ TCliArguments::TCliArguments(const QStringList &arguments)
     FParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     FParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     FParser.addOption(QCommandLineOption(QStringLiteral("version")));
-    for (const TOptionSpec &spec : OptionSpecs) {
-        if (spec.valueName)
+    for (const TOptionSpec &option : OptionSpecs) {
+        if (option.valueName)
             FParser.addOption(
-                QCommandLineOption(QString::fromUtf8(spec.name), QString(), QString::fromUtf8(spec.valueName)));
+                QCommandLineOption(QString::fromUtf8(option.name), QString(), QString::fromUtf8(option.valueName)));
         else
-            FParser.addOption(QCommandLineOption(QString::fromUtf8(spec.name)));
+            FParser.addOption(QCommandLineOption(QString::fromUtf8(option.name)));
     }
 
     if (!FParser.parse(arguments)) {
@@ -76,15 +76,15 @@ TCliArguments::TCliArguments(const QStringList &arguments)
         throw TUsageError(FParser.errorText());
     }
 
-    for (const TOptionSpec &spec : OptionSpecs) {
-        const QString name = QString::fromUtf8(spec.name);
+    for (const TOptionSpec &option : OptionSpecs) {
+        const QString name = QString::fromUtf8(option.name);
         const QStringList values = FParser.values(name);
         if (values.size() > 1)
             throw TUsageError(
                 QStringLiteral("%1 is given %2 times; give it once").arg(Dashed(name)).arg(values.size()));
-        if (spec.valueName && values.size() == 1 && IsOptionName(values.first()))
+        if (option.valueName && values.size() == 1 && IsOptionName(values.first()))
             throw TUsageError(
-                QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(spec.valueName)));
+                QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(option.valueName)));
     }
 }
 
@@ -109,8 +109,8 @@ void TCliArguments::RequireOnly(const QStringList &allowedOptions) const
     if (operands.size() > 1)
         throw TUsageError(QStringLiteral("unexpected argument \"%1\" after %2 (options start with --)")
                               .arg(operands.at(1), operands.first()));
-    for (const TOptionSpec &spec : OptionSpecs) {
-        const QString name = QString::fromUtf8(spec.name);
+    for (const TOptionSpec &option : OptionSpecs) {
+        const QString name = QString::fromUtf8(option.name);
         if (FParser.isSet(name) && !allowedOptions.contains(name))
             throw TUsageError(
                 QStringLiteral("option %1 does not apply to %2 (see --help)").arg(Dashed(name), Command()));

@@ -20,7 +20,7 @@ namespace ModuleModel {
 
 // A module of the family and guide variant of look. Ball-screw modules get their motor
 // at the x < 0 end placed as look.motor says; belt modules get a drive housing there with
-// the shaft stub on the front. carriageAt places the carriage centre as a fraction of
+// the shaft end on the front. carriageAt places the carriage centre as a fraction of
 // the length.
 ModuleGeometry build(const ModuleLook &look, double length, double carriageAt = 0.46);
 
