@@ -77,6 +77,7 @@ int RunChild(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     SelectCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
     InitProcessTexts();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     InstallFontSubstitutes();
     const double applicationAt = NowMs();

@@ -340,7 +340,7 @@ private slots:
             return;
         QTest::mouseClick(form.DataGraphsFrame->PreSetupButton, Qt::LeftButton);
         QCOMPARE(form.TabControl->currentIndex(), 2);
-        QWebEngineView *view = form.ResultFrame->WebBrowser;
+        auto *view = qobject_cast<QWebEngineView *>(form.ResultFrame->WebBrowser);
         QVERIFY(view);
         QTRY_VERIFY_WITH_TIMEOUT(ReportText(view).contains(QStringLiteral("型号：")), 10000);
         form.LangComboBox->setCurrentIndex(4); // Magyar

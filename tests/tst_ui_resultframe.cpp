@@ -6,6 +6,7 @@
 #include "common/uDefVar.h"
 #include "pages/uPictureBox.h"
 #include "pages/uQtUserDialogs.h"
+#include "pages/uReportViewLoader.h"
 #include "pages/uResultFrame.h"
 #include "report/ReportFiles.h"
 
@@ -91,8 +92,11 @@ struct TPage
     }
 };
 
-QString PageHtml(QWebEngineView *view)
+QString PageHtml(QWidget *reportView)
 {
+    auto *view = qobject_cast<QWebEngineView *>(reportView);
+    if (!view)
+        return QStringLiteral("(no web view)");
     QString html;
     bool done = false;
     view->page()->toHtml([&](const QString &text) {
@@ -132,7 +136,7 @@ private slots:
         p.page.resize(1000, 600);
         p.page.show();
         p.page.LoadReport(p.calculated.record.AllHtmlExportContent);
-        QVERIFY(p.page.WebBrowser != nullptr);
+        QVERIFY(qobject_cast<QWebEngineView *>(p.page.WebBrowser) != nullptr);
         QVERIFY(!p.page.WebBrowser->isVisible()); // hidden while the page is switched to
         p.page.SetReportVisible(true);
         QVERIFY(p.page.WebBrowser->isVisible());
@@ -140,7 +144,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(PageHtml(p.page.WebBrowser).contains(QStringLiteral("KBF50")), 20000);
 
         // A second report reuses the view.
-        QWebEngineView *view = p.page.WebBrowser;
+        QWidget *view = p.page.WebBrowser;
         p.page.LoadReport(QStringLiteral("<p>second</p>"));
         QCOMPARE(p.page.WebBrowser, view);
         QTRY_VERIFY_WITH_TIMEOUT(PageHtml(view).contains(QStringLiteral("second")), 20000);
@@ -167,6 +171,27 @@ private slots:
         QTest::qWait(200);
         QVERIFY(PageHtml(p.page.WebBrowser).contains(english));
         QVERIFY(p.messages.isEmpty());
+    }
+
+    // The browser is a plugin: a path that is missing or holds no plugin is passed over,
+    // and the reason for each is kept for the message.
+    void reportViewPluginIsLoadedFromTheFirstPathThatHoldsIt()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("missing.so"));
+        const QString notAPlugin = dir.filePath(QStringLiteral("text.so"));
+        QFile file(notAPlugin);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a library");
+        file.close();
+
+        QString error;
+        QVERIFY(LoadReportViewFactory({missing, notAPlugin}, error) == nullptr);
+        QVERIFY(error.contains(missing));
+        QVERIFY(error.contains(notAPlugin));
+
+        QVERIFY(ReportViewFactory() != nullptr);
+        QVERIFY(ReportViewLoadError().isEmpty());
     }
 
     void translateSelfBeforeAnyCalculationMakesNoView()

@@ -20,6 +20,9 @@ int main(int argc, char *argv[])
     SelectCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
 
     InitProcessTexts();
+    // The report view's browser is loaded with the first report, after the application
+    // exists; it can share the toolkit's graphics contexts only if asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     InstallFontSubstitutes();
 

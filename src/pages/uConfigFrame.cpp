@@ -104,22 +104,25 @@ QComboBox *MakeList(const QStringList &items, QWidget *parent)
     return combo;
 }
 
-// A row of label, list and unit space, 40 high like the numeric rows.
-QWidget *MakeListRow(QLabel *label, QComboBox *list, QLabel *unit, QWidget *parent)
+// A row of label, list and unit space, 40 high like the numeric rows. The row is made
+// first so that its label, list and unit are made inside it.
+QWidget *NewListRow(QWidget *parent)
 {
     auto *row = new QWidget(parent);
     row->setFixedHeight(40);
+    return row;
+}
+
+QWidget *LayOutListRow(QWidget *row, QLabel *label, QComboBox *list, QLabel *unit)
+{
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(0);
-    label->setParent(row);
-    list->setParent(row);
     layout->addWidget(label);
     layout->addSpacing(10);
     layout->addWidget(list, 1);
     layout->addSpacing(3);
     if (unit) {
-        unit->setParent(row);
         layout->addWidget(unit);
     } else {
         layout->addSpacing(UnitWidth);
@@ -147,12 +150,10 @@ TConfigFrame::TConfigFrame(TCaculate &record, QWidget *parent)
     auto *bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->setSpacing(0);
-    LeftLayout = BuildLeftHalf();
-    LeftLayout->setParent(body);
+    LeftLayout = BuildLeftHalf(body);
     bodyLayout->addWidget(LeftLayout);
     bodyLayout->addWidget(MakeCenterDivider(body));
-    RightLayout = BuildRightHalf();
-    RightLayout->setParent(body);
+    RightLayout = BuildRightHalf(body);
     bodyLayout->addWidget(RightLayout, 1);
     layout->addWidget(body, 1);
 
@@ -215,9 +216,9 @@ void TConfigFrame::BuildTopBar()
     SetTopLabelColour(PromptColour);
 }
 
-QWidget *TConfigFrame::BuildLeftHalf()
+QWidget *TConfigFrame::BuildLeftHalf(QWidget *parent)
 {
-    auto *half = new QWidget(this);
+    auto *half = new QWidget(parent);
     half->setObjectName(QStringLiteral("LeftLayout"));
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -228,15 +229,15 @@ QWidget *TConfigFrame::BuildLeftHalf()
     auto *contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(16, 8, 16, 12);
     contentLayout->setSpacing(10);
-    contentLayout->addWidget(BuildInstallPositionGroup());
-    contentLayout->addWidget(BuildSystemParameterGroup(), 1);
+    contentLayout->addWidget(BuildInstallPositionGroup(content));
+    contentLayout->addWidget(BuildSystemParameterGroup(content), 1);
     layout->addWidget(content, 1);
     return half;
 }
 
-QGroupBox *TConfigFrame::BuildInstallPositionGroup()
+QGroupBox *TConfigFrame::BuildInstallPositionGroup(QWidget *parent)
 {
-    auto *group = MakeGroupBox(QStringLiteral("安装位置"), this);
+    auto *group = MakeGroupBox(QStringLiteral("安装位置"), parent);
     group->setFixedHeight(200);
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(10, 14, 10, 8);
@@ -276,9 +277,9 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup()
     return group;
 }
 
-QGroupBox *TConfigFrame::BuildSystemParameterGroup()
+QGroupBox *TConfigFrame::BuildSystemParameterGroup(QWidget *parent)
 {
-    auto *group = MakeGroupBox(QStringLiteral("系统参数"), this);
+    auto *group = MakeGroupBox(QStringLiteral("系统参数"), parent);
     auto *layout = new QVBoxLayout(group);
     layout->setContentsMargins(10, 14, 10, 8);
     layout->setSpacing(0);
@@ -294,11 +295,12 @@ QGroupBox *TConfigFrame::BuildSystemParameterGroup()
     fixedLead->setStyleSheet(QStringLiteral("QLineEdit#EditStyle_Fobidden { background: #F0F0F0; color: #8A8A8A;"
                                             " border: 1px solid #D7D7D7; border-radius: 2px; padding: 1px 3px; }"));
 
-    DaochengLabel = MakeRowLabel(QStringLiteral("导程："), Qt::AlignRight, 90, group);
-    DaochengComboBox = MakeList({}, group);
+    DaoChengLayout = NewListRow(group);
+    DaochengLabel = MakeRowLabel(QStringLiteral("导程："), Qt::AlignRight, 90, DaoChengLayout);
+    DaochengComboBox = MakeList({}, DaoChengLayout);
     DaochengComboBox->setObjectName(QStringLiteral("DaochengComboBox"));
-    DaochengUnitLabel = MakeRowLabel(QStringLiteral("mm"), Qt::AlignLeft, UnitWidth, group);
-    DaoChengLayout = MakeListRow(DaochengLabel, DaochengComboBox, DaochengUnitLabel, group);
+    DaochengUnitLabel = MakeRowLabel(QStringLiteral("mm"), Qt::AlignLeft, UnitWidth, DaoChengLayout);
+    LayOutListRow(DaoChengLayout, DaochengLabel, DaochengComboBox, DaochengUnitLabel);
     DaoChengLayout->hide();
 
     YouXiaoXingChengLabelEditFrame =
@@ -307,16 +309,17 @@ QGroupBox *TConfigFrame::BuildSystemParameterGroup()
     layout->addWidget(ZhiLiangLabelEditFrame);
     layout->addWidget(DaoChengLabelEditFrame);
     layout->addWidget(DaoChengLayout);
-    layout->addWidget(BuildAccelerationRow());
+    layout->addWidget(BuildAccelerationRow(group));
     layout->addWidget(YouXiaoXingChengLabelEditFrame);
     layout->addStretch();
     return group;
 }
 
-QWidget *TConfigFrame::BuildAccelerationRow()
+QWidget *TConfigFrame::BuildAccelerationRow(QWidget *parent)
 {
-    JiaSuDuCaptionLabel = MakeRowLabel(QStringLiteral("加速度："), Qt::AlignRight, 90, this);
-    JiaSuDuComboEdit = new QComboBox(this);
+    JiaSuDuLayout = NewListRow(parent);
+    JiaSuDuCaptionLabel = MakeRowLabel(QStringLiteral("加速度："), Qt::AlignRight, 90, JiaSuDuLayout);
+    JiaSuDuComboEdit = new QComboBox(JiaSuDuLayout);
     JiaSuDuComboEdit->setObjectName(QStringLiteral("JiaSuDuComboEdit"));
     JiaSuDuComboEdit->setEditable(true);
     // Typed values are the user's own: no item is added for them and none is completed.
@@ -327,8 +330,8 @@ QWidget *TConfigFrame::BuildAccelerationRow()
     JiaSuDuComboEdit->setEditText(QString());
     SetTextPixelSize(JiaSuDuComboEdit, RowTextPixelSize);
     JiaSuDuComboEdit->setMinimumHeight(28);
-    JiaSuDuUnitLabel = MakeRowLabel(QStringLiteral("m/s²(value>0)"), Qt::AlignLeft, UnitWidth, this);
-    JiaSuDuLayout = MakeListRow(JiaSuDuCaptionLabel, JiaSuDuComboEdit, JiaSuDuUnitLabel, this);
+    JiaSuDuUnitLabel = MakeRowLabel(QStringLiteral("m/s²(value>0)"), Qt::AlignLeft, UnitWidth, JiaSuDuLayout);
+    LayOutListRow(JiaSuDuLayout, JiaSuDuCaptionLabel, JiaSuDuComboEdit, JiaSuDuUnitLabel);
 
     JiaSuDuComboEdit->installEventFilter(this);
     JiaSuDuComboEdit->lineEdit()->installEventFilter(this);
@@ -340,9 +343,9 @@ QWidget *TConfigFrame::BuildAccelerationRow()
     return JiaSuDuLayout;
 }
 
-QWidget *TConfigFrame::BuildRightHalf()
+QWidget *TConfigFrame::BuildRightHalf(QWidget *parent)
 {
-    auto *half = new QWidget(this);
+    auto *half = new QWidget(parent);
     half->setObjectName(QStringLiteral("RightLayout"));
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -358,11 +361,12 @@ QWidget *TConfigFrame::BuildRightHalf()
     auto *driveLayout = new QVBoxLayout(driveGroup);
     driveLayout->setContentsMargins(10, 14, 10, 8);
     driveLayout->setSpacing(0);
-    JianSuBiLabel = MakeRowLabel(QStringLiteral("减速比："), Qt::AlignRight, 90, driveGroup);
-    JianSuBiComboBox = MakeList(ReductionRatios, driveGroup);
+    JianSuBiLayout = NewListRow(driveGroup);
+    JianSuBiLabel = MakeRowLabel(QStringLiteral("减速比："), Qt::AlignRight, 90, JianSuBiLayout);
+    JianSuBiComboBox = MakeList(ReductionRatios, JianSuBiLayout);
     JianSuBiComboBox->setObjectName(QStringLiteral("JianSuBiComboBox"));
     JianSuBiComboBox->setCurrentIndex(0);
-    JianSuBiLayout = MakeListRow(JianSuBiLabel, JianSuBiComboBox, nullptr, driveGroup);
+    LayOutListRow(JianSuBiLayout, JianSuBiLabel, JianSuBiComboBox, nullptr);
     ZuiDaSuDuLabelEditFrame =
         MakeRow(QStringLiteral("最大速度："), QStringLiteral("mm/s(value>0)"), 90, UnitWidth, driveGroup);
     driveLayout->addWidget(JianSuBiLayout);
@@ -379,10 +383,11 @@ QWidget *TConfigFrame::BuildRightHalf()
     auto *sensorLayout = new QVBoxLayout(sensorGroup);
     sensorLayout->setContentsMargins(10, 14, 10, 8);
     sensorLayout->setSpacing(0);
-    CountLabel = MakeRowLabel(QStringLiteral("数量："), Qt::AlignRight, 90, sensorGroup);
-    XianWeiChuanGanQiComboBox = MakeList(SensorCounts, sensorGroup);
+    QWidget *countRow = NewListRow(sensorGroup);
+    CountLabel = MakeRowLabel(QStringLiteral("数量："), Qt::AlignRight, 90, countRow);
+    XianWeiChuanGanQiComboBox = MakeList(SensorCounts, countRow);
     XianWeiChuanGanQiComboBox->setObjectName(QStringLiteral("XianWeiChuanGanQiComboBox"));
-    sensorLayout->addWidget(MakeListRow(CountLabel, XianWeiChuanGanQiComboBox, nullptr, sensorGroup));
+    sensorLayout->addWidget(LayOutListRow(countRow, CountLabel, XianWeiChuanGanQiComboBox, nullptr));
     sensorLayout->addStretch();
     auto *sensorMargins = new QVBoxLayout;
     sensorMargins->setContentsMargins(16, 8, 16, 12);

@@ -77,11 +77,12 @@ protected:
 
 private:
     void BuildTopBar();
-    QWidget *BuildLeftHalf();
-    QWidget *BuildRightHalf();
-    QGroupBox *BuildInstallPositionGroup();
-    QGroupBox *BuildSystemParameterGroup();
-    QWidget *BuildAccelerationRow();
+    // Each piece is made under its final parent: moving a styled subtree restyles all of it.
+    QWidget *BuildLeftHalf(QWidget *parent);
+    QWidget *BuildRightHalf(QWidget *parent);
+    QGroupBox *BuildInstallPositionGroup(QWidget *parent);
+    QGroupBox *BuildSystemParameterGroup(QWidget *parent);
+    QWidget *BuildAccelerationRow(QWidget *parent);
     void FillDebugValues();
     void AttachContextMenus();
 

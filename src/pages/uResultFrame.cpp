@@ -5,6 +5,8 @@
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uQtUserDialogs.h"
+#include "pages/uReportViewFactory.h"
+#include "pages/uReportViewLoader.h"
 #include "report/ReportFiles.h"
 
 #include <QDateTime>
@@ -14,8 +16,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QVBoxLayout>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 namespace {
 // Writes the whole file or nothing: the bytes go to a temporary file beside the target,
@@ -54,12 +54,10 @@ TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     auto *bodyLayout = new QHBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     bodyLayout->setSpacing(0);
-    ResultRectangleA = BuildReportHalf();
-    ResultRectangleA->setParent(body);
+    ResultRectangleA = BuildReportHalf(body);
     bodyLayout->addWidget(ResultRectangleA);
     bodyLayout->addWidget(MakeCenterDivider(body));
-    ResultRectangleB = BuildRenderingHalf();
-    ResultRectangleB->setParent(body);
+    ResultRectangleB = BuildRenderingHalf(body);
     bodyLayout->addWidget(ResultRectangleB, 1);
     layout->addWidget(body, 1);
 
@@ -91,9 +89,9 @@ void TResultFrame::BuildTopBar()
     layout()->addWidget(MakeHorizontalLine(this));
 }
 
-QWidget *TResultFrame::BuildReportHalf()
+QWidget *TResultFrame::BuildReportHalf(QWidget *parent)
 {
-    auto *half = new QWidget(this);
+    auto *half = new QWidget(parent);
     half->setObjectName(QStringLiteral("ResultRectangleA"));
     FReportLayout = new QVBoxLayout(half);
     FReportLayout->setContentsMargins(0, 0, 0, 0);
@@ -104,9 +102,9 @@ QWidget *TResultFrame::BuildReportHalf()
     return half;
 }
 
-QWidget *TResultFrame::BuildRenderingHalf()
+QWidget *TResultFrame::BuildRenderingHalf(QWidget *parent)
 {
-    auto *half = new QWidget(this);
+    auto *half = new QWidget(parent);
     half->setObjectName(QStringLiteral("ResultRectangleB"));
     auto *layout = new QVBoxLayout(half);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,13 +120,24 @@ QWidget *TResultFrame::BuildRenderingHalf()
     return half;
 }
 
-QWebEngineView *TResultFrame::EnsureWebBrowser()
+QWidget *TResultFrame::EnsureWebBrowser()
 {
     if (WebBrowser)
         return WebBrowser;
-    WebBrowser = new QWebEngineView(ResultRectangleA);
+    if (TReportViewFactory *factory = ReportViewFactory()) {
+        WebBrowser = factory->CreateView(ResultRectangleA);
+    } else {
+        qWarning("The report view could not be loaded:\n%s", qPrintable(ReportViewLoadError()));
+        // Not in the language tables: said in Chinese and English whatever the language.
+        auto *message = new QLabel(QStringLiteral("报告显示组件无法加载，请用“导出报告”查看报告。\n"
+                                                  "The report view could not be loaded; export the report to read it."),
+                                   ResultRectangleA);
+        message->setAlignment(Qt::AlignCenter);
+        message->setWordWrap(true);
+        message->setMargin(20);
+        WebBrowser = message;
+    }
     WebBrowser->setObjectName(QStringLiteral("WebBrowser"));
-    WebBrowser->setContextMenuPolicy(Qt::NoContextMenu);
     // Replace the stretch that held the place of the view.
     delete FReportLayout->takeAt(1);
     FReportLayout->addWidget(WebBrowser, 1);
@@ -138,13 +147,14 @@ QWebEngineView *TResultFrame::EnsureWebBrowser()
 
 void TResultFrame::LoadReport(const QString &html)
 {
-    QWebEngineView *view = EnsureWebBrowser();
+    QWidget *view = EnsureWebBrowser();
+    TReportViewFactory *factory = ReportViewFactory();
+    if (!factory)
+        return;
     // The report names the interface font; where the system lacks it, the browser would
     // fall back to a serif face, so it gets the family the interface itself shows.
-    const QString family = QFontInfo(QFont(InterfaceFontName)).family();
-    view->settings()->setFontFamily(QWebEngineSettings::StandardFont, family);
-    view->settings()->setFontFamily(QWebEngineSettings::SansSerifFont, family);
-    view->setHtml(html);
+    factory->SetFontFamily(view, QFontInfo(QFont(InterfaceFontName)).family());
+    factory->SetHtml(view, html);
 }
 
 void TResultFrame::SetReportVisible(bool visible)

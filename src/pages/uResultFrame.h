@@ -7,7 +7,6 @@
 class QDateTime;
 class QPushButton;
 class QVBoxLayout;
-class QWebEngineView;
 class TCaculate;
 class TPictureBox;
 class TUserDialogs;
@@ -28,8 +27,9 @@ public:
     QWidget *TopLayout = nullptr;              // the button bar
     QWidget *ResultRectangleA = nullptr;       // "(A)详细报告"
     QWidget *ResultRectangleB = nullptr;       // "(B)预览图"
-    // The report view is created on first use, not at start-up; null until then.
-    QWebEngineView *WebBrowser = nullptr;
+    // The report view is created on first use, not at start-up; null until then. Where
+    // the browser cannot be loaded it is a message saying so, in place of the report.
+    QWidget *WebBrowser = nullptr;
     TPictureBox *ThDImage = nullptr; // the rendering, hidden until the first successful calculation
 
     void LoadReport(const QString &html);
@@ -57,9 +57,9 @@ protected:
 
 private:
     void BuildTopBar();
-    QWidget *BuildReportHalf();
-    QWidget *BuildRenderingHalf();
-    QWebEngineView *EnsureWebBrowser();
+    QWidget *BuildReportHalf(QWidget *parent);
+    QWidget *BuildRenderingHalf(QWidget *parent);
+    QWidget *EnsureWebBrowser();
 
     TCaculate &FRecord;
     std::unique_ptr<TUserDialogs> FDialogs;

@@ -1,0 +1,79 @@
+#include "pages/uReportViewLoader.h"
+
+#include "pages/uReportViewFactory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QStringList>
+
+namespace {
+// A browser loaded after the application exists can draw only if the application was told
+// to share its graphics contexts before it was made: this runs before `main`, in every
+// program that can show a report (the browser's own library does the same when linked).
+const bool GraphicsContextsShared = [] {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return true;
+}();
+
+struct TLoadedFactory
+{
+    TReportViewFactory *Factory = nullptr;
+    QString Error;
+};
+
+QStringList CandidatePaths()
+{
+    const QString fileName = QStringLiteral(VAREK_REPORTVIEW_FILE_NAME);
+    QStringList paths{QDir(QCoreApplication::applicationDirPath()).filePath(fileName)};
+    const QString built = QDir(QStringLiteral(VAREK_REPORTVIEW_BUILD_DIR)).filePath(fileName);
+    if (!paths.contains(built))
+        paths.append(built);
+    return paths;
+}
+
+TLoadedFactory Load()
+{
+    TLoadedFactory loaded;
+    loaded.Factory = LoadReportViewFactory(CandidatePaths(), loaded.Error);
+    return loaded;
+}
+
+const TLoadedFactory &Loaded()
+{
+    static const TLoadedFactory loaded = Load();
+    return loaded;
+}
+} // namespace
+
+TReportViewFactory *ReportViewFactory()
+{
+    return Loaded().Factory;
+}
+
+QString ReportViewLoadError()
+{
+    return Loaded().Error;
+}
+
+TReportViewFactory *LoadReportViewFactory(const QStringList &paths, QString &error)
+{
+    QStringList errors;
+    for (const QString &path : paths) {
+        if (!QFileInfo::exists(path)) {
+            errors.append(path + QStringLiteral(": not found"));
+            continue;
+        }
+        // Parented to the application: views made by the plugin live as long as it does.
+        auto *loader = new QPluginLoader(path, QCoreApplication::instance());
+        if (auto *factory = qobject_cast<TReportViewFactory *>(loader->instance())) {
+            error.clear();
+            return factory;
+        }
+        errors.append(path + QStringLiteral(": ") + loader->errorString());
+        delete loader;
+    }
+    error = errors.join(QLatin1Char('\n'));
+    return nullptr;
+}

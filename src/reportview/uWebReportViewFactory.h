@@ -1,0 +1,18 @@
+#pragma once
+
+#include "pages/uReportViewFactory.h"
+
+#include <QObject>
+
+// The report view as an embedded web browser.
+class TWebReportViewFactory : public QObject, public TReportViewFactory
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TReportViewFactory_iid)
+    Q_INTERFACES(TReportViewFactory)
+
+public:
+    QWidget *CreateView(QWidget *parent) override;
+    void SetFontFamily(QWidget *view, const QString &family) override;
+    void SetHtml(QWidget *view, const QString &html) override;
+};
