@@ -336,7 +336,15 @@ private slots:
 
         QFile htmlFile(html);
         QVERIFY(htmlFile.open(QIODevice::ReadOnly));
-        QCOMPARE(htmlFile.readAll(), HtmlFileBytes(record.AllHtmlExportContent));
+        const QByteArray htmlBytes = htmlFile.readAll();
+        QCOMPARE(htmlBytes, HtmlFileBytes(record.AllHtmlExportContent));
+        // The report names the font the desktop shows in that language.
+        QVERIFY(htmlBytes.contains("font-family: Verdana;"));
+        const QString chineseHtml = dir.filePath(QStringLiteral("report-cn.html"));
+        QCOMPARE(RunCli(With(Kbf50Case, "--lang", "cn") + QStringList{"--html", chineseHtml}).Code, 0);
+        QFile chineseFile(chineseHtml);
+        QVERIFY(chineseFile.open(QIODevice::ReadOnly));
+        QVERIFY(chineseFile.readAll().contains("font-family: Microsoft YaHei;"));
         QFile docFile(doc);
         QVERIFY(docFile.open(QIODevice::ReadOnly));
         const QByteArray docBytes = docFile.readAll();

@@ -43,17 +43,14 @@ const char *const MakerWebAddress = "www.varek.example";
 const char *const MakerAddress = "1 Example Road, Sample City 00000";
 const char *const RightsNotice = "Copyright © 2026 Varek 版权所有";
 
-// The language selector after LoadLanguages: item, table code, interface font.
+// The language selector after LoadLanguages: item and table code.
 struct TLanguageChoice
 {
     const char *item;
     const char *code;
-    const char *font;
 };
-constexpr TLanguageChoice LanguageChoices[] = {
-    {"简体中文", "cn", "Microsoft YaHei"}, {"繁體", "tw", "Microsoft JhengHei"}, {"English", "eg", "Verdana"},
-    {"România", "ru", "Verdana"},       {"Magyar", "hu", "Verdana"},         {"Українська", "ua", "Verdana"},
-    {"Srpski", "rs", "Verdana"}};
+constexpr TLanguageChoice LanguageChoices[] = {{"简体中文", "cn"}, {"繁體", "tw"},   {"English", "eg"}, {"România", "ru"},
+                                               {"Magyar", "hu"},   {"Українська", "ua"}, {"Srpski", "rs"}};
 constexpr int EnglishIndex = 2;
 
 void SetLabelLook(QLabel *label, int pixelSize)
@@ -496,7 +493,7 @@ void TMainForm::LangComboBoxChange()
     const int index = LangComboBox->currentIndex();
     const bool listed = index >= 0 && index < int(std::size(LanguageChoices));
     const QString code = listed ? QString::fromLatin1(LanguageChoices[index].code) : QStringLiteral("en");
-    const QString font = listed ? QString::fromLatin1(LanguageChoices[index].font) : QStringLiteral("Verdana");
+    const QString font = InterfaceFontForLanguage(code);
 
     // One update: nothing is redrawn until every part shows the new language.
     setUpdatesEnabled(false);

@@ -81,6 +81,8 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
                                   .arg(code, LanguageCodes.join(QStringLiteral(", "))));
     }
     store.Choose(code);
+    // The reports name the interface font, so they follow the language as on the desktop.
+    InterfaceFontName = InterfaceFontForLanguage(code);
 }
 
 void TCliApp::Print(const QString &text)

@@ -65,6 +65,15 @@ void InitProcessTexts()
     InterfaceFontName = QStringLiteral("Microsoft YaHei");
 }
 
+QString InterfaceFontForLanguage(const QString &code)
+{
+    if (code == QLatin1String("cn"))
+        return QStringLiteral("Microsoft YaHei");
+    if (code == QLatin1String("tw"))
+        return QStringLiteral("Microsoft JhengHei");
+    return QStringLiteral("Verdana");
+}
+
 void RegisterBuiltInLanguages()
 {
     for (const TLanguageResource &lang : BuiltInLanguages)

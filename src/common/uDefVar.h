@@ -40,5 +40,9 @@ struct TLanguageResource
 inline constexpr TLanguageResource BuiltInLanguages[] = {
     {"cn", "cn"}, {"tw", "tw"}, {"en", "eg"}, {"ru", "ru"}, {"hu", "hu"}, {"ua", "ua"}, {"rs", "rs"}};
 
+// The interface and report font family that goes with a language code: the Chinese
+// families for the two Chinese tables, "Verdana" for every other choice.
+QString InterfaceFontForLanguage(const QString &code);
+
 // Registers the seven built-in tables with the language store, in their fixed order.
 void RegisterBuiltInLanguages();
