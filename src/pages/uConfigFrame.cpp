@@ -136,26 +136,13 @@ TConfigFrame::TConfigFrame(TCaculate &record, QWidget *parent)
     , FRecord(record)
 {
     setObjectName(QStringLiteral("ConfigFrame"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = MakePageLayout(this);
     BuildTopBar();
 
-    auto *body = new QWidget(this);
-    auto *bodyLayout = new QHBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
+    QWidget *body = AddPageBody(this, layout);
     LeftLayout = BuildLeftHalf(body);
-    bodyLayout->addWidget(LeftLayout);
-    bodyLayout->addWidget(MakeCenterDivider(body));
     RightLayout = BuildRightHalf(body);
-    bodyLayout->addWidget(RightLayout, 1);
-    layout->addWidget(body, 1);
+    AddHalves(body, LeftLayout, RightLayout);
 
     setTabOrder(PianXinXLabelEditFrame->Edit, PianXinYLabelEditFrame->Edit);
     setTabOrder(PianXinYLabelEditFrame->Edit, PianXinZLabelEditFrame->Edit);

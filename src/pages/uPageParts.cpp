@@ -2,8 +2,10 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 void SetTextPixelSize(QWidget *widget, int pixelSize, bool bold)
 {
@@ -48,6 +50,36 @@ QGroupBox *MakeGroupBox(const QString &title, QWidget *parent)
         "QGroupBox { color: #6B6B6B; border: 1px solid #D7D7D7; border-radius: 3px; margin-top: 10px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 10px; padding: 0 4px; }"));
     return group;
+}
+
+QVBoxLayout *MakePageLayout(QWidget *page)
+{
+    page->setAutoFillBackground(true);
+    QPalette background = page->palette();
+    background.setColor(QPalette::Window, Qt::white);
+    page->setPalette(background);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
+QWidget *AddPageBody(QWidget *page, QVBoxLayout *pageLayout)
+{
+    auto *body = new QWidget(page);
+    auto *bodyLayout = new QHBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->setSpacing(0);
+    pageLayout->addWidget(body, 1);
+    return body;
+}
+
+void AddHalves(QWidget *body, QWidget *left, QWidget *right)
+{
+    auto *bodyLayout = static_cast<QHBoxLayout *>(body->layout());
+    bodyLayout->addWidget(left);
+    bodyLayout->addWidget(MakeCenterDivider(body));
+    bodyLayout->addWidget(right, 1);
 }
 
 QWidget *MakeCenterDivider(QWidget *parent)

@@ -7,6 +7,8 @@
 
 class QFrame;
 class QGroupBox;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -26,6 +28,13 @@ void SetFittingWidth(QLabel *label, int width);
 QLabel *MakeHeaderBar(const QString &text, QWidget *parent);
 // A titled group of inputs.
 QGroupBox *MakeGroupBox(const QString &title, QWidget *parent);
+// A page on white with a vertical layout without margins; the caller adds its top bar.
+QVBoxLayout *MakePageLayout(QWidget *page);
+// The body under the top bar, filling the rest of the page: the caller builds the two
+// halves as its children and joins them with AddHalves.
+QWidget *AddPageBody(QWidget *page, QVBoxLayout *pageLayout);
+// Lays the left half, the divider and the right half (which takes the spare width) into the body.
+void AddHalves(QWidget *body, QWidget *left, QWidget *right);
 // The 2-wide divider between the two halves of a page, white fading to grey and back.
 QWidget *MakeCenterDivider(QWidget *parent);
 // Thin separator lines.

@@ -40,26 +40,13 @@ TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     , FDialogs(std::make_unique<TQtUserDialogs>())
 {
     setObjectName(QStringLiteral("ResultFrame"));
-    setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Qt::white);
-    setPalette(background);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout *layout = MakePageLayout(this);
     BuildTopBar();
 
-    auto *body = new QWidget(this);
-    auto *bodyLayout = new QHBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
+    QWidget *body = AddPageBody(this, layout);
     ResultRectangleA = BuildReportHalf(body);
-    bodyLayout->addWidget(ResultRectangleA);
-    bodyLayout->addWidget(MakeCenterDivider(body));
     ResultRectangleB = BuildRenderingHalf(body);
-    bodyLayout->addWidget(ResultRectangleB, 1);
-    layout->addWidget(body, 1);
+    AddHalves(body, ResultRectangleA, ResultRectangleB);
 
     connect(ExportReportButton, &QPushButton::clicked, this, &TResultFrame::ExportReportButtonClick);
 }
