@@ -14,28 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sstream>
+#include "CliRunFixture.h"
+
 
 namespace {
-
-struct TCliRun
-{
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
-TCliRun RunCli(const QStringList &arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    TCliApp app(out, err);
-    TCliRun run;
-    run.Code = app.Run(QStringList{QStringLiteral("varek-sizer-cli")} + arguments);
-    run.Out = QString::fromStdString(out.str());
-    run.Err = QString::fromStdString(err.str());
-    return run;
-}
 
 // The worked example: KBF50 wide rail, horizontal, 5 kg at 2 m/s², lead 10, stroke 300, 500 mm/s.
 const QStringList Kbf50Case{"size",       "--series",   "KBF50",   "--variant", "加宽导轨", "--motor", "MS",

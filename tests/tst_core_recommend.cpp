@@ -9,28 +9,10 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include <sstream>
+#include "CliRunFixture.h"
+
 
 namespace {
-
-struct TCliRun
-{
-    int Code = -1;
-    QString Out;
-    QString Err;
-};
-
-TCliRun RunCli(const QStringList &arguments)
-{
-    std::ostringstream out;
-    std::ostringstream err;
-    TCliApp app(out, err);
-    TCliRun run;
-    run.Code = app.Run(QStringList{QStringLiteral("varek-sizer-cli")} + arguments);
-    run.Out = QString::fromStdString(out.str());
-    run.Err = QString::fromStdString(err.str());
-    return run;
-}
 
 QJsonObject ParseJson(const QString &text)
 {
