@@ -25,6 +25,26 @@ const QStringList Kbf50Case{"size",       "--series",   "KBF50",   "--variant", 
                             "0",          "--mass",     "5",       "--accel",   "2",        "--lead",  "10",
                             "--stroke",   "300",        "--speed", "500",       "--lang",   "en"};
 
+// The record set to the worked example of Kbf50Case, as the command line sets it.
+bool SetKbf50Case(TCaculate &record)
+{
+    const TCatalog catalog;
+    TCatalogPath path;
+    QString error;
+    if (!TModelPath(catalog).Resolve({"", "KBF50", "", "", "MS"}, path, error))
+        return false;
+    ChooseModel(record, path);
+    TLoadCase loadCase;
+    loadCase.ZhiLiang = 5;
+    loadCase.JiaSuDu = 2;
+    loadCase.YouXiaoXingCheng = 300;
+    loadCase.ZuiDaSuDu = 0.5;
+    loadCase.CopyTo(record);
+    record.DaoCheng = 10;
+    record.JianSuBi = 1;
+    return true;
+}
+
 // The arguments with one option's value replaced (or the option added).
 QStringList With(QStringList arguments, const QString &option, const QString &value)
 {
@@ -248,20 +268,9 @@ private slots:
         QCOMPARE(body.value("Fz").toDouble(), 918.0);
 
         // Unrounded: every number reads back to the double the engine computed.
-        const TCatalog catalog;
-        TCatalogPath path;
-        QString error;
-        QVERIFY(TModelPath(catalog).Resolve({"", "KBF50", "", "", "MS"}, path, error));
         TCaculate record;
-        ChooseModel(record, path);
-        TLoadCase loadCase;
-        loadCase.ZhiLiang = 5;
-        loadCase.JiaSuDu = 2;
-        loadCase.YouXiaoXingCheng = 300;
-        loadCase.ZuiDaSuDu = 0.5;
-        loadCase.CopyTo(record);
-        record.DaoCheng = 10;
-        record.JianSuBi = 1;
+        QVERIFY(SetKbf50Case(record));
+        QString error;
         QVERIFY(record.CaculateSizing(error));
         const QList<TJudgement> judgements = record.AssessResults();
         QCOMPARE(body.value("Mz").toDouble(), record.Mz);
@@ -299,20 +308,9 @@ private slots:
         const TCliRun run = RunCli(With(Kbf50Case, "--lang", "eg") + QStringList{"--html", html, "--doc", doc});
         QCOMPARE(run.Code, 0);
 
-        const TCatalog catalog;
-        TCatalogPath path;
-        QString error;
-        QVERIFY(TModelPath(catalog).Resolve({"", "KBF50", "", "", "MS"}, path, error));
         TCaculate record;
-        ChooseModel(record, path);
-        TLoadCase loadCase;
-        loadCase.ZhiLiang = 5;
-        loadCase.JiaSuDu = 2;
-        loadCase.YouXiaoXingCheng = 300;
-        loadCase.ZuiDaSuDu = 0.5;
-        loadCase.CopyTo(record);
-        record.DaoCheng = 10;
-        record.JianSuBi = 1;
+        QVERIFY(SetKbf50Case(record));
+        QString error;
         QVERIFY(record.CaculateAllHtml(error));
         QVERIFY(record.CaculateAllDoc(error));
 
