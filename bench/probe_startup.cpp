@@ -94,7 +94,8 @@ int RunChild(int argc, char *argv[])
         for (QObject *o : form.findChildren<QObject *>())
             webViews += QByteArray(o->metaObject()->className()).startsWith("QWebEngine");
 
-        // One full language switch, with the repaint it causes.
+        // One full language switch over every page, with the repaint it causes.
+        form.BuildStepPages();
         const double t0 = NowMs();
         form.LangComboBox->setCurrentIndex(4); // Magyar
         const double t1 = NowMs();

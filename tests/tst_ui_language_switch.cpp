@@ -329,6 +329,64 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
     }
 
+    // The later pages are built after the first frame, possibly after a switch: built
+    // then, they look exactly as if they had been there when the language changed.
+    void pagesBuiltAfterASwitchMatchSwitchedPages_data()
+    {
+        QTest::addColumn<QLocale>("start");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Chinese to Magyar") << ChineseLocale << 4;
+        QTest::newRow("Chinese to traditional") << ChineseLocale << 1;
+        QTest::newRow("English to Srpski") << EnglishLocale << 6;
+    }
+
+    void pagesBuiltAfterASwitchMatchSwitchedPages()
+    {
+        QFETCH(QLocale, start);
+        QFETCH(int, index);
+        // One window at a time: the interface font is the application's.
+        const auto snapshot = [](TMainForm &form) {
+            QMap<QString, QString> texts;
+            const QMap<QString, TCaption> captions = CaptionsOf(&form);
+            for (auto it = captions.cbegin(); it != captions.cend(); ++it)
+                texts.insert(it.key(), it.value().text);
+            // Controls without a font of their own follow the application's font; in a
+            // test without a running loop they keep the one of their creation. Drop-down
+            // lists are windows of their own and follow it too (checked below).
+            QStringList fonts;
+            for (QWidget *w : form.findChildren<QWidget *>())
+                if (w->testAttribute(Qt::WA_SetFont) && !w->inherits("QComboBoxListView"))
+                    fonts << QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(), w->objectName(),
+                                                            w->font().toString());
+            TDataGraphsFrame *chart = form.DataGraphsFrame;
+            return std::make_tuple(texts, fonts, LanguageLayoutOf(form), ChartTexts(chart),
+                                   chart->LeftAxis->titleFont().toString());
+        };
+        auto switched = std::make_unique<TMainForm>(start, QStringList{"prog"});
+        switched->BuildStepPages();
+        switched->LangComboBox->setCurrentIndex(index);
+        const auto expected = snapshot(*switched);
+        switched.reset();
+        TLanguageStore::Instance().Reset();
+
+        TMainForm late(start, {"prog"});
+        QVERIFY(!late.ConfigFrame);
+        late.LangComboBox->setCurrentIndex(index);
+        late.BuildStepPages();
+        const auto shown = snapshot(late);
+        for (QWidget *page : {static_cast<QWidget *>(late.ConfigFrame), static_cast<QWidget *>(late.ResultFrame),
+                              static_cast<QWidget *>(late.DataGraphsFrame)})
+            for (QWidget *w : page->findChildren<QWidget *>())
+                QVERIFY2(w->font().family() == InterfaceFontName,
+                         qPrintable(QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(), w->objectName(),
+                                                                    w->font().family())));
+        QCOMPARE(std::get<0>(shown), std::get<0>(expected));
+        QCOMPARE(std::get<1>(shown), std::get<1>(expected));
+        QCOMPARE(std::get<2>(shown), std::get<2>(expected));
+        QCOMPARE(std::get<3>(shown), std::get<3>(expected));
+        QCOMPARE(std::get<4>(shown), std::get<4>(expected));
+    }
+
     // The report view shows the report of the new language without a new calculation.
     void shownReportFollowsTheLanguage()
     {

@@ -311,6 +311,7 @@ private slots:
     void editsKeepTheirTexts()
     {
         TMainForm form(ChineseLocale, {"prog"});
+        form.BuildStepPages();
         EnsureTestLanguages();
         auto *edit = new QLineEdit(QStringLiteral("未选择"), form.ConfigFrame);
         edit->setPlaceholderText(QStringLiteral("请输入数字"));

@@ -71,6 +71,7 @@ private slots:
         TMainForm form(locale, {QStringLiteral("prog")});
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(form.ConfigFrame); // built by the shown window after its first frame
         TCaculate &record = form.Caculate();
         TConfigFrame *config = form.ConfigFrame;
         TResultFrame *result = form.ResultFrame;

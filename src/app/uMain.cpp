@@ -7,6 +7,7 @@
 #include "app/uTextStyles.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
+#include "common/LanguageStore.h"
 #include "common/uDefVar.h"
 #include "pages/uConfigFrame.h"
 #include "pages/uDataGraphsFrame.h"
@@ -126,15 +127,20 @@ void TMainForm::BuildLayout()
     TabControl = new TStepTabWidget(RectangleContent);
     TabControl->setObjectName(QStringLiteral("TabControl"));
     TypeFrame = new TTypeFrame(*FCaculate, TabControl);
-    ConfigFrame = new TConfigFrame(*FCaculate, TabControl);
-    ResultFrame = new TResultFrame(*FCaculate, TabControl);
-    DataGraphsFrame = new TDataGraphsFrame(*FCaculate, TabControl);
     TabControl->addTab(TypeFrame, QStringLiteral("① 选　　型"));
-    TabControl->addTab(ConfigFrame, QStringLiteral("② 参数配置"));
-    TabControl->addTab(ResultFrame, QStringLiteral("③ 计算结果"));
-    TabControl->addTab(DataGraphsFrame, QStringLiteral("④ 数据图"));
+    // The later steps sit in holders until their pages are built (see BuildStepPages).
+    const char *const laterSteps[] = {"② 参数配置", "③ 计算结果", "④ 数据图"};
+    for (int i = 0; i < int(std::size(laterSteps)); ++i) {
+        FStepHolders[i] = new QWidget(TabControl);
+        auto *holderBox = new QVBoxLayout(FStepHolders[i]);
+        holderBox->setContentsMargins(0, 0, 0, 0);
+        holderBox->setSpacing(0);
+        TabControl->addTab(FStepHolders[i], QString::fromUtf8(laterSteps[i]));
+    }
     content->addWidget(TabControl);
     column->addWidget(RectangleContent, 1);
+    // The window's first frame shows the selection page alone; the other pages follow it.
+    RectangleContent->installEventFilter(this);
 
     column->addWidget(BuildStatusBar());
     setCentralWidget(central);
@@ -273,6 +279,38 @@ void TMainForm::PlaceLanguageSelector()
 void TMainForm::BindNavigation()
 {
     connect(TypeFrame->NextStepButton, &QPushButton::clicked, this, &TMainForm::TypeFrameNextStepButtonClick);
+    connect(LangComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::LangComboBoxChange);
+}
+
+void TMainForm::BuildStepPages()
+{
+    if (ConfigFrame)
+        return;
+    ConfigFrame = new TConfigFrame(*FCaculate, FStepHolders[0]);
+    ResultFrame = new TResultFrame(*FCaculate, FStepHolders[1]);
+    DataGraphsFrame = new TDataGraphsFrame(*FCaculate, FStepHolders[2]);
+    const QList<QWidget *> pages{ConfigFrame, ResultFrame, DataGraphsFrame};
+    for (int i = 0; i < pages.size(); ++i)
+        FStepHolders[i]->layout()->addWidget(pages[i]);
+    BindStepPageNavigation();
+    ResultFrame->SetReportVisible(false);
+
+    // The pages are written in Simplified Chinese: bring them to the language shown now.
+    const TLanguageTable *active = TLanguageStore::Instance().ActiveTable();
+    for (QWidget *page : pages) {
+        RetranslateCaptions(page, active, active);
+        ApplyInterfaceFont(page);
+    }
+    ConfigFrame->TranslateSelf();
+    ResultFrame->TranslateSelf();
+    DataGraphsFrame->TranslateSelf();
+    ApplyLanguageLayout();
+    for (QWidget *page : pages)
+        NormalizeTextStyles(page, ScreenDpi());
+}
+
+void TMainForm::BindStepPageNavigation()
+{
     connect(ConfigFrame->PreSetupButton, &QPushButton::clicked, this, &TMainForm::ConfigFramePreSetupButtonClick);
     connect(ConfigFrame->CaculateAllButton, &QPushButton::clicked, this,
             &TMainForm::ConfigFrameCaculateAllButtonClick);
@@ -280,14 +318,12 @@ void TMainForm::BindNavigation()
     connect(ResultFrame->DataGraphsButton, &QPushButton::clicked, this, &TMainForm::ResultFrameDataGraphsButtonClick);
     connect(DataGraphsFrame->PreSetupButton, &QPushButton::clicked, this,
             &TMainForm::DataGraphsFramePreSetupButtonClick);
-    connect(LangComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::LangComboBoxChange);
 }
 
 // --- Life cycle ---------------------------------------------------------------------
 
 void TMainForm::FormCreate()
 {
-    ResultFrame->SetReportVisible(false);
     TabControl->setCurrentIndex(0);
     LoadLanguages();
     NormalizeTextStyles(this, ScreenDpi());
@@ -338,6 +374,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == BannerRectangle && event->type() == QEvent::Resize)
         PlaceLanguageSelector();
+    else if (watched == RectangleContent && event->type() == QEvent::Paint) {
+        // Queued: the frame being painted reaches the screen first.
+        RectangleContent->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TMainForm::BuildStepPages);
+    }
     else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
@@ -369,6 +410,7 @@ void TMainForm::ShowPage(int index)
 {
     if (index < 0 || index >= TabControl->count() || index == TabControl->currentIndex())
         return;
+    BuildStepPages();
     if (FSlide) {
         // A slide still running ends at once.
         auto *running = static_cast<QAbstractAnimation *>(FSlide);
@@ -416,6 +458,7 @@ void TMainForm::ShowPage(int index)
 void TMainForm::TypeFrameNextStepButtonClick()
 {
     TypeFrame->NextStepButtonClick();
+    BuildStepPages();
     ConfigFrame->PrepareForModel();
     NextTabAction->trigger();
 }
@@ -505,9 +548,11 @@ void TMainForm::LangComboBoxChange()
     ApplyInterfaceFont(this);
     FCaculate->TranslateSelf();
     TypeFrame->TranslateSelf();
-    ConfigFrame->TranslateSelf();
-    ResultFrame->TranslateSelf();
-    DataGraphsFrame->TranslateSelf();
+    if (ConfigFrame) {
+        ConfigFrame->TranslateSelf();
+        ResultFrame->TranslateSelf();
+        DataGraphsFrame->TranslateSelf();
+    }
     ApplyLanguageLayout();
     setUpdatesEnabled(true);
 }
@@ -516,6 +561,8 @@ void TMainForm::ApplyLanguageLayout()
 {
     const int index = LangComboBox->currentIndex();
     TypeFrame->ApplyLanguageLayout(index);
-    ConfigFrame->ApplyLanguageLayout(index);
-    ResultFrame->ApplyLanguageLayout(index);
+    if (ConfigFrame) {
+        ConfigFrame->ApplyLanguageLayout(index);
+        ResultFrame->ApplyLanguageLayout(index);
+    }
 }

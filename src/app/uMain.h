@@ -45,6 +45,10 @@ public:
     // Whether a sliding page change is still running.
     bool IsSliding() const;
 
+    // Builds the parameter, result and chart pages if they are not there yet. A shown
+    // window builds them right after its first frame; a page change needs them at once.
+    void BuildStepPages();
+
     // Replaces the shell's opening of web addresses (tests).
     void SetUrlOpener(std::function<bool(const QUrl &)> opener) { FOpenUrl = std::move(opener); }
 
@@ -89,6 +93,7 @@ private:
     QWidget *BuildBanner();
     QWidget *BuildStatusBar();
     void BindNavigation();
+    void BindStepPageNavigation();
     void FormCreate();
     void FormShow();
     void FormDestroy();
@@ -106,4 +111,5 @@ private:
     bool FShownOnce = false;
     std::function<bool(const QUrl &)> FOpenUrl;
     QObject *FSlide = nullptr; // the running page slide, if any
+    QWidget *FStepHolders[3] = {}; // the tabs of the parameter, result and chart pages
 };
