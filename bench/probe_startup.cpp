@@ -10,6 +10,7 @@
 // (Xvfb) or with QT_QPA_PLATFORM=offscreen.
 
 #include "app/uMain.h"
+#include "app/uStartup.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uItemFrame.h"
@@ -70,14 +71,7 @@ private:
 int RunChild(int argc, char *argv[])
 {
     const double mainAt = NowMs();
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    SelectCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
-    InitProcessTexts();
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
     InstallFontSubstitutes();
     const double applicationAt = NowMs();

@@ -1,0 +1,80 @@
+#include "app/uStartup.h"
+
+#include "common/uCommon.h"
+#include "common/uDefVar.h"
+
+#include <QCoreApplication>
+
+#include <thread>
+#include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#endif
+
+namespace {
+// About the heap the main window holds at its first frame, with some room.
+constexpr size_t WarmHeapBytes = size_t(12) << 20;
+
+#if defined(__GLIBC__)
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23 // Linux 5.14
+#endif
+
+// Touches every page of [begin, end) without changing a byte: the pages are made
+// present and writable by the kernel, then read once so that the machine maps them.
+void TouchPages(char *begin, char *end)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    if (madvise(begin, size_t(end - begin), MADV_POPULATE_WRITE) != 0)
+        return; // an older kernel: a read alone would map the zero page, no gain
+    for (char *at = begin; at < end; at += page)
+        (void)__atomic_load_n(at, __ATOMIC_RELAXED);
+}
+#endif
+} // namespace
+
+void WarmUpHeap()
+{
+#if defined(__GLIBC__)
+    // The first touch of a fresh page costs several microseconds on a virtual machine,
+    // and the first frame allocates some thousands of them on the main thread. Pictures
+    // and their scaled copies come from the heap too, and freed memory stays there.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    auto *const top = static_cast<char *>(sbrk(0));
+    // The heap grows once; the block stays as its free top. (Volatile: a compiler may
+    // drop a malloc freed at once.)
+    void *volatile block = malloc(WarmHeapBytes);
+    free(block);
+    auto *const end = static_cast<char *>(sbrk(0));
+    if (top == reinterpret_cast<char *>(-1) || end <= top)
+        return;
+    // Page-aligned inside what was added; the trim threshold keeps it from shrinking.
+    auto *const begin = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(top) + page - 1) & ~(page - 1));
+    auto *const last = reinterpret_cast<char *>(reinterpret_cast<uintptr_t>(end) & ~(page - 1));
+    if (last > begin)
+        std::thread(TouchPages, begin, last).detach();
+#endif
+}
+
+QStringList PrepareDesktopProcess(int argc, char *argv[])
+{
+    WarmUpHeap();
+    // The report view's browser refuses to start as root inside its sandbox.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    SelectCanvas(HasCommandLineSwitch(arguments, QStringLiteral("-d2d")));
+
+    InitProcessTexts();
+    // The report view's browser is loaded with the first report, after the application
+    // exists; it can share the toolkit's graphics contexts only if asked for now.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return arguments;
+}
