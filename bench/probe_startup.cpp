@@ -73,6 +73,7 @@ int RunChild(int argc, char *argv[])
     const double mainAt = NowMs();
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
+    PrepareDesktopSession();
     InstallFontSubstitutes();
     const double applicationAt = NowMs();
 

@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
+    PrepareDesktopSession();
     InstallFontSubstitutes();
 
     TMainForm mainForm(QLocale::system(), arguments);

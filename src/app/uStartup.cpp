@@ -4,6 +4,7 @@
 #include "common/uDefVar.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
 
 #include <thread>
 #include <unistd.h>
@@ -33,8 +34,9 @@ void TouchPages(char *begin, char *end)
         (void)__atomic_load_n(at, __ATOMIC_RELAXED);
 }
 #endif
-} // namespace
 
+// Grows the heap by about what the window's first frame needs and has a helper thread
+// touch it on the other core. Returns at once; does nothing where the platform cannot.
 void WarmUpHeap()
 {
 #if defined(__GLIBC__)
@@ -59,10 +61,10 @@ void WarmUpHeap()
         std::thread(TouchPages, begin, last).detach();
 #endif
 }
+} // namespace
 
 QStringList PrepareDesktopProcess(int argc, char *argv[])
 {
-    WarmUpHeap();
     // The report view's browser refuses to start as root inside its sandbox.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -77,4 +79,14 @@ QStringList PrepareDesktopProcess(int argc, char *argv[])
     // exists; it can share the toolkit's graphics contexts only if asked for now.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return arguments;
+}
+
+void PrepareDesktopSession()
+{
+    // The accessibility bridge connects to the session bus with the first control. Where
+    // there is no bus, the bus library forks this process to launch one, and every page
+    // written before that fork faults once more when next written: connect before the
+    // window and the heap it will use are made.
+    (void)QDBusConnection::sessionBus().isConnected();
+    WarmUpHeap();
 }
