@@ -151,10 +151,15 @@ double Field(const std::string &line, const char *name)
     return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size());
 }
 
+constexpr useconds_t SettleMicroseconds = 500000;
+
 int RunParent(const char *self, int runs)
 {
     std::vector<double> frame, cpu, sw, swPaint;
     for (int run = 0; run < runs; ++run) {
+        // Each start from a settled machine: the display server has finished taking
+        // down the previous run's window, as it has when a user starts the program.
+        usleep(SettleMicroseconds);
         int out[2];
         if (pipe(out) != 0)
             return 1;
