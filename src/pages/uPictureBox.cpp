@@ -3,7 +3,10 @@
 #include "common/ResourceRegistry.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainter>
+
+#include <future>
 
 TPictureBox::TPictureBox(QWidget *parent, TWrapMode mode)
     : QWidget(parent)
@@ -11,19 +14,52 @@ TPictureBox::TPictureBox(QWidget *parent, TWrapMode mode)
 {
 }
 
+namespace {
+// Decoded pictures by lower-case name, and those still being decoded.
+QHash<QString, QPixmap> &DecodedPictures()
+{
+    static QHash<QString, QPixmap> decoded;
+    return decoded;
+}
+
+QHash<QString, std::shared_future<QImage>> &PicturesInDecoding()
+{
+    static QHash<QString, std::shared_future<QImage>> pending;
+    return pending;
+}
+} // namespace
+
 QPixmap TPictureBox::BuiltInPicture(const QString &name)
 {
-    static QHash<QString, QPixmap> cache;
     const QString key = name.toLower();
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    const auto it = DecodedPictures().constFind(key);
+    if (it != DecodedPictures().constEnd())
         return *it;
     QPixmap pixmap;
-    const QString path = TResourceRegistry::Instance().PathOf(name);
-    if (!path.isEmpty())
-        pixmap.load(path);
-    cache.insert(key, pixmap);
+    const std::shared_future<QImage> pending = PicturesInDecoding().take(key);
+    if (pending.valid()) {
+        pixmap = QPixmap::fromImage(pending.get());
+    } else {
+        const QString path = TResourceRegistry::Instance().PathOf(name);
+        if (!path.isEmpty())
+            pixmap.load(path);
+    }
+    DecodedPictures().insert(key, pixmap);
     return pixmap;
+}
+
+void TPictureBox::PrefetchPictures(const QStringList &names)
+{
+    for (const QString &name : names) {
+        const QString key = name.toLower();
+        if (DecodedPictures().contains(key) || PicturesInDecoding().contains(key))
+            continue;
+        const QString path = TResourceRegistry::Instance().PathOf(name);
+        if (path.isEmpty())
+            continue;
+        // An image, unlike a pixmap, may be made away from the main thread.
+        PicturesInDecoding().insert(key, std::async(std::launch::async, [path] { return QImage(path); }).share());
+    }
 }
 
 bool TPictureBox::LoadPicture(const QString &name)

@@ -26,6 +26,9 @@ public:
 
     // The decoded built-in picture of that name (null when there is none).
     static QPixmap BuiltInPicture(const QString &name);
+    // Starts decoding these built-in pictures on worker threads, for controls about to
+    // be painted for the first time: their paint then finds them decoded.
+    static void PrefetchPictures(const QStringList &names);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -58,6 +58,12 @@ TTypeFrame::TTypeFrame(TCaculate &record, QWidget *parent)
 {
     BuildLayout();
     BuildTiles(XMLDoc.Root());
+    // The drive types show from the start: their pictures decode while the window is built.
+    QStringList shownPictures;
+    for (const TCatalogNode &child : TCatalog::Children(XMLDoc.Root()))
+        if (const TItemFrame *tile = TileOf(child))
+            shownPictures.append(tile->ItemImage->PictureName());
+    TPictureBox::PrefetchPictures(shownPictures);
     UpdateDesignationLine(false);
     for (TItemFrame *tile : std::as_const(FItemFrames))
         tile->SetOnImgClick([this](TItemFrame *sender) { ItemFrameImgClick(sender); });
