@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl-dev
+PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl-dev libfontconfig-dev
           libbenchmark-dev fonts-noto-cjk fonts-dejavu xvfb xauth imagemagick xdotool python3)
 
 missing=()

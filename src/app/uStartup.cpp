@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDBusConnection>
 
+#include <fontconfig/fontconfig.h>
+
 #include <thread>
 #include <unistd.h>
 
@@ -65,6 +67,10 @@ void WarmUpHeap()
 
 QStringList PrepareDesktopProcess(int argc, char *argv[])
 {
+    // The font configuration (some milliseconds of parsing) loads on the other core while
+    // the toolkit starts; the toolkit then finds it loaded.
+    std::thread([] { FcInit(); }).detach();
+
     // The report view's browser refuses to start as root inside its sandbox.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
