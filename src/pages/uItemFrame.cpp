@@ -42,15 +42,6 @@ TItemFrame::TItemFrame(QWidget *owner)
     HoverRectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
     HoverRectangle->hide();
 
-    FloatAnimation1 = new QPropertyAnimation(HoverRectangle, "Opacity", this);
-    FloatAnimation1->setStartValue(0.5);
-    FloatAnimation1->setEndValue(1.0);
-    FloatAnimation1->setDuration(FadeMs);
-    FloatAnimation2 = new QPropertyAnimation(HoverRectangle, "Opacity", this);
-    FloatAnimation2->setEndValue(0.5);
-    FloatAnimation2->setDuration(FadeMs);
-    connect(FloatAnimation2, &QPropertyAnimation::finished, this, &TItemFrame::FloatAnimation2Finish);
-
     CaptionLabel = new QLabel(QStringLiteral("名称"), this);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     CaptionLabel->setAlignment(Qt::AlignCenter);
@@ -112,10 +103,26 @@ void TItemFrame::FrameClick()
     DoImgClick();
 }
 
+void TItemFrame::MakeFadeAnimations()
+{
+    // Made with the first hover: most of the hundreds of tiles are never pointed at.
+    if (FloatAnimation1)
+        return;
+    FloatAnimation1 = new QPropertyAnimation(HoverRectangle, "Opacity", this);
+    FloatAnimation1->setStartValue(0.5);
+    FloatAnimation1->setEndValue(1.0);
+    FloatAnimation1->setDuration(FadeMs);
+    FloatAnimation2 = new QPropertyAnimation(HoverRectangle, "Opacity", this);
+    FloatAnimation2->setEndValue(0.5);
+    FloatAnimation2->setDuration(FadeMs);
+    connect(FloatAnimation2, &QPropertyAnimation::finished, this, &TItemFrame::FloatAnimation2Finish);
+}
+
 void TItemFrame::ShowHover()
 {
     if (!HoverRectangle->isHidden())
         return;
+    MakeFadeAnimations();
     HoverRectangle->SetOpacity(0.5);
     HoverRectangle->show();
     FloatAnimation1->start();
@@ -134,6 +141,7 @@ void TItemFrame::FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
 
 void TItemFrame::FrameMouseLeave()
 {
+    MakeFadeAnimations();
     FloatAnimation1->stop();
     FloatAnimation2->setStartValue(HoverRectangle->Opacity());
     FloatAnimation2->start();

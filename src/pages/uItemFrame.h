@@ -38,8 +38,8 @@ public:
 
     // Parts of the tile, bottom to top.
     TRectangle *HoverRectangle = nullptr;
-    QPropertyAnimation *FloatAnimation1 = nullptr; // fade in
-    QPropertyAnimation *FloatAnimation2 = nullptr; // fade out
+    QPropertyAnimation *FloatAnimation1 = nullptr; // fade in, made with the first hover
+    QPropertyAnimation *FloatAnimation2 = nullptr; // fade out, made with the first hover
     QLabel *CaptionLabel = nullptr;
     TPictureBox *ItemImage = nullptr;
     TCheckPanel *CheckPanel = nullptr;
@@ -67,6 +67,7 @@ private:
     void UncheckSiblings();
     void DoImgClick();
     void ShowHover();
+    void MakeFadeAnimations();
     void LayoutParts();
 
     QWidget *FOwner;
