@@ -3,6 +3,7 @@
 #include "app/uBannerArt.h"
 #include "app/uCaptionTranslator.h"
 #include "app/uStepTabBar.h"
+#include "app/uStartup.h"
 #include "app/uStepTabWidget.h"
 #include "app/uTextStyles.h"
 #include "calc/uCaculate.h"
@@ -374,6 +375,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == BannerRectangle && event->type() == QEvent::Resize)
         PlaceLanguageSelector();
+    else if (watched == BannerRectangle && event->type() == QEvent::Paint && !FFrameBufferPopulated) {
+        // The banner is painted first: the rest of the window follows into the same buffer.
+        FFrameBufferPopulated = true;
+        PopulateFrameBuffer(this);
+    }
     else if (watched == RectangleContent && event->type() == QEvent::Paint) {
         // Queued: the frame being painted reaches the screen first.
         RectangleContent->removeEventFilter(this);

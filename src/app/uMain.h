@@ -109,6 +109,7 @@ private:
     QLocale FSystemLocale;
     QStringList FArguments;
     bool FShownOnce = false;
+    bool FFrameBufferPopulated = false;
     std::function<bool(const QUrl &)> FOpenUrl;
     QObject *FSlide = nullptr; // the running page slide, if any
     QWidget *FStepHolders[3] = {}; // the tabs of the parameter, result and chart pages

@@ -3,8 +3,11 @@
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QImage>
+#include <QWidget>
 
 #include <fontconfig/fontconfig.h>
 
@@ -95,4 +98,25 @@ void PrepareDesktopSession()
     // window and the heap it will use are made.
     (void)QDBusConnection::sessionBus().isConnected();
     WarmUpHeap();
+}
+
+void PopulateFrameBuffer(QWidget *window)
+{
+#if defined(__GLIBC__)
+    // A frame buffer shared with the display server is fresh memory as well: some
+    // thousand pages at 1280 × 800, each a fault when first written.
+    QBackingStore *store = window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    auto *const image = static_cast<QImage *>(device);
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto first = reinterpret_cast<uintptr_t>(image->bits());
+    const uintptr_t begin = (first + page - 1) & ~(page - 1);
+    const uintptr_t end = (first + uintptr_t(image->sizeInBytes())) & ~(page - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+    Q_UNUSED(window);
+#endif
 }
