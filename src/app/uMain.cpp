@@ -1,6 +1,5 @@
 #include "app/uMain.h"
 
-#include "app/uBannerArt.h"
 #include "app/uCaptionTranslator.h"
 #include "app/uStepTabBar.h"
 #include "app/uStartup.h"
@@ -156,6 +155,7 @@ void TMainForm::BuildLayout()
 
 QWidget *TMainForm::BuildBanner()
 {
+    TPictureBox::PrefetchPictures({QStringLiteral("MakerLogo"), QStringLiteral("QrCode")});
     BannerRectangle = new TRectangle(nullptr, Qt::white);
     BannerRectangle->setObjectName(QStringLiteral("BannerRectangle"));
     BannerRectangle->setFixedHeight(89);
@@ -168,7 +168,7 @@ QWidget *TMainForm::BuildBanner()
     BannerImage->setObjectName(QStringLiteral("BannerImage"));
     BannerImage->setFixedWidth(249);
     BannerImage->setAttribute(Qt::WA_TransparentForMouseEvents);
-    BannerImage->SetPixmap(DrawMakerLogo());
+    BannerImage->LoadPicture(QStringLiteral("MakerLogo"));
     row->addWidget(BannerImage);
 
     ProductImage = new TPictureBox(BannerRectangle);
@@ -215,7 +215,7 @@ QWidget *TMainForm::BuildBanner()
     qrBox->setContentsMargins(0, 0, 0, 0);
     QRcodeImage = new TPictureBox(qrRectangle);
     QRcodeImage->setObjectName(QStringLiteral("QRcodeImage"));
-    QRcodeImage->SetPixmap(DrawQrCodePicture());
+    QRcodeImage->LoadPicture(QStringLiteral("QrCode")); // a pattern: it encodes nothing
     QRcodeImage->installEventFilter(this);
     qrBox->addWidget(QRcodeImage);
     row->addSpacing(0);

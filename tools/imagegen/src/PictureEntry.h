@@ -27,6 +27,8 @@ enum class PictureKind {
     MotorDirection,
     ShaftExit,
     Rendering,
+    MakerLogo,
+    QrCode,
 };
 
 // What a module drawing shows; each picture kind reads the fields it needs.

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -399,6 +400,89 @@ void paintShaftExit(QPainter &p, const PictureEntry &entry)
     paintShaftExitTopView(p, QRectF(94, 4, size.width() - 104, size.height() - 8), entry.look);
 }
 
+// ---------------------------------------------------------------- banner
+
+// The maker's logo: an orange tile with a carriage riding on a rail, and the word mark.
+void paintMakerLogo(QPainter &p)
+{
+    const QColor Accent(0xFF, 0x8C, 0x1A);
+    const QColor Ink(0x3A, 0x3A, 0x3A);
+    const QColor SoftInk(0x8A, 0x8A, 0x8A);
+    // Mark: an orange tile with a carriage riding on a rail.
+    const QRectF mark(2, 6, 44, 44);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Accent);
+    p.drawRoundedRect(mark, 8, 8);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(8, 33, 32, 5), 2, 2); // rail
+    p.drawRoundedRect(QRectF(15, 22, 18, 10), 2, 2); // carriage
+    QPainterPath arrow;
+    arrow.moveTo(12, 15);
+    arrow.lineTo(36, 15);
+    p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+    p.drawLine(QPointF(36, 15), QPointF(32, 11.5));
+    p.drawLine(QPointF(36, 15), QPointF(32, 18.5));
+    p.drawLine(QPointF(12, 15), QPointF(16, 11.5));
+    p.drawLine(QPointF(12, 15), QPointF(16, 18.5));
+
+    // Word mark.
+    QFont name(QStringLiteral("DejaVu Sans"));
+    name.setPixelSize(27);
+    name.setBold(true);
+    name.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(name);
+    p.setPen(Ink);
+    p.drawText(QRectF(56, 4, 154, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VAREK"));
+    QFont line(QStringLiteral("DejaVu Sans"));
+    line.setPixelSize(9);
+    line.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
+    p.setFont(line);
+    p.setPen(SoftInk);
+    p.drawText(QRectF(57, 35, 154, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("LINEAR MOTION SIZING"));
+}
+
+// The QR code picture: a decorative pattern with the three finder marks; it encodes nothing.
+void paintQrCode(QPainter &p)
+{
+    static const QColor Ink(0x3A, 0x3A, 0x3A);
+    constexpr int modules = 25;
+    constexpr int module = 10;
+    constexpr int quiet = 15;
+    constexpr int size = modules * module + 2 * quiet; // 280, the picture's size
+    p.fillRect(QRectF(0, 0, size, size), Qt::white);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Ink);
+
+    auto inFinder = [](int x, int y) {
+        auto near = [](int v) { return v < 8 || v >= modules - 8; };
+        return near(x) && near(y) && !(x >= modules - 8 && y >= modules - 8);
+    };
+    // A fixed pseudo-random field, so the picture is the same on every start.
+    std::uint32_t state = 0x5EED1234u;
+    for (int y = 0; y < modules; ++y) {
+        for (int x = 0; x < modules; ++x) {
+            state = state * 1664525u + 1013904223u;
+            if (!inFinder(x, y) && (state >> 28) & 1u)
+                p.drawRect(quiet + x * module, quiet + y * module, module, module);
+        }
+    }
+    auto finder = [&p](int mx, int my) {
+        const int x = quiet + mx * module;
+        const int y = quiet + my * module;
+        p.setBrush(Ink);
+        p.drawRect(x, y, 7 * module, 7 * module);
+        p.setBrush(Qt::white);
+        p.drawRect(x + module, y + module, 5 * module, 5 * module);
+        p.setBrush(Ink);
+        p.drawRect(x + 2 * module, y + 2 * module, 3 * module, 3 * module);
+    };
+    finder(0, 0);
+    finder(modules - 7, 0);
+    finder(0, modules - 7);
+}
+
 } // namespace
 
 QImage PictureRenderer::render(const PictureEntry &entry) const
@@ -419,6 +503,8 @@ QImage PictureRenderer::render(const PictureEntry &entry) const
     case PictureKind::MotorDirection: paintMotorDirection(p, entry); break;
     case PictureKind::ShaftExit: paintShaftExit(p, entry); break;
     case PictureKind::Rendering: paintRendering(p, entry); break;
+    case PictureKind::MakerLogo: paintMakerLogo(p); break;
+    case PictureKind::QrCode: paintQrCode(p); break;
     }
     p.end();
     // Icons are transparent throughout, cards outside their rounded corners.

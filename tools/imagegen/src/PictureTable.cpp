@@ -49,7 +49,9 @@ void addNamedPictures(QList<PictureEntry> &out)
     out << picture("PngImage_error", {18, 18}, PictureKind::ErrorIcon)
         << picture("PngImage_Good", {18, 18}, PictureKind::GoodIcon)
         << picture("PngImage_fobbiden", {128, 128}, PictureKind::NotAvailable)
-        << picture("imgisgone", {200, 125}, PictureKind::Placeholder);
+        << picture("imgisgone", {200, 125}, PictureKind::Placeholder)
+        << picture("MakerLogo", {210, 56}, PictureKind::MakerLogo)
+        << picture("QrCode", {280, 280}, PictureKind::QrCode);
 
     // The drawing follows the list item that loads it: "水平" shows PngImage_vert,
     // "垂直" shows PngImage_hori.
