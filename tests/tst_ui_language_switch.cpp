@@ -353,11 +353,12 @@ private slots:
             // Controls without a font of their own follow the application's font; in a
             // test without a running loop they keep the one of their creation. Drop-down
             // lists are windows of their own and follow it too (checked below).
+            // Tiles have unique names: controls are known by their place in the tree.
             QStringList fonts;
+            int n = 0;
             for (QWidget *w : form.findChildren<QWidget *>())
                 if (w->testAttribute(Qt::WA_SetFont) && !w->inherits("QComboBoxListView"))
-                    fonts << QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(), w->objectName(),
-                                                            w->font().toString());
+                    fonts << QStringLiteral("%1 #%2: %3").arg(w->metaObject()->className()).arg(n++).arg(w->font().toString());
             TDataGraphsFrame *chart = form.DataGraphsFrame;
             return std::make_tuple(texts, fonts, LanguageLayoutOf(form), ChartTexts(chart),
                                    chart->LeftAxis->titleFont().toString());
@@ -385,6 +386,38 @@ private slots:
         QCOMPARE(std::get<2>(shown), std::get<2>(expected));
         QCOMPARE(std::get<3>(shown), std::get<3>(expected));
         QCOMPARE(std::get<4>(shown), std::get<4>(expected));
+    }
+
+    // A tile makes its caption when its level is first reached, possibly after a switch:
+    // it then reads as a tile that was there when the language changed.
+    void tilesShownAfterASwitchMatchSwitchedTiles()
+    {
+        const auto madeTiles = [](const TMainForm &form) {
+            QStringList out;
+            for (const TItemFrame *tile : form.TypeFrame->ItemFrames())
+                if (tile->HasParts())
+                    out << QStringLiteral("%1: \"%2\" %3").arg(tile->Caption(), tile->CaptionLabel->text(),
+                                                                tile->CaptionLabel->font().toString());
+            return out;
+        };
+        auto switched = std::make_unique<TMainForm>(ChineseLocale, QStringList{"prog"});
+        switched->show();
+        QVERIFY(QTest::qWaitForWindowExposed(switched.get()));
+        for (const char *caption : {"单轨丝杆型", "KBF50"}) // up to the variants, which translate
+            QVERIFY(ClickTile(switched->TypeFrame, QString::fromUtf8(caption)));
+        switched->LangComboBox->setCurrentIndex(4); // Magyar
+        const QStringList expected = madeTiles(*switched);
+        switched.reset();
+        TLanguageStore::Instance().Reset();
+
+        TMainForm late(ChineseLocale, {"prog"});
+        late.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&late));
+        late.LangComboBox->setCurrentIndex(4);
+        for (const char *caption : {"单轨丝杆型", "KBF50"})
+            QVERIFY(ClickTile(late.TypeFrame, QString::fromUtf8(caption)));
+        QCOMPARE(madeTiles(late), expected);
+        QVERIFY(expected.join(QString()).contains(TranslateText(QStringLiteral("加宽导轨"))));
     }
 
     // The report view shows the report of the new language without a new calculation.

@@ -176,6 +176,38 @@ private slots:
         QCOMPARE(tile.Caption(), QStringLiteral("无需输入"));
     }
 
+    // A tile of a page that hides most of its tiles makes its parts when first shown,
+    // from what it was given while hidden; its caption looks like a tile's made at once.
+    void partsWaitForTheFirstShow()
+    {
+        QWidget owner;
+        TItemFrame::SetCaptionLook(&owner);
+        TItemFrame tile(&owner, TItemFrame::TParts::WhenShown);
+        tile.hide();
+        tile.SetCaption(QStringLiteral("无需输入"));
+        tile.SetChecked(true);
+        const bool pictures = TResourceRegistry::Instance().Contains(QStringLiteral("PngImage_fobbiden"));
+        QCOMPARE(tile.LoadPicture(QStringLiteral("PngImage_fobbiden")), pictures);
+        QVERIFY(!tile.LoadPicture(QStringLiteral("no such picture")));
+        QVERIFY(!tile.HasParts() && !tile.CheckPanel && !tile.CaptionLabel);
+
+        tile.show();
+        QVERIFY(tile.HasParts());
+        QCOMPARE(tile.CaptionLabel->text(), TranslateText(QStringLiteral("无需输入")));
+        QCOMPARE(tile.CaptionLabel->font().pixelSize(), 14);
+        QVERIFY(!tile.CheckPanel->isHidden());
+        QCOMPARE(tile.CheckPanel->Opacity(), 0.0);
+        QVERIFY(tile.HoverRectangle->isHidden());
+        if (pictures)
+            QCOMPARE(tile.ItemImage->PictureName(), QStringLiteral("PngImage_fobbiden"));
+        const TItemFrame made(&owner); // laid out like a tile made with its parts
+        QCOMPARE(tile.ItemImage->geometry(), made.ItemImage->geometry());
+        QCOMPARE(tile.CaptionLabel->geometry(), made.CaptionLabel->geometry());
+        QCOMPARE(tile.CaptionLabel->font(), made.CaptionLabel->font());
+        QCOMPARE(tile.CaptionLabel->palette().color(QPalette::WindowText),
+                 made.CaptionLabel->palette().color(QPalette::WindowText));
+    }
+
     void hoverFadesInAndOut()
     {
         QWidget owner;

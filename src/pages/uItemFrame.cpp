@@ -1,5 +1,6 @@
 #include "pages/uItemFrame.h"
 
+#include "common/ResourceRegistry.h"
 #include "common/uDefVar.h"
 #include "pages/uCheckPanel.h"
 #include "pages/uPictureBox.h"
@@ -29,39 +30,62 @@ QWidget *RequireOwner(QWidget *owner)
 }
 } // namespace
 
-TItemFrame::TItemFrame(QWidget *owner)
+TItemFrame::TItemFrame(QWidget *owner, TParts parts)
     : QWidget(RequireOwner(owner))
     , FOwner(owner)
     , FGroupName(QStringLiteral("default"))
+    , FPictureName(QStringLiteral("imgisgone")) // the placeholder until the owner gives one
 {
     resize(DefaultWidth, DefaultHeight);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    if (parts == TParts::Now) {
+        MakeParts();
+        SetCaptionLook(CaptionLabel);
+    }
+}
 
+void TItemFrame::SetCaptionLook(QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPixelSize(14);
+    widget->setFont(font);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, CaptionColour);
+    widget->setPalette(palette);
+}
+
+void TItemFrame::MakeParts()
+{
+    if (HasParts())
+        return;
     HoverRectangle = new TRectangle(this, HoverFill);
     HoverRectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
     HoverRectangle->hide();
 
-    CaptionLabel = new QLabel(QStringLiteral("名称"), this);
+    CaptionLabel = new QLabel(FCaption.isEmpty() ? QStringLiteral("名称") : TranslateText(FCaption), this);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     CaptionLabel->setAlignment(Qt::AlignCenter);
     CaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QFont captionFont = CaptionLabel->font();
-    captionFont.setPixelSize(14);
-    CaptionLabel->setFont(captionFont);
-    QPalette captionPalette = CaptionLabel->palette();
-    captionPalette.setColor(QPalette::WindowText, CaptionColour);
-    CaptionLabel->setPalette(captionPalette);
     CaptionLabel->installEventFilter(this);
 
     ItemImage = new TPictureBox(this);
     ItemImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (!ItemImage->LoadPicture(FPictureName))
+        FPictureName.clear();
 
     CheckPanel = new TCheckPanel(this);
-    CheckPanel->hide();
+    CheckPanel->setVisible(FChecked);
+    if (FCaption == NoInputText)
+        CheckPanel->SetOpacity(0);
+    LayoutParts();
+}
 
-    // The placeholder until the owner gives the tile its own picture.
-    ItemImage->LoadPicture(QStringLiteral("imgisgone"));
+void TItemFrame::setVisible(bool visible)
+{
+    if (visible)
+        MakeParts();
+    QWidget::setVisible(visible);
 }
 
 TItemFrame::~TItemFrame() = default;
@@ -71,16 +95,31 @@ void TItemFrame::SetChecked(bool checked)
     FChecked = checked;
     if (checked)
         UncheckSiblings();
-    CheckPanel->setVisible(FChecked);
+    if (CheckPanel)
+        CheckPanel->setVisible(FChecked);
 }
 
 void TItemFrame::SetCaption(const QString &caption)
 {
     FCaption = caption;
+    if (!HasParts())
+        return; // the parts take the caption when they are made
     CaptionLabel->setText(TranslateText(caption));
     // A level without a choice is chosen by the page, never by the user: no mark.
     if (caption == NoInputText)
         CheckPanel->SetOpacity(0);
+}
+
+bool TItemFrame::LoadPicture(const QString &name)
+{
+    if (ItemImage) {
+        if (!ItemImage->LoadPicture(name))
+            return false;
+    } else if (name.isEmpty() || !TResourceRegistry::Instance().Contains(name)) {
+        return false;
+    }
+    FPictureName = name;
+    return true;
 }
 
 void TItemFrame::UncheckSiblings()
@@ -120,6 +159,7 @@ void TItemFrame::MakeFadeAnimations()
 
 void TItemFrame::ShowHover()
 {
+    MakeParts();
     if (!HoverRectangle->isHidden())
         return;
     MakeFadeAnimations();
@@ -141,6 +181,8 @@ void TItemFrame::FrameMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers 
 
 void TItemFrame::FrameMouseLeave()
 {
+    if (!HasParts())
+        return;
     MakeFadeAnimations();
     FloatAnimation1->stop();
     FloatAnimation2->setStartValue(HoverRectangle->Opacity());
@@ -167,6 +209,8 @@ bool TItemFrame::eventFilter(QObject *watched, QEvent *event)
 
 void TItemFrame::LayoutParts()
 {
+    if (!HasParts())
+        return;
     const QRect all = rect();
     HoverRectangle->setGeometry(all);
     CheckPanel->setGeometry(all);
@@ -209,7 +253,7 @@ void TItemFrame::enterEvent(QEnterEvent *event)
 
 void TItemFrame::leaveEvent(QEvent *event)
 {
-    if (!HoverRectangle->isHidden())
+    if (HoverRectangle && !HoverRectangle->isHidden())
         FrameMouseLeave();
     QWidget::leaveEvent(event);
 }

@@ -22,9 +22,16 @@ class TItemFrame : public QWidget
 public:
     using TImgClickEvent = std::function<void(TItemFrame *sender)>;
 
+    // When the parts (picture, caption, highlight, mark) are made: with the tile, or
+    // when it is first shown, for an owner that builds hundreds of tiles it hides. A
+    // caption made later has no look of its own: it inherits the one the owner gave the
+    // tiles' container with SetCaptionLook, in the interface font of the moment.
+    enum class TParts { Now, WhenShown };
+    static void SetCaptionLook(QWidget *widget);
+
     // The owner is required: it is the one whose tiles form the groups. The tile is
     // also made a child of the owner until the owner puts it elsewhere.
-    explicit TItemFrame(QWidget *owner);
+    explicit TItemFrame(QWidget *owner, TParts parts = TParts::Now);
     ~TItemFrame() override;
 
     QWidget *Owner() const { return FOwner; }
@@ -35,8 +42,12 @@ public:
     QString Caption() const { return FCaption; }
     void SetCaption(const QString &caption);
     void SetOnImgClick(TImgClickEvent handler) { FOnImgClick = std::move(handler); }
+    // Shows the built-in picture of that name; false, keeping the picture, if there is none.
+    bool LoadPicture(const QString &name);
+    QString PictureName() const { return FPictureName; }
+    bool HasParts() const { return CaptionLabel != nullptr; }
 
-    // Parts of the tile, bottom to top.
+    // Parts of the tile, bottom to top; null until made (see TParts).
     TRectangle *HoverRectangle = nullptr;
     QPropertyAnimation *FloatAnimation1 = nullptr; // fade in, made with the first hover
     QPropertyAnimation *FloatAnimation2 = nullptr; // fade out, made with the first hover
@@ -54,6 +65,8 @@ public:
     void FrameMouseLeave();
     void FloatAnimation2Finish();
 
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,12 +81,14 @@ private:
     void DoImgClick();
     void ShowHover();
     void MakeFadeAnimations();
+    void MakeParts();
     void LayoutParts();
 
     QWidget *FOwner;
     QString FGroupName;
     bool FChecked = false;
     QString FCaption;
+    QString FPictureName;
     TImgClickEvent FOnImgClick;
     bool FPressed = false;
 };

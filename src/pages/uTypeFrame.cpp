@@ -62,7 +62,7 @@ TTypeFrame::TTypeFrame(TCaculate &record, QWidget *parent)
     QStringList shownPictures;
     for (const TCatalogNode &child : TCatalog::Children(XMLDoc.Root()))
         if (const TItemFrame *tile = TileOf(child))
-            shownPictures.append(tile->ItemImage->PictureName());
+            shownPictures.append(tile->PictureName());
     TPictureBox::PrefetchPictures(shownPictures);
     UpdateDesignationLine(false);
     for (TItemFrame *tile : std::as_const(FItemFrames))
@@ -112,6 +112,7 @@ void TTypeFrame::BuildLayout()
         TitleRectangles[i] = title;
         TitleLabels[i] = label;
         VertScrollBoxes[i] = box;
+        TItemFrame::SetCaptionLook(box->Content()); // the tiles' captions inherit it
     }
     resize(1000, 600);
 }
@@ -162,7 +163,8 @@ void TTypeFrame::BuildTiles(const TCatalogNode &node)
 {
     const bool underRoot = node == XMLDoc.Root();
     for (TCatalogNode child : TCatalog::Children(node)) {
-        auto *tile = new TItemFrame(this);
+        // Most tiles stay hidden until their level is reached: their parts wait for that.
+        auto *tile = new TItemFrame(this, TItemFrame::TParts::WhenShown);
         FItemFrames.append(tile);
         tile->setObjectName(child.tagName() + GetNodeID(child) + NewUniqueSuffix());
         tile->SetGroupName(child.tagName());
@@ -172,9 +174,9 @@ void TTypeFrame::BuildTiles(const TCatalogNode &node)
         if (caption != NoInputCaption) {
             const QString picture = GetNodeImgPath(child);
             if (!picture.isEmpty())
-                tile->ItemImage->LoadPicture(picture);
+                tile->LoadPicture(picture);
         } else {
-            tile->ItemImage->LoadPicture(QStringLiteral("PngImage_fobbiden"));
+            tile->LoadPicture(QStringLiteral("PngImage_fobbiden"));
             tile->setEnabled(false);
         }
         if (!underRoot)
