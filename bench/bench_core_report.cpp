@@ -1,6 +1,7 @@
 // Building the two design reports for one load case, as the calculate button and the
 // export do: CaculateAllHtml (checks, calculations and the HTML page) and CaculateAllDoc.
 
+#include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
 #include "common/uDefVar.h"
@@ -33,11 +34,7 @@ std::unique_ptr<TCaculate> MakeRecord(bool belt)
     for (const TCatalogPath &path : Catalog().Paths()) {
         if (GetNodeCaption(path.B) != series)
             continue;
-        record->ACheckedNode = path.A;
-        record->BCheckedNode = path.B;
-        record->CCheckedNode = path.C;
-        record->DCheckedNode = path.D;
-        record->ECheckedNode = path.E;
+        ChooseModel(*record, path);
         break;
     }
     record->PianXinX = 10;

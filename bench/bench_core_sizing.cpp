@@ -1,6 +1,7 @@
 // One full sizing of a fixed load case (input rules, guide load, motor capability and the
 // five judgements) and one parse of the built-in catalog.
 
+#include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 
 #include <benchmark/benchmark.h>
@@ -13,11 +14,7 @@ void LoadBeltExample(const TCatalog &catalog, TCaculate &record)
     for (const TCatalogPath &path : catalog.Paths()) {
         if (GetNodeCaption(path.B) != u"NRE80/NRF80")
             continue;
-        record.ACheckedNode = path.A;
-        record.BCheckedNode = path.B;
-        record.CCheckedNode = path.C;
-        record.DCheckedNode = path.D;
-        record.ECheckedNode = path.E;
+        ChooseModel(record, path);
         break;
     }
     record.InstallPosition = TInstallPosition::Horizontal;

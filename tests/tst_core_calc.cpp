@@ -3,6 +3,7 @@
 // catalog.
 
 #include "calc/BodyLoadTable.h"
+#include "calc/LoadCase.h"
 #include "calc/ModelLimitTables.h"
 #include "calc/MotorSeriesTable.h"
 #include "calc/uCaculate.h"
@@ -79,15 +80,6 @@ private:
         return {};
     }
 
-    static void Assign(TCaculate &record, const TCatalogPath &path)
-    {
-        record.ACheckedNode = path.A;
-        record.BCheckedNode = path.B;
-        record.CCheckedNode = path.C;
-        record.DCheckedNode = path.D;
-        record.ECheckedNode = path.E;
-    }
-
     // A drive type / series / variant chain outside the catalog.
     TCatalogPath Synthetic(const QString &driveType, const QString &series, const QString &variant)
     {
@@ -112,7 +104,7 @@ private:
         const TCatalogPath path = PathOf(load.Series, load.Variant);
         if (path.B.isNull())
             qFatal("model %s %s not in the catalog", qPrintable(load.Series), qPrintable(load.Variant));
-        Assign(*record, path);
+        ChooseModel(*record, path);
         record->InstallPosition = load.Position;
         record->ZhiLiang = load.Mass;
         record->JiaSuDu = load.Accel;
@@ -130,7 +122,7 @@ private:
     std::unique_ptr<TCaculate> Judged(const TCatalogPath &path) const
     {
         auto record = std::make_unique<TCaculate>();
-        Assign(*record, path);
+        ChooseModel(*record, path);
         record->YouXiaoXingCheng = 300;
         record->BenTiFuZaiJiSuanJieGuo = 50;
         record->DianJiXuYaoNiuJu = 0.1;
@@ -244,7 +236,7 @@ private slots:
         QFETCH(QString, leads);
         QFETCH(QString, accuracy);
         TCaculate record;
-        Assign(record, PathOf(series, variant));
+        ChooseModel(record, PathOf(series, variant));
         QVERIFY(!record.BCheckedNode.isNull());
         QCOMPARE(record.GetYouXiaoXingChengMaxValue(), maxStroke);
         QCOMPARE(record.GetDaoCheng(), leads);
@@ -281,7 +273,7 @@ private slots:
         QFETCH(QString, leads);
         TCaculate record;
         if (!driveType.isEmpty())
-            Assign(record, Synthetic(driveType, series, variant));
+            ChooseModel(record, Synthetic(driveType, series, variant));
         QCOMPARE(record.GetYouXiaoXingChengMaxValue(), maxStroke);
         QCOMPARE(record.GetDaoCheng(), leads);
     }
@@ -290,9 +282,9 @@ private slots:
     {
         // The same record, re-pointed at other catalog nodes, answers for the new model.
         TCaculate record;
-        Assign(record, PathOf(QStringLiteral("KBF50")));
+        ChooseModel(record, PathOf(QStringLiteral("KBF50")));
         QCOMPARE(record.GetDaoCheng(), QStringLiteral("5,10"));
-        Assign(record, PathOf(QStringLiteral("KBE135"), TwoBlocks));
+        ChooseModel(record, PathOf(QStringLiteral("KBE135"), TwoBlocks));
         QCOMPARE(record.GetYouXiaoXingChengMaxValue(), 1200.0);
         record.CCheckedNode = PathOf(QStringLiteral("KBE135"), FourBlocks).C;
         record.ZhiLiang = 20, record.JiaSuDu = 2, record.DaoCheng = 20, record.YouXiaoXingCheng = 1000;
@@ -800,7 +792,7 @@ private slots:
         QFETCH(double, torque);
         QFETCH(int, power);
         TCaculate record;
-        Assign(record, PathOf(series));
+        ChooseModel(record, PathOf(series));
         QCOMPARE(record.GetRecommendedMotorPower(torque), power);
     }
 
@@ -988,7 +980,7 @@ private slots:
                 QVERIFY2(motorMatches == expected, qPrintable(name + QString::number(int(position))));
             }
             TCaculate record;
-            Assign(record, path);
+            ChooseModel(record, path);
             QVERIFY2(record.GetYouXiaoXingChengMaxValue() < DefaultMaxStroke, qPrintable(name));
             QVERIFY2(!record.GetDaoCheng().isEmpty(), qPrintable(name));
             QVERIFY2(record.GetRecommendedMotorPower(0) != -1, qPrintable(name));
@@ -1001,7 +993,7 @@ private slots:
         // A moderate load case on every path in every position it is offered in.
         for (const TCatalogPath &path : FCatalog.Paths()) {
             TCaculate record;
-            Assign(record, path);
+            ChooseModel(record, path);
             record.ZhiLiang = 2;
             record.JiaSuDu = 1;
             record.DaoCheng = record.GetDaoCheng().section(QLatin1Char(','), -1).toDouble();

@@ -1,6 +1,7 @@
 // The design reports: model designation, HTML report, Word web archive, the saved
 // report files, and the language tables the reports are worded from.
 
+#include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
 #include "common/uDefVar.h"
@@ -24,14 +25,14 @@
 #include <memory>
 
 // A load case as the parameter page enters it (speed in mm/s).
-struct TLoadCase
+struct TEnteredLoad
 {
     TInstallPosition Position = TInstallPosition::Horizontal;
     double Dx = 0, Dy = 0, Dz = 0;
     double Mass = 0, Accel = 0, Lead = 0, Stroke = 0, SpeedMmS = 0, Ratio = 1;
     int Sensors = 0;
 };
-Q_DECLARE_METATYPE(TLoadCase)
+Q_DECLARE_METATYPE(TEnteredLoad)
 
 namespace {
 
@@ -45,18 +46,13 @@ const TCatalog &Catalog()
 
 // A record with the catalog path of the given captions (drive type to motor direction)
 // and the load case filled in.
-std::unique_ptr<TCaculate> MakeRecord(const QStringList &captions, const TLoadCase &load)
+std::unique_ptr<TCaculate> MakeRecord(const QStringList &captions, const TEnteredLoad &load)
 {
     auto record = std::make_unique<TCaculate>();
     for (const TCatalogPath &path : Catalog().Paths()) {
         if (path.Captions() != captions)
             continue;
-        record->ACheckedNode = path.A;
-        record->BCheckedNode = path.B;
-        record->CCheckedNode = path.C;
-        record->DCheckedNode = path.D;
-        record->ECheckedNode = path.E;
-        record->PXPath = GetNodePXPath(path.E);
+        ChooseModel(*record, path);
     }
     if (record->ECheckedNode.isNull())
         qFatal("no catalog path %s", qPrintable(captions.join(QLatin1Char('|'))));
@@ -81,9 +77,9 @@ const QStringList Nre80Path = {QStringLiteral("单轨皮带型"), QStringLiteral
 
 // The worked screw example of the motor calculation, with offsets and two sensors:
 // every check passes.
-TLoadCase PassingScrewCase()
+TEnteredLoad PassingScrewCase()
 {
-    TLoadCase load;
+    TEnteredLoad load;
     load.Dx = 10;
     load.Dz = 20.5;
     load.Mass = 5;
@@ -96,9 +92,9 @@ TLoadCase PassingScrewCase()
 }
 
 // A belt drive spun too fast and too hard over too short a stroke.
-TLoadCase FailingBeltCase()
+TEnteredLoad FailingBeltCase()
 {
-    TLoadCase load;
+    TEnteredLoad load;
     load.Position = TInstallPosition::SideHanging;
     load.Dy = 12.5;
     load.Mass = 10.5;
@@ -111,9 +107,9 @@ TLoadCase FailingBeltCase()
 }
 
 // A heavy load far out on the small screw drive: only the body load fails.
-TLoadCase BodyLoadFailCase()
+TEnteredLoad BodyLoadFailCase()
 {
-    TLoadCase load = PassingScrewCase();
+    TEnteredLoad load = PassingScrewCase();
     load.Mass = 6;
     load.Dy = 400;
     load.Dz = 400;
@@ -338,7 +334,7 @@ private slots:
         QFETCH(double, stroke);
         QFETCH(int, sensors);
         QFETCH(QString, expected);
-        TLoadCase load;
+        TEnteredLoad load;
         load.Lead = lead;
         load.Stroke = stroke;
         load.Sensors = sensors;
@@ -358,7 +354,7 @@ private slots:
     void htmlReport_data()
     {
         QTest::addColumn<QStringList>("path");
-        QTest::addColumn<TLoadCase>("load");
+        QTest::addColumn<TEnteredLoad>("load");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("font");
         QTest::addColumn<QChar>("separator");
@@ -373,7 +369,7 @@ private slots:
     void htmlReport()
     {
         QFETCH(QStringList, path);
-        QFETCH(TLoadCase, load);
+        QFETCH(TEnteredLoad, load);
         QFETCH(QString, language);
         QFETCH(QString, font);
         QFETCH(QChar, separator);
@@ -419,12 +415,12 @@ private slots:
     void htmlFailedStageKeepsPreviousReport_data()
     {
         QTest::addColumn<QStringList>("path");
-        QTest::addColumn<TLoadCase>("load");
+        QTest::addColumn<TEnteredLoad>("load");
         QTest::addColumn<QString>("message");
-        TLoadCase noStroke = PassingScrewCase();
+        TEnteredLoad noStroke = PassingScrewCase();
         noStroke.Stroke = 0;
         QTest::newRow("input rule") << Kbf50Path << noStroke << "有效行程需大于0，小于等于600";
-        TLoadCase zeroRatio = FailingBeltCase();
+        TEnteredLoad zeroRatio = FailingBeltCase();
         zeroRatio.Ratio = 0;
         QTest::newRow("arithmetic") << Nre80Path << zeroRatio << "计算错误，请输入正确的参数";
         QTest::newRow("no formula") << QStringList{"单轨皮带型", "NRW60", "无需输入", "D01", "无需输入"} << FailingBeltCase()
@@ -434,7 +430,7 @@ private slots:
     void htmlFailedStageKeepsPreviousReport()
     {
         QFETCH(QStringList, path);
-        QFETCH(TLoadCase, load);
+        QFETCH(TEnteredLoad, load);
         QFETCH(QString, message);
         auto record = MakeRecord(path, load);
         record->AllHtmlExportContent = QStringLiteral("previous report");
@@ -475,7 +471,7 @@ private slots:
     void docDocument_data()
     {
         QTest::addColumn<QStringList>("path");
-        QTest::addColumn<TLoadCase>("load");
+        QTest::addColumn<TEnteredLoad>("load");
         QTest::addColumn<QStringList>("icons");
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<QString>("reference");
@@ -490,7 +486,7 @@ private slots:
     void docDocument()
     {
         QFETCH(QStringList, path);
-        QFETCH(TLoadCase, load);
+        QFETCH(TEnteredLoad, load);
         QFETCH(QStringList, icons);
         QFETCH(QStringList, parts);
         QFETCH(QString, reference);
@@ -633,7 +629,7 @@ private slots:
             UseLanguage(QString::fromLatin1(code), QStringLiteral("Verdana"));
             for (const TCatalogPath &path : Catalog().Paths()) {
                 const QString where = QString::fromLatin1(code) + QLatin1Char(' ') + path.Captions().join(QLatin1Char('|'));
-                TLoadCase load = PassingScrewCase();
+                TEnteredLoad load = PassingScrewCase();
                 load.Ratio = 5;
                 auto record = MakeRecord(path.Captions(), load);
                 if (GetNodeCaption(path.B) == QLatin1String("NRW60"))

@@ -2,6 +2,7 @@
 // field, the input checks and the calculation.
 
 #include "app/uCaptionTranslator.h"
+#include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
 #include "common/uDefVar.h"
@@ -34,12 +35,7 @@ bool SelectModel(TCaculate &record, const TCatalog &catalog, const QString &seri
             continue;
         if (!motor.isEmpty() && GetNodeCaption(path.E) != motor)
             continue;
-        record.ACheckedNode = path.A;
-        record.BCheckedNode = path.B;
-        record.CCheckedNode = path.C;
-        record.DCheckedNode = path.D;
-        record.ECheckedNode = path.E;
-        record.PXPath = GetNodePXPath(path.E);
+        ChooseModel(record, path);
         return true;
     }
     return false;

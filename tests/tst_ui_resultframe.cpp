@@ -1,6 +1,7 @@
 // The result page: the report view made on first use, the rendering, the button bar,
 // the language re-run and the export of the Word report.
 
+#include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
 #include "common/uDefVar.h"
@@ -51,12 +52,7 @@ struct TCalculated
         for (const TCatalogPath &path : catalog.Paths()) {
             if (GetNodeCaption(path.B) != QStringLiteral("KBF50") || GetNodeCaption(path.E) != QStringLiteral("MS"))
                 continue;
-            record.ACheckedNode = path.A;
-            record.BCheckedNode = path.B;
-            record.CCheckedNode = path.C;
-            record.DCheckedNode = path.D;
-            record.ECheckedNode = path.E;
-            record.PXPath = GetNodePXPath(path.E);
+            ChooseModel(record, path);
             break;
         }
         record.InstallPosition = TInstallPosition::Horizontal;

@@ -1,5 +1,6 @@
 #include "pages/uTypeFrame.h"
 
+#include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
@@ -313,10 +314,5 @@ void TTypeFrame::ApplyLanguageLayout(int languageIndex)
 
 void TTypeFrame::NextStepButtonClick()
 {
-    FRecord.ACheckedNode = FCheckedNodes[0];
-    FRecord.BCheckedNode = FCheckedNodes[1];
-    FRecord.CCheckedNode = FCheckedNodes[2];
-    FRecord.DCheckedNode = FCheckedNodes[3];
-    FRecord.ECheckedNode = FCheckedNodes[4];
-    FRecord.PXPath = GetNodePXPath(FCheckedNodes[4]);
+    ChooseModel(FRecord, {FCheckedNodes[0], FCheckedNodes[1], FCheckedNodes[2], FCheckedNodes[3], FCheckedNodes[4]});
 }
