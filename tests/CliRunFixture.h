@@ -1,9 +1,13 @@
 #pragma once
 
-// Runs the command-line front end in-process and keeps its exit status and both streams.
+// Runs the command-line front end in-process and keeps its exit status and both streams;
+// with the argument and JSON helpers the command-line tests share.
 
 #include "cli/CliApp.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QString>
 #include <QStringList>
 
@@ -26,4 +30,32 @@ inline TCliRun RunCli(const QStringList &arguments)
     run.Out = QString::fromStdString(out.str());
     run.Err = QString::fromStdString(err.str());
     return run;
+}
+
+// The arguments with one option's value replaced (or the option added).
+inline QStringList With(QStringList arguments, const QString &option, const QString &value)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at >= 0)
+        arguments[at + 1] = value;
+    else
+        arguments << option << value;
+    return arguments;
+}
+
+inline QStringList Without(QStringList arguments, const QString &option)
+{
+    const qsizetype at = arguments.indexOf(option);
+    if (at >= 0)
+        arguments.remove(at, 2);
+    return arguments;
+}
+
+inline QJsonObject ParseJson(const QString &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning("JSON: %s in %s", qPrintable(error.errorString()), qPrintable(text));
+    return document.object();
 }

@@ -45,34 +45,6 @@ bool SetKbf50Case(TCaculate &record)
     return true;
 }
 
-// The arguments with one option's value replaced (or the option added).
-QStringList With(QStringList arguments, const QString &option, const QString &value)
-{
-    const qsizetype at = arguments.indexOf(option);
-    if (at >= 0)
-        arguments[at + 1] = value;
-    else
-        arguments << option << value;
-    return arguments;
-}
-
-QStringList Without(QStringList arguments, const QString &option)
-{
-    const qsizetype at = arguments.indexOf(option);
-    if (at >= 0)
-        arguments.remove(at, 2);
-    return arguments;
-}
-
-QJsonObject ParseJson(const QString &text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        qWarning("JSON: %s in %s", qPrintable(error.errorString()), qPrintable(text));
-    return document.object();
-}
-
 } // namespace
 
 class TestCli : public QObject

@@ -14,11 +14,6 @@
 
 namespace {
 
-QJsonObject ParseJson(const QString &text)
-{
-    return QJsonDocument::fromJson(text.toUtf8()).object();
-}
-
 // The load case of the issue: 20 kg, 50 mm above the carriage, 5 m/s², 800 mm at 1 m/s.
 TLoadCase IssueLoadCase(TInstallPosition position = TInstallPosition::Horizontal)
 {
@@ -35,16 +30,6 @@ TLoadCase IssueLoadCase(TInstallPosition position = TInstallPosition::Horizontal
 const QStringList IssueArguments{"recommend", "--position", "horizontal", "--dx",   "0",       "--dy", "0",
                                  "--dz",      "50",         "--mass",     "20",     "--accel", "5",    "--stroke",
                                  "800",       "--speed",    "1000",       "--lang", "en"};
-
-QStringList With(QStringList arguments, const QString &option, const QString &value)
-{
-    const qsizetype at = arguments.indexOf(option);
-    if (at >= 0)
-        arguments[at + 1] = value;
-    else
-        arguments << option << value;
-    return arguments;
-}
 
 // The same load case sized the ordinary way, on one path with one lead and ratio.
 TSizedConfiguration SizeOne(const TLoadCase &loadCase, const TCatalogPath &path, double lead, double ratio)
