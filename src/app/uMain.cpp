@@ -11,6 +11,7 @@
 #include "common/uDefVar.h"
 #include "pages/uConfigFrame.h"
 #include "pages/uDataGraphsFrame.h"
+#include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
 #include "pages/uResultFrame.h"
@@ -35,7 +36,6 @@
 #include <QWindow>
 
 namespace {
-const QColor TextGrey(0x6B, 0x6B, 0x6B);
 
 // The maker's data shown in the banner and the status bar.
 const char *const MakerTelephone = "+00 0000 0000";
@@ -56,9 +56,7 @@ constexpr int EnglishIndex = 2;
 
 void SetLabelLook(QLabel *label, int pixelSize)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TextGrey);
-    label->setPalette(palette);
+    SetTextColour(label, TextGrey);
     if (pixelSize > 0) {
         QFont font = label->font();
         font.setPixelSize(pixelSize);

@@ -1,11 +1,12 @@
 #include "app/uStepTabBar.h"
 
+#include "pages/uPageParts.h"
+
 #include <QPainter>
 
 namespace {
 constexpr int TabWidth = 250;
 constexpr int TabHeight = 36;
-const QColor TextGrey(0x6B, 0x6B, 0x6B);
 const QColor IdleFill(0xF5, 0xF5, 0xF5);
 const QColor Separator(0xDD, 0xDD, 0xDD);
 const QColor Accent(0xFF, 0x8C, 0x1A);

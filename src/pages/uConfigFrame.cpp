@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor PromptColour(0x6B, 0x6B, 0x6B);
+const QColor PromptColour = TextGrey;
 const QColor MessageColour(0xFF, 0x00, 0x00);
 constexpr int FadeMilliseconds = 300;
 constexpr int UnitWidth = 150;
@@ -697,9 +697,7 @@ void TConfigFrame::ShowPrompt()
 
 void TConfigFrame::SetTopLabelColour(const QColor &colour)
 {
-    QPalette palette = TopLabel->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    TopLabel->setPalette(palette);
+    SetTextColour(TopLabel, colour);
 }
 
 QColor TConfigFrame::TopLabelColour() const

@@ -4,6 +4,7 @@
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uMouseReceiveLayer.h"
+#include "pages/uPageParts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -23,7 +24,6 @@
 namespace {
 constexpr int TopBarHeight = 36;
 constexpr int PreSetupButtonWidth = 120;
-const QColor TextGrey(0x6B, 0x6B, 0x6B);
 const QColor SpeedColor(0x44, 0x66, 0xA3);
 const QColor AccelerationColor(0xD1, 0x00, 0x00);
 const QColor GridColor(0xE4, 0xE4, 0xE4);
@@ -142,9 +142,7 @@ void TDataGraphsFrame::BuildTopBar()
     QFont labelFont = TopLabel->font();
     labelFont.setPixelSize(16);
     TopLabel->setFont(labelFont);
-    QPalette palette = TopLabel->palette();
-    palette.setColor(QPalette::WindowText, TextGrey);
-    TopLabel->setPalette(palette);
+    SetTextColour(TopLabel, TextGrey);
     TopLabel->setAlignment(Qt::AlignCenter);
 
     PreSetupButton = new QPushButton(QStringLiteral("上一步"), TopLayout);
@@ -242,9 +240,7 @@ void TDataGraphsFrame::BuildChart()
     QFont readoutFont = ValueLabel->font();
     readoutFont.setPixelSize(13);
     ValueLabel->setFont(readoutFont);
-    QPalette palette = ValueLabel->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x33, 0x33, 0x33));
-    ValueLabel->setPalette(palette);
+    SetTextColour(ValueLabel, QColor(0x33, 0x33, 0x33));
     ValueLabel->move(ReadoutStart.toPoint());
 }
 

@@ -3,6 +3,7 @@
 #include "common/ResourceRegistry.h"
 #include "common/uDefVar.h"
 #include "pages/uCheckPanel.h"
+#include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
 
@@ -17,7 +18,6 @@ constexpr int InnerMargin = 5;
 constexpr int CaptionHeight = 17;
 constexpr int CaptionBottomMargin = 3;
 constexpr int FadeMs = 200;
-const QColor CaptionColour(0x6B, 0x6B, 0x6B);
 const QColor HoverFill(0xE0, 0xE0, 0xE0);
 // The caption of a level that needs no input: such a tile never shows the mark.
 const QString NoInputText = QStringLiteral("无需输入");
@@ -50,9 +50,7 @@ void TItemFrame::SetCaptionLook(QWidget *widget)
     QFont font = widget->font();
     font.setPixelSize(14);
     widget->setFont(font);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, CaptionColour);
-    widget->setPalette(palette);
+    SetTextColour(widget, TextGrey);
 }
 
 void TItemFrame::MakeParts()

@@ -7,6 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+void SetTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 void SetTextPixelSize(QWidget *widget, int pixelSize, bool bold)
 {
     QFont font = widget->font();

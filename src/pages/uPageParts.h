@@ -3,6 +3,7 @@
 // Small building blocks shared by the parameter and result pages, so that both draw
 // their bars, headers and groups alike.
 
+#include <QColor>
 #include <QString>
 
 class QFrame;
@@ -12,6 +13,12 @@ class QVBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
+
+// The grey of the interface's captions, titles and labels.
+inline const QColor TextGrey(0x6B, 0x6B, 0x6B);
+
+// The colour a label's text is drawn in.
+void SetTextColour(QWidget *widget, const QColor &colour);
 
 // The text size of the input rows, their captions and units.
 inline constexpr int RowTextPixelSize = 13;

@@ -6,6 +6,7 @@
 #include "common/uDefVar.h"
 #include "pages/uFitLabel.h"
 #include "pages/uItemFrame.h"
+#include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
 #include "pages/uVertScrollBox.h"
@@ -19,7 +20,6 @@
 namespace {
 constexpr int TopBarHeight = 36;
 constexpr int TitleBarHeight = 33;
-const QColor TextGrey(0x6B, 0x6B, 0x6B);
 const QColor TitleBorder(0xDD, 0xDD, 0xDD);
 const QColor ShadedColumn(0xF0, 0xF0, 0xF0);
 
@@ -33,13 +33,8 @@ const char *const EnglishBlockRemarks[] = {"(1 pc slide block)", "(2 pcs slide b
 
 void SetTextLook(QLabel *label, int pixelSize, bool bold)
 {
-    QFont font = label->font();
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, TextGrey);
-    label->setPalette(palette);
+    SetTextPixelSize(label, pixelSize, bold);
+    SetTextColour(label, TextGrey);
     label->setAlignment(Qt::AlignCenter);
 }
 
