@@ -50,9 +50,7 @@ double TCaculate::GetYouXiaoXingChengMaxValue() const
 
 QString TCaculate::GetRepeatAccuracy() const
 {
-    const QString &driveType = ModelCaptions().DriveType;
-    const bool belt = driveType == u"单轨皮带型" || driveType == u"双轨皮带型";
-    return belt ? QStringLiteral("0.05") : QStringLiteral("0.01");
+    return IsBeltDrive() ? QStringLiteral("0.05") : QStringLiteral("0.01");
 }
 
 QString TCaculate::GetInstallPositionName(TInstallPosition position)
@@ -82,5 +80,6 @@ bool TCaculate::HasSeveralLeads() const
 
 bool TCaculate::CaculateSizing(QString &ErrorMessage)
 {
-    return Validate(ErrorMessage) && CaculateBenTiFuZai(ErrorMessage) && CaculateMotorCapability(ErrorMessage);
+    // The body load validates the inputs first.
+    return CaculateBenTiFuZai(ErrorMessage) && CaculateMotorCapability(ErrorMessage);
 }

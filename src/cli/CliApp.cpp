@@ -9,8 +9,12 @@ namespace {
 const QString ProgramName = QStringLiteral("varek-sizer-cli");
 
 // The codes --lang accepts: the seven tables and "en" for the source texts.
-const QStringList LanguageCodes{QStringLiteral("cn"), QStringLiteral("tw"), QStringLiteral("eg"), QStringLiteral("ru"),
-                                QStringLiteral("hu"), QStringLiteral("ua"), QStringLiteral("rs"), QStringLiteral("en")};
+const QStringList LanguageCodes = [] {
+    QStringList codes;
+    for (const TLanguageResource &language : BuiltInLanguages)
+        codes << QString::fromLatin1(language.code);
+    return codes << QStringLiteral("en");
+}();
 
 // What the desktop program starts with: Traditional Chinese for a Taiwanese system,
 // Simplified Chinese for a Chinese one, the English table for every other language

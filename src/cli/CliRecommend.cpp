@@ -65,12 +65,12 @@ QString Outcome(const TSizedConfiguration &configuration)
 {
     if (!configuration.Sized)
         return QStringLiteral("refused: ") + configuration.ErrorMessage;
-    const QStringList failed = FailedChecks(configuration);
-    if (failed.isEmpty())
-        return QStringLiteral("pass");
     QStringList labels;
-    for (const QString &name : failed)
-        labels << QString(name).replace(QLatin1Char('_'), QLatin1Char(' '));
+    for (const TJudgement &judgement : configuration.Judgements)
+        if (!judgement.Passed)
+            labels << CheckLabel(judgement.Kind);
+    if (labels.isEmpty())
+        return QStringLiteral("pass");
     return QStringLiteral("fails: ") + labels.join(QStringLiteral(", "));
 }
 

@@ -31,7 +31,7 @@ QString EchoLine(const char16_t *label, const QString &value)
 bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
 {
     CaculateAllHtmlResult = true;
-    if (!Validate(ErrorMessage) || !CaculateBenTiFuZai(ErrorMessage) || !CaculateMotorCapability(ErrorMessage)) {
+    if (!CaculateSizing(ErrorMessage)) {
         // The previous report and its verdict stay as they were.
         CaculateAllHtmlResult = false;
         return false;
