@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/uPageParts.h" // KeepTextProperty
+
 class QWidget;
 class TLanguageTable;
 
@@ -12,6 +14,3 @@ class TLanguageTable;
 //
 // The walk is generic: a page's controls take part by being in the window's tree.
 void RetranslateCaptions(QWidget *root, const TLanguageTable *previous, const TLanguageTable *next);
-
-// The property that takes a control out of the caption translation.
-inline constexpr char KeepTextProperty[] = "varekKeepText";

@@ -44,8 +44,6 @@ constexpr double CursorStripWidth = 2;
 
 const char ReadoutFormat[] = "时间：%ss  速度：%sm/s  加速度：%sm/s²";
 const char NoReadoutValue[] = " - ";
-// Set on controls whose text the page composes itself; the caption walk leaves them alone.
-const char KeepTextProperty[] = "varekKeepText";
 
 // 1, 2 or 5 times a power of ten, not below rough.
 double NiceStep(double rough)

@@ -20,6 +20,10 @@ inline const QColor TextGrey(0x6B, 0x6B, 0x6B);
 // The colour a label's text is drawn in.
 void SetTextColour(QWidget *widget, const QColor &colour);
 
+// The property that takes a control out of the caption translation of a language
+// switch: set on controls whose text their page composes itself.
+inline constexpr char KeepTextProperty[] = "varekKeepText";
+
 // The text size of the input rows, their captions and units.
 inline constexpr int RowTextPixelSize = 13;
 
