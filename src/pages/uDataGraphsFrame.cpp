@@ -143,16 +143,8 @@ void TDataGraphsFrame::BuildTopBar()
     SetTextColour(TopLabel, TextGrey);
     TopLabel->setAlignment(Qt::AlignCenter);
 
-    PreSetupButton = new QPushButton(QStringLiteral("上一步"), TopLayout);
+    PreSetupButton = MakeToolButton(QStringLiteral("上一步"), PreSetupButtonWidth, TopLayout);
     PreSetupButton->setObjectName(QStringLiteral("PreSetupButton"));
-    PreSetupButton->setFixedWidth(PreSetupButtonWidth);
-    PreSetupButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    PreSetupButton->setFocusPolicy(Qt::NoFocus);
-    PreSetupButton->setCursor(Qt::PointingHandCursor);
-    QFont buttonFont = PreSetupButton->font();
-    buttonFont.setPixelSize(16);
-    buttonFont.setBold(true);
-    PreSetupButton->setFont(buttonFont);
 
     // The title is centred over the whole bar, not over the room the button leaves.
     bar->addWidget(TopLabel, 0, 0);

@@ -87,10 +87,7 @@ void TTypeFrame::BuildLayout()
     NextStepButton->setObjectName(QStringLiteral("NextStepButton"));
     NextStepButton->setFocusPolicy(Qt::NoFocus);
     NextStepButton->setCursor(Qt::PointingHandCursor);
-    QFont buttonFont = NextStepButton->font();
-    buttonFont.setPixelSize(16);
-    buttonFont.setBold(true);
-    NextStepButton->setFont(buttonFont);
+    SetTextPixelSize(NextStepButton, 16, true);
 
     for (int i = 0; i < ColumnCount; ++i) {
         const QString letter = QString(QLatin1Char(ColumnLetters[i]));
