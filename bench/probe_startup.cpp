@@ -1,9 +1,12 @@
 // Start-up probe of the desktop program: milliseconds from process start to the first
 // painted frame of the main window, and the time of one full language switch.
 //
-//   probe_startup [runs]        starts itself `runs` times (default 11) and prints the
-//                               figures of each run and their medians
-//   probe_startup --child       one start, as the program starts; prints its timings
+//   probe_startup [runs] [--english]
+//                               starts itself `runs` times (default 11) and prints the
+//                               figures of each run and their medians; in Simplified
+//                               Chinese, as on a Chinese system, or in English
+//   probe_startup --child [--english]
+//                               one start, as the program starts; prints its timings
 //
 // Process start is taken by the parent just before fork(), so loading the libraries
 // and initialising the toolkit are inside the figure. Run it under a display
@@ -77,8 +80,9 @@ int RunChild(int argc, char *argv[])
     InstallFontSubstitutes();
     const double applicationAt = NowMs();
 
-    // Starts in Simplified Chinese, as on a Chinese system.
-    TMainForm form(QLocale(QLocale::Chinese, QLocale::China), arguments);
+    const bool english = argc > 2 && std::strcmp(argv[2], "--english") == 0;
+    TMainForm form(english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Chinese, QLocale::China),
+                   arguments);
     const double formAt = NowMs();
     TFirstFrameWatch watch(&form, [&] {
         const double firstFrame = NowMs();
@@ -153,7 +157,7 @@ double Field(const std::string &line, const char *name)
 
 constexpr useconds_t SettleMicroseconds = 500000;
 
-int RunParent(const char *self, int runs)
+int RunParent(const char *self, int runs, bool english)
 {
     std::vector<double> frame, cpu, sw, swPaint;
     for (int run = 0; run < runs; ++run) {
@@ -169,7 +173,8 @@ int RunParent(const char *self, int runs)
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl(self, self, "--child", static_cast<char *>(nullptr));
+            execl(self, self, "--child", english ? "--english" : static_cast<char *>(nullptr),
+                  static_cast<char *>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -212,6 +217,7 @@ int main(int argc, char *argv[])
         return RunChild(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], "--build-only") == 0)
         return RunBuildOnly(argc, argv, std::max(1, std::atoi(argv[2])));
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    return RunParent("/proc/self/exe", runs);
+    const bool english = std::strcmp(argv[argc - 1], "--english") == 0;
+    const int runs = argc > 1 && argv[1][0] != '-' ? std::max(1, std::atoi(argv[1])) : 11;
+    return RunParent("/proc/self/exe", runs, english);
 }

@@ -90,6 +90,9 @@ TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, 
     , FOpenUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle(ProductTitle);
+    // Built in the start language's font, the window need not change font when the
+    // language is applied to it.
+    InterfaceFontName = InterfaceFontForLanguage(DetectLanguageCode(FSystemLocale));
     SetInterfaceApplicationFont(ScreenDpi());
     BuildLayout();
     BindNavigation();
