@@ -13,7 +13,11 @@ const QString ProgramVersion = QStringLiteral("V4.1.2");
 
 QString LoadResourceText(const QString &name)
 {
-    return QString::fromUtf8(TResourceRegistry::Instance().Bytes(name));
+    QString text = QString::fromUtf8(TResourceRegistry::Instance().Bytes(name));
+    // A byte-order mark is an encoding mark of the file, not the first character of its text.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    return text;
 }
 
 QString LoadResourceBase64(const QString &name)

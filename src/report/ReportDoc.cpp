@@ -2,7 +2,6 @@
 
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
-#include "report/ReportText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,7 +176,7 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     content += QStringLiteral("</p>");
 
     // The closing boundary of the last image part becomes the final boundary.
-    QString document = TemplateText(ReportMhtTemplate);
+    QString document = ReportMhtTemplate;
     document.replace(QStringLiteral("@@png"), FWordPngAreaStr + QStringLiteral("--"));
     document.replace(QStringLiteral("@@reportcontent"), content);
     document.replace(QStringLiteral("@@Title"),

@@ -2,7 +2,6 @@
 
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
-#include "report/ReportText.h"
 
 QString HtmlIconSpan(const QString &pictureBase64)
 {
@@ -69,7 +68,7 @@ bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
     }
     r += TranslateText(QStringLiteral("重复定位精度：±")) + GetRepeatAccuracy() + QStringLiteral(" mm<br/></div>");
 
-    QString page = TemplateText(ReportHtmlTemplate);
+    QString page = ReportHtmlTemplate;
     page.replace(QStringLiteral("@@reportcontent"), r);
     page.replace(QStringLiteral("@@family"), InterfaceFontName);
     AllHtmlExportContent = page;
