@@ -27,8 +27,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,8 +57,8 @@ protected:
     // Any control of the window counts: opaque children cover the window itself.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == FWindow) {
+        if (!FSeen && event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget *>(watched)->window() == FWindow) {
             FSeen = true;
             QTimer::singleShot(0, FOnFirstFrame);
         }
@@ -81,7 +81,8 @@ int RunChild(int argc, char *argv[])
     const double applicationAt = NowMs();
 
     const bool english = argc > 2 && std::strcmp(argv[2], "--english") == 0;
-    TMainForm form(english ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(QLocale::Chinese, QLocale::China),
+    TMainForm form(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                           : QLocale(QLocale::Chinese, QLocale::China),
                    arguments);
     const double formAt = NowMs();
     TFirstFrameWatch watch(&form, [&] {
@@ -197,9 +198,10 @@ int RunParent(const char *self, int runs, bool english)
         swPaint.push_back(Field(text, "switch_paint_ms"));
         std::printf("run %2d: main %6.1f  toolkit %6.1f  window built %6.1f  ", run + 1, Field(text, "main_at") - start,
                     Field(text, "application_at") - start, Field(text, "form_at") - start);
-        std::printf("first frame %7.1f ms (CPU %6.1f ms)  language switch %6.1f ms (with repaint %6.1f ms)  tiles %.0f  "
-                    "web views %.0f\n",
-                    frame.back(), cpu.back(), sw.back(), swPaint.back(), Field(text, "tiles"), Field(text, "web_views"));
+        std::printf(
+            "first frame %7.1f ms (CPU %6.1f ms)  language switch %6.1f ms (with repaint %6.1f ms)  tiles %.0f  "
+            "web views %.0f\n",
+            frame.back(), cpu.back(), sw.back(), swPaint.back(), Field(text, "tiles"), Field(text, "web_views"));
     }
     // The first run reads the libraries from disk; the warm figures leave it out.
     std::vector<double> warmFrame(frame.begin() + (runs > 1 ? 1 : 0), frame.end());

@@ -16,7 +16,6 @@
 
 #include "CliRunFixture.h"
 
-
 namespace {
 
 // The worked example: KBF50 wide rail, horizontal, 5 kg at 2 m/s², lead 10, stroke 300, 500 mm/s.

@@ -8,9 +8,9 @@
 #include <QtTest>
 
 // An include of a widget, GUI, chart or web-engine header.
-static const char ForbiddenIncludePattern[] =
-    "\\x23\\s*include\\s*[<\"](QtWidgets|QtGui|QtCharts|QtWebEngine\\w*|"
-    "Q(Widget|Application|MainWindow|Painter|Image|Pixmap|Font|Color|Chart\\w*|WebEngine\\w*|Label|PushButton|Gui\\w*))\\b";
+static const char ForbiddenIncludePattern[] = "\\x23\\s*include\\s*[<\"](QtWidgets|QtGui|QtCharts|QtWebEngine\\w*|"
+                                              "Q(Widget|Application|MainWindow|Painter|Image|Pixmap|Font|Color|"
+                                              "Chart\\w*|WebEngine\\w*|Label|PushButton|Gui\\w*))\\b";
 
 class TestCommon : public QObject
 {
@@ -39,7 +39,8 @@ private slots:
             QVERIFY(png.startsWith("\x89PNG"));
             // IHDR width and height, big-endian at offsets 16 and 20.
             auto be32 = [&](int at) {
-                return (uchar(png[at]) << 24) | (uchar(png[at + 1]) << 16) | (uchar(png[at + 2]) << 8) | uchar(png[at + 3]);
+                return (uchar(png[at]) << 24) | (uchar(png[at + 1]) << 16) | (uchar(png[at + 2]) << 8) |
+                       uchar(png[at + 3]);
             };
             QCOMPARE(be32(16), 18u);
             QCOMPARE(be32(20), 18u);
@@ -103,15 +104,24 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("zh_CN") << "zh_CN" << "cn";
-        QTest::newRow("zh_SG") << "zh_SG" << "cn";
-        QTest::newRow("zh_TW") << "zh_TW" << "tw";
-        QTest::newRow("zh_HK") << "zh_HK" << "tw";
-        QTest::newRow("ja_JP") << "ja_JP" << "ja";
-        QTest::newRow("ko_KR") << "ko_KR" << "ko";
-        QTest::newRow("de_DE") << "de_DE" << "en";
-        QTest::newRow("en_US") << "en_US" << "en";
-        QTest::newRow("af_ZA") << "af_ZA" << "en";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "cn";
+        QTest::newRow("zh_SG") << "zh_SG"
+                               << "cn";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "tw";
+        QTest::newRow("zh_HK") << "zh_HK"
+                               << "tw";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "ja";
+        QTest::newRow("ko_KR") << "ko_KR"
+                               << "ko";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "en";
+        QTest::newRow("en_US") << "en_US"
+                               << "en";
+        QTest::newRow("af_ZA") << "af_ZA"
+                               << "en";
     }
     void detectLanguageCode()
     {
@@ -220,8 +230,9 @@ private slots:
         const QRegularExpression forbidden(QString::fromLatin1(ForbiddenIncludePattern));
         int checked = 0;
         for (const char *folder : {"src/common", "src/catalog", "src/calc", "src/report"}) {
-            QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder), {QStringLiteral("*.h"), QStringLiteral("*.cpp")},
-                            QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder),
+                            {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                            QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString path = it.next();
                 if (path.contains(QLatin1String("/uCommon.")))

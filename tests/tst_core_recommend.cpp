@@ -11,7 +11,6 @@
 
 #include "CliRunFixture.h"
 
-
 namespace {
 
 // The load case of the issue: 20 kg, 50 mm above the carriage, 5 m/s², 800 mm at 1 m/s.

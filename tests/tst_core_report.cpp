@@ -124,7 +124,10 @@ void UseLanguage(const QString &code, const QString &font)
     InterfaceFontName = font;
 }
 
-QString SourceDir() { return qEnvironmentVariable("VAREK_SOURCE_DIR"); }
+QString SourceDir()
+{
+    return qEnvironmentVariable("VAREK_SOURCE_DIR");
+}
 
 QByteArray ReadFile(const QString &path)
 {
@@ -155,13 +158,15 @@ void CompareWithReference(const QByteArray &actual, const QString &name)
             out.write(WithIconNames(actual));
     }
     QVERIFY2(!reference.isEmpty(), qPrintable(QStringLiteral("missing reference ") + name));
-    QVERIFY2(actual == WithIcons(reference), qPrintable(QStringLiteral("differs from ") + name + QStringLiteral(", see actual_") + name));
+    QVERIFY2(actual == WithIcons(reference),
+             qPrintable(QStringLiteral("differs from ") + name + QStringLiteral(", see actual_") + name));
 }
 
 // The identifiers of the icons in the document's image parts, in order.
 QStringList ImagePartIds(const QString &document)
 {
-    static const QRegularExpression location(QStringLiteral("Content-Location: file:///C:/Temp/~user@example.com/~tmp(\\w+)\\.png"));
+    static const QRegularExpression location(
+        QStringLiteral("Content-Location: file:///C:/Temp/~user@example.com/~tmp(\\w+)\\.png"));
     QStringList ids;
     for (const QRegularExpressionMatch &m : location.globalMatch(document))
         ids << m.captured(1);
@@ -171,7 +176,8 @@ QStringList ImagePartIds(const QString &document)
 // The identifiers of the icon elements in the report lines, in order.
 QStringList IconSpanIds(const QString &document)
 {
-    static const QRegularExpression span(QStringLiteral("<span><img width=3D\"16\"  height=3D\"16\"  src=3D\"~tmp(\\w+)\\.files/~tmp\\1\\.png\" ></span>"));
+    static const QRegularExpression span(QStringLiteral(
+        "<span><img width=3D\"16\"  height=3D\"16\"  src=3D\"~tmp(\\w+)\\.files/~tmp\\1\\.png\" ></span>"));
     QStringList ids;
     for (const QRegularExpressionMatch &m : span.globalMatch(document))
         ids << m.captured(1);
@@ -263,29 +269,51 @@ private slots:
         const QString p2 = QStringLiteral("2P(2个导轨滑块)");
         const QString p4 = QStringLiteral("4P(4个导轨滑块)");
         // The eight patterns: several leads × sensors × slider count.
-        QTest::newRow("one lead, no sensors, rail") << "NRE60/NRF60" << none << "D01" << "" << 130.0 << 500.0 << 0 << false << "NRE60/NRF60-500-D01";
-        QTest::newRow("one lead, sensors, rail") << "NRE60/NRF60" << none << "D01" << "" << 130.0 << 500.0 << 2 << false << "NRE60/NRF60-500-D01-P2";
-        QTest::newRow("one lead, no sensors, sliders") << "KDE110" << p4 << none << "D03" << 80.0 << 600.0 << 0 << false << "KDE110-600-4P-D03";
-        QTest::newRow("one lead, sensors, sliders") << "KDE110" << p4 << none << "D03" << 80.0 << 600.0 << 3 << false << "KDE110-600-4P-D03-P3";
-        QTest::newRow("leads, no sensors, rail") << "KBF50" << wide << none << "MS" << 10.0 << 300.0 << 0 << true << "KBF50-L10-300-MS";
-        QTest::newRow("leads, sensors, rail") << "KBF50" << wide << none << "MS" << 10.0 << 300.0 << 2 << true << "KBF50-L10-300-MS-P2";
-        QTest::newRow("leads, no sensors, sliders") << "KBE100" << p2 << none << "MS" << 10.0 << 300.0 << 0 << true << "KBE100-L10-300-2P-MS";
-        QTest::newRow("leads, sensors, sliders") << "KBE100" << p2 << none << "MS" << 10.0 << 300.0 << 1 << true << "KBE100-L10-300-2P-MS-P1";
+        QTest::newRow("one lead, no sensors, rail") << "NRE60/NRF60" << none << "D01"
+                                                    << "" << 130.0 << 500.0 << 0 << false << "NRE60/NRF60-500-D01";
+        QTest::newRow("one lead, sensors, rail") << "NRE60/NRF60" << none << "D01"
+                                                 << "" << 130.0 << 500.0 << 2 << false << "NRE60/NRF60-500-D01-P2";
+        QTest::newRow("one lead, no sensors, sliders")
+            << "KDE110" << p4 << none << "D03" << 80.0 << 600.0 << 0 << false << "KDE110-600-4P-D03";
+        QTest::newRow("one lead, sensors, sliders")
+            << "KDE110" << p4 << none << "D03" << 80.0 << 600.0 << 3 << false << "KDE110-600-4P-D03-P3";
+        QTest::newRow("leads, no sensors, rail")
+            << "KBF50" << wide << none << "MS" << 10.0 << 300.0 << 0 << true << "KBF50-L10-300-MS";
+        QTest::newRow("leads, sensors, rail")
+            << "KBF50" << wide << none << "MS" << 10.0 << 300.0 << 2 << true << "KBF50-L10-300-MS-P2";
+        QTest::newRow("leads, no sensors, sliders")
+            << "KBE100" << p2 << none << "MS" << 10.0 << 300.0 << 0 << true << "KBE100-L10-300-2P-MS";
+        QTest::newRow("leads, sensors, sliders")
+            << "KBE100" << p2 << none << "MS" << 10.0 << 300.0 << 1 << true << "KBE100-L10-300-2P-MS-P1";
         // Rail suffixes.
-        QTest::newRow("any other variant: first two characters") << "KBE100" << "1P(1个导轨滑块)" << none << "MR" << 5.0 << 100.0 << 0 << true << "KBE100-L5-100-1P-MR";
-        QTest::newRow("wide rail of KBF65 goes unsaid") << "KBF65" << wide << none << "ML" << 5.0 << 200.0 << 0 << true << "KBF65-L5-200-ML";
-        QTest::newRow("wide rail, no slash") << "KBE135" << wide << "D02" << "MS" << 16.0 << 400.0 << 0 << true << "KBE135-L16-WG-400-D02";
-        QTest::newRow("standard rail, no slash") << "KBE110" << standard << "D02" << "MS" << 20.0 << 400.0 << 1 << true << "KBE110-L20-SG-400-D02-P1";
+        QTest::newRow("any other variant: first two characters")
+            << "KBE100"
+            << "1P(1个导轨滑块)" << none << "MR" << 5.0 << 100.0 << 0 << true << "KBE100-L5-100-1P-MR";
+        QTest::newRow("wide rail of KBF65 goes unsaid")
+            << "KBF65" << wide << none << "ML" << 5.0 << 200.0 << 0 << true << "KBF65-L5-200-ML";
+        QTest::newRow("wide rail, no slash") << "KBE135" << wide << "D02"
+                                             << "MS" << 16.0 << 400.0 << 0 << true << "KBE135-L16-WG-400-D02";
+        QTest::newRow("standard rail, no slash") << "KBE110" << standard << "D02"
+                                                 << "MS" << 20.0 << 400.0 << 1 << true << "KBE110-L20-SG-400-D02-P1";
         // A rail suffix on a paired caption picks one side of the "/".
-        QTest::newRow("standard rail drops the left side") << "NRE60/NRF60" << standard << "D01" << "" << 130.0 << 500.0 << 0 << false << "NRF60-500-D01";
-        QTest::newRow("standard rail, every occurrence") << "AB/CAB" << standard << "D01" << "" << 1.0 << 500.0 << 0 << false << "C-500-D01";
-        QTest::newRow("standard rail keeps an SG left side") << "NRSG60/NRF60" << standard << "D01" << "" << 130.0 << 500.0 << 0 << false << "NRSG60-500-D01";
-        QTest::newRow("wide rail drops the left side") << "NRE60/NRF60" << wide << "D01" << "" << 130.0 << 500.0 << 2 << false << "NRF60-500-D01-P2";
-        QTest::newRow("wide rail, every occurrence") << "A/BA/C" << wide << "D01" << "" << 1.0 << 500.0 << 0 << false << "BC-500-D01";
-        QTest::newRow("wide rail keeps a WG left side") << "NRWG60/NRF60" << wide << "D01" << "" << 130.0 << 500.0 << 0 << false << "NRWG60-500-D01";
-        QTest::newRow("no rail suffix keeps the slash") << "VGE80/VGF80" << none << "D04" << "" << 176.0 << 1000.0 << 0 << false << "VGE80/VGF80-1000-D04";
+        QTest::newRow("standard rail drops the left side") << "NRE60/NRF60" << standard << "D01"
+                                                           << "" << 130.0 << 500.0 << 0 << false << "NRF60-500-D01";
+        QTest::newRow("standard rail, every occurrence") << "AB/CAB" << standard << "D01"
+                                                         << "" << 1.0 << 500.0 << 0 << false << "C-500-D01";
+        QTest::newRow("standard rail keeps an SG left side") << "NRSG60/NRF60" << standard << "D01"
+                                                             << "" << 130.0 << 500.0 << 0 << false << "NRSG60-500-D01";
+        QTest::newRow("wide rail drops the left side") << "NRE60/NRF60" << wide << "D01"
+                                                       << "" << 130.0 << 500.0 << 2 << false << "NRF60-500-D01-P2";
+        QTest::newRow("wide rail, every occurrence") << "A/BA/C" << wide << "D01"
+                                                     << "" << 1.0 << 500.0 << 0 << false << "BC-500-D01";
+        QTest::newRow("wide rail keeps a WG left side") << "NRWG60/NRF60" << wide << "D01"
+                                                        << "" << 130.0 << 500.0 << 0 << false << "NRWG60-500-D01";
+        QTest::newRow("no rail suffix keeps the slash")
+            << "VGE80/VGF80" << none << "D04"
+            << "" << 176.0 << 1000.0 << 0 << false << "VGE80/VGF80-1000-D04";
         // Numbers are general number texts.
-        QTest::newRow("fractional stroke and lead") << "KBF50" << wide << none << "MS" << 2.5 << 300.5 << 0 << true << "KBF50-L2.5-300.5-MS";
+        QTest::newRow("fractional stroke and lead")
+            << "KBF50" << wide << none << "MS" << 2.5 << 300.5 << 0 << true << "KBF50-L2.5-300.5-MS";
     }
 
     void designation()
@@ -305,8 +333,14 @@ private slots:
 
     void designationUsesDecimalSeparator()
     {
-        const TDesignationInput input{QStringLiteral("KBF50"), QStringLiteral("加宽导轨"), NoInputCaption, QStringLiteral("MS"),
-                                      10, 300.5, 0, true};
+        const TDesignationInput input{QStringLiteral("KBF50"),
+                                      QStringLiteral("加宽导轨"),
+                                      NoInputCaption,
+                                      QStringLiteral("MS"),
+                                      10,
+                                      300.5,
+                                      0,
+                                      true};
         SetDecimalSeparatorOverride(QLatin1Char(','));
         QCOMPARE(FormatModelDesignation(input), QStringLiteral("KBF50-L10-300,5-MS"));
     }
@@ -319,12 +353,12 @@ private slots:
         QTest::addColumn<int>("sensors");
         QTest::addColumn<QString>("expected");
         QTest::newRow("KBF50") << Kbf50Path << 10.0 << 300.0 << 2 << "KBF50-L10-300-MS-P2";
-        QTest::newRow("KBE100 2P") << QStringList{"单轨丝杆型", "KBE100", "2P(2个导轨滑块)", "无需输入", "MS"} << 10.0 << 300.0 << 0
-                                   << "KBE100-L10-300-2P-MS";
-        QTest::newRow("NRE60/NRF60") << QStringList{"单轨皮带型", "NRE60/NRF60", "无需输入", "D01", "无需输入"} << 130.0 << 500.0 << 0
-                                     << "NRE60/NRF60-500-D01";
-        QTest::newRow("KDE110 4P") << QStringList{"双轨皮带型", "KDE110", "4P(4个导轨滑块)", "无需输入", "D03"} << 80.0 << 600.0 << 0
-                                   << "KDE110-600-4P-D03";
+        QTest::newRow("KBE100 2P") << QStringList{"单轨丝杆型", "KBE100", "2P(2个导轨滑块)", "无需输入", "MS"} << 10.0
+                                   << 300.0 << 0 << "KBE100-L10-300-2P-MS";
+        QTest::newRow("NRE60/NRF60") << QStringList{"单轨皮带型", "NRE60/NRF60", "无需输入", "D01", "无需输入"} << 130.0
+                                     << 500.0 << 0 << "NRE60/NRF60-500-D01";
+        QTest::newRow("KDE110 4P") << QStringList{"双轨皮带型", "KDE110", "4P(4个导轨滑块)", "无需输入", "D03"} << 80.0
+                                   << 600.0 << 0 << "KDE110-600-4P-D03";
     }
 
     void designationFromRecord()
@@ -346,8 +380,9 @@ private slots:
     void htmlSpans()
     {
         QCOMPARE(HtmlIconSpan(QStringLiteral("QUJD")),
-                 QStringLiteral("<span style=\"background-image:url(data:image/jpeg;base64,QUJD); background-repeat:no-repeat; "
-                                "background-position: left center;padding-left:20px\">&nbsp;</span>"));
+                 QStringLiteral(
+                     "<span style=\"background-image:url(data:image/jpeg;base64,QUJD); background-repeat:no-repeat; "
+                     "background-position: left center;padding-left:20px\">&nbsp;</span>"));
         QCOMPARE(HtmlRedSpan(QStringLiteral("x")), QStringLiteral("<span style=\"color:red;\">x</span>"));
     }
 
@@ -360,10 +395,10 @@ private slots:
         QTest::addColumn<QChar>("separator");
         QTest::addColumn<int>("failed");
         QTest::addColumn<QString>("reference");
-        QTest::newRow("screw drive, all pass, Chinese")
-            << Kbf50Path << PassingScrewCase() << "cn" << "Microsoft YaHei" << QChar('.') << 0 << "report_pass.html";
-        QTest::newRow("belt drive, failures, English")
-            << Nre80Path << FailingBeltCase() << "eg" << "Verdana" << QChar(',') << 3 << "report_fail.html";
+        QTest::newRow("screw drive, all pass, Chinese") << Kbf50Path << PassingScrewCase() << "cn"
+                                                        << "Microsoft YaHei" << QChar('.') << 0 << "report_pass.html";
+        QTest::newRow("belt drive, failures, English") << Nre80Path << FailingBeltCase() << "eg"
+                                                       << "Verdana" << QChar(',') << 3 << "report_fail.html";
     }
 
     void htmlReport()
@@ -423,8 +458,8 @@ private slots:
         TEnteredLoad zeroRatio = FailingBeltCase();
         zeroRatio.Ratio = 0;
         QTest::newRow("arithmetic") << Nre80Path << zeroRatio << "计算错误，请输入正确的参数";
-        QTest::newRow("no formula") << QStringList{"单轨皮带型", "NRW60", "无需输入", "D01", "无需输入"} << FailingBeltCase()
-                                    << "未找到计算公式";
+        QTest::newRow("no formula") << QStringList{"单轨皮带型", "NRW60", "无需输入", "D01", "无需输入"}
+                                    << FailingBeltCase() << "未找到计算公式";
     }
 
     void htmlFailedStageKeepsPreviousReport()
@@ -448,7 +483,8 @@ private slots:
 
     void docPieces()
     {
-        QCOMPARE(DocLine(QStringLiteral("质量：5kg")), QStringLiteral("<span>质量：5kg</span><span><o:p></o:p><br></span>"));
+        QCOMPARE(DocLine(QStringLiteral("质量：5kg")),
+                 QStringLiteral("<span>质量：5kg</span><span><o:p></o:p><br></span>"));
         QCOMPARE(DocRedLine(QStringLiteral("x")),
                  QStringLiteral("<span style=3D\"font-weight:bold;color:Red;\">x</span><span><o:p></o:p><br></span>"));
         // The quoted-printable part carries no bare "=".
@@ -456,11 +492,14 @@ private slots:
 
         QString parts;
         const QString span = DocIconSpan(QStringLiteral("GoodBitmap"), parts);
-        QCOMPARE(span, QStringLiteral("<span><img width=3D\"16\"  height=3D\"16\"  src=3D\"~tmpGoodBitmap.files/~tmpGoodBitmap.png\" ></span>"));
-        const QString onePart = QLatin1Char('\r') + Boundary + QStringLiteral("\rContent-Type: application/octet-stream;\r"
-                                "Content-Transfer-Encoding: base64\r"
-                                "Content-Location: file:///C:/Temp/~user@example.com/~tmpGoodBitmap.png\r\r")
-                                + GoodIconBase64 + QStringLiteral("\r\r") + Boundary;
+        QCOMPARE(span, QStringLiteral("<span><img width=3D\"16\"  height=3D\"16\"  "
+                                      "src=3D\"~tmpGoodBitmap.files/~tmpGoodBitmap.png\" ></span>"));
+        const QString onePart =
+            QLatin1Char('\r') + Boundary +
+            QStringLiteral("\rContent-Type: application/octet-stream;\r"
+                           "Content-Transfer-Encoding: base64\r"
+                           "Content-Location: file:///C:/Temp/~user@example.com/~tmpGoodBitmap.png\r\r") +
+            GoodIconBase64 + QStringLiteral("\r\r") + Boundary;
         QCOMPARE(parts, onePart);
         DocIconSpan(QStringLiteral("GoodBitmap"), parts);
         QCOMPARE(parts, onePart);
@@ -479,8 +518,9 @@ private slots:
         const QString error = QStringLiteral("ErrorBitmap");
         QTest::newRow("all pass") << Kbf50Path << PassingScrewCase() << QStringList{good, good, good, good, good}
                                   << QStringList{good} << "report_pass.doc";
-        QTest::newRow("body load fails") << Kbf50Path << BodyLoadFailCase() << QStringList{error, good, good, good, good}
-                                         << QStringList{error, good} << QString();
+        QTest::newRow("body load fails") << Kbf50Path << BodyLoadFailCase()
+                                         << QStringList{error, good, good, good, good} << QStringList{error, good}
+                                         << QString();
     }
 
     void docDocument()
@@ -572,21 +612,27 @@ private slots:
         QTest::addColumn<int>("failedLine"); // index of the failing judgement, -1 none
         QTest::addColumn<bool>("errorFlag");
         QTest::addColumn<QString>("text");
-        QTest::newRow("body load rounds to 100") << "BenTiFuZaiJiSuanJieGuo" << 100.004 << -1 << false << "本体负载使用率：100%";
-        QTest::newRow("body load rounds to 100.01") << "BenTiFuZaiJiSuanJieGuo" << 100.006 << 0 << false
-                                                    << "本体负载计算结果：100.01%，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸";
-        QTest::newRow("torque beyond the series") << "DianJiXuYaoNiuJu" << 0.5 << 1 << false
-                                                  << "电机需要的扭矩：0.5Nm，所需电机扭矩过大，请尝试减小加速度";
+        QTest::newRow("body load rounds to 100")
+            << "BenTiFuZaiJiSuanJieGuo" << 100.004 << -1 << false << "本体负载使用率：100%";
+        QTest::newRow("body load rounds to 100.01")
+            << "BenTiFuZaiJiSuanJieGuo" << 100.006 << 0 << false
+            << "本体负载计算结果：100.01%"
+               "，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸";
+        QTest::newRow("torque beyond the series")
+            << "DianJiXuYaoNiuJu" << 0.5 << 1 << false << "电机需要的扭矩：0.5Nm，所需电机扭矩过大，请尝试减小加速度";
         QTest::newRow("speed rounds to 3000") << "ZuiDaZhuanSu" << 2999.6 << -1 << false << "最大转速：3000r/min";
-        QTest::newRow("speed rounds to 3001") << "ZuiDaZhuanSu" << 3000.6 << 2 << true
-                                              << "最大转速：3001r/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程";
-        QTest::newRow("no speed") << "ZuiDaZhuanSu" << 0.0 << 2 << true << "最大转速：0r/min，参数配置错误，最大速度为小于等于0";
+        QTest::newRow("speed rounds to 3001")
+            << "ZuiDaZhuanSu" << 3000.6 << 2 << true
+            << "最大转速：3001r/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程";
+        QTest::newRow("no speed") << "ZuiDaZhuanSu" << 0.0 << 2 << true
+                                  << "最大转速：0r/min，参数配置错误，最大速度为小于等于0";
         QTest::newRow("warning time exactly 0.1") << "JiaSuShiJianJingGao" << 0.1 << -1 << false << "加速时间：0.167s";
         QTest::newRow("warning time below 0.1") << "JiaSuShiJianJingGao" << 0.0999 << 3 << true
                                                 << "加速时间：0.167s，电机转动加速度过大，请尝试减小加速度或增大导程";
         QTest::newRow("travel equals stroke") << "YiGeXingCheng" << 300.0 << -1 << false << "单行程时间：0.77s";
-        QTest::newRow("travel beyond stroke") << "YiGeXingCheng" << 300.001 << 4 << true
-                                              << "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程";
+        QTest::newRow("travel beyond stroke")
+            << "YiGeXingCheng" << 300.001 << 4 << true
+            << "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程";
     }
 
     void docJudgements()
@@ -600,11 +646,12 @@ private slots:
         QString message;
         QVERIFY(record->CaculateAllHtml(message));
         QVERIFY(!record->IsCaculateResultError);
-        const std::map<QString, double *> fields = {{QStringLiteral("BenTiFuZaiJiSuanJieGuo"), &record->BenTiFuZaiJiSuanJieGuo},
-                                                    {QStringLiteral("DianJiXuYaoNiuJu"), &record->DianJiXuYaoNiuJu},
-                                                    {QStringLiteral("ZuiDaZhuanSu"), &record->ZuiDaZhuanSu},
-                                                    {QStringLiteral("JiaSuShiJianJingGao"), &record->JiaSuShiJianJingGao},
-                                                    {QStringLiteral("YiGeXingCheng"), &record->YiGeXingCheng}};
+        const std::map<QString, double *> fields = {
+            {QStringLiteral("BenTiFuZaiJiSuanJieGuo"), &record->BenTiFuZaiJiSuanJieGuo},
+            {QStringLiteral("DianJiXuYaoNiuJu"), &record->DianJiXuYaoNiuJu},
+            {QStringLiteral("ZuiDaZhuanSu"), &record->ZuiDaZhuanSu},
+            {QStringLiteral("JiaSuShiJianJingGao"), &record->JiaSuShiJianJingGao},
+            {QStringLiteral("YiGeXingCheng"), &record->YiGeXingCheng}};
         *fields.at(field) = value;
         QVERIFY(record->CaculateAllDoc(message));
         QCOMPARE(record->IsCaculateResultError, errorFlag);
@@ -628,7 +675,8 @@ private slots:
         for (const char *code : {"cn", "tw", "eg", "ru", "hu", "ua", "rs", "en"}) {
             UseLanguage(QString::fromLatin1(code), QStringLiteral("Verdana"));
             for (const TCatalogPath &path : Catalog().Paths()) {
-                const QString where = QString::fromLatin1(code) + QLatin1Char(' ') + path.Captions().join(QLatin1Char('|'));
+                const QString where =
+                    QString::fromLatin1(code) + QLatin1Char(' ') + path.Captions().join(QLatin1Char('|'));
                 TEnteredLoad load = PassingScrewCase();
                 load.Ratio = 5;
                 auto record = MakeRecord(path.Captions(), load);
@@ -680,12 +728,24 @@ private slots:
         QTest::addColumn<QString>("content");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("empty") << "" << QByteArray("\xEF\xBB\xBF");
-        QTest::newRow("last line gets its break") << "a\r\nb" << QByteArray("\xEF\xBB\xBF" "a\r\nb\r\n");
-        QTest::newRow("final break adds no line") << "a\r\n" << QByteArray("\xEF\xBB\xBF" "a\r\n");
-        QTest::newRow("lone CR and lone LF") << "a\rb\nc\r" << QByteArray("\xEF\xBB\xBF" "a\r\nb\r\nc\r\n");
-        QTest::newRow("empty lines kept") << "a\n\n\r\r\nb" << QByteArray("\xEF\xBB\xBF" "a\r\n\r\n\r\n\r\nb\r\n");
-        QTest::newRow("one mark only") << QString(QChar(0xFEFF)) + QStringLiteral("a") << QByteArray("\xEF\xBB\xBF" "a\r\n");
-        QTest::newRow("UTF-8 text") << "型号：±" << QByteArray("\xEF\xBB\xBF" "\xE5\x9E\x8B\xE5\x8F\xB7\xEF\xBC\x9A\xC2\xB1\r\n");
+        QTest::newRow("last line gets its break") << "a\r\nb"
+                                                  << QByteArray("\xEF\xBB\xBF"
+                                                                "a\r\nb\r\n");
+        QTest::newRow("final break adds no line") << "a\r\n"
+                                                  << QByteArray("\xEF\xBB\xBF"
+                                                                "a\r\n");
+        QTest::newRow("lone CR and lone LF") << "a\rb\nc\r"
+                                             << QByteArray("\xEF\xBB\xBF"
+                                                           "a\r\nb\r\nc\r\n");
+        QTest::newRow("empty lines kept") << "a\n\n\r\r\nb"
+                                          << QByteArray("\xEF\xBB\xBF"
+                                                        "a\r\n\r\n\r\n\r\nb\r\n");
+        QTest::newRow("one mark only") << QString(QChar(0xFEFF)) + QStringLiteral("a")
+                                       << QByteArray("\xEF\xBB\xBF"
+                                                     "a\r\n");
+        QTest::newRow("UTF-8 text") << "型号：±"
+                                    << QByteArray("\xEF\xBB\xBF"
+                                                  "\xE5\x9E\x8B\xE5\x8F\xB7\xEF\xBC\x9A\xC2\xB1\r\n");
     }
 
     void docFileBytes()
@@ -734,39 +794,124 @@ QList<TKeyGroup> KeyGroups()
 {
     return {
         {{"cn", "tw", "en", "ru", "hu", "ua", "rs"},
-         {"① 选　　型", "(A)传动方式", "(B)型号系列", "(C)型号特征", "(D)出轴方向", "(E)马达方向", "下一步", "② 参数配置", "上一步", "本体负载",
-          "安装位置", "Dx：", "Dy：", "Dz：", "负载位置：", "水平", "侧挂", "垂直", "系统参数", "导程：", "加速度：", "有效行程：", "质量：",
-          "电机能力", "电机驱动", "最大速度：", "减速比：", "③ 计算结果", "数据分析图", "导出报告", "(A)详细报告", "(B)渲染图", "④ 数据图",
-          "单程时间图", RightsNotice}},
+         {"① 选　　型", "(A)传动方式", "(B)型号系列", "(C)型号特征", "(D)出轴方向", "(E)马达方向", "下一步",
+          "② 参数配置", "上一步",      "本体负载",    "安装位置",    "Dx：",        "Dy：",        "Dz：",
+          "负载位置：", "水平",        "侧挂",        "垂直",        "系统参数",    "导程：",      "加速度：",
+          "有效行程：", "质量：",      "电机能力",    "电机驱动",    "最大速度：",  "减速比：",    "③ 计算结果",
+          "数据分析图", "导出报告",    "(A)详细报告", "(B)渲染图",   "④ 数据图",    "单程时间图",  RightsNotice}},
         {{"cn"},
-         {"传动类型 - 系列 - 大小 - 滑块 - 出轴方向 - 马达", "全部计算", "本体负载计算", "Label", "UnitLabel", "滑台与滚珠滑块重量：",
-          "电机惯量：", "减速机惯量：", "空载扭矩：", "电缸整体摩擦系数：", "皮带与皮带轮质量：", "1", "2", "2.2", "3", "4", "5", "6", "7", "8",
-          "10", "恭喜您！电缸结构承载性OK！", "导出", "导出2D图", "导出3D图", "导出全部", WebAddress}},
+         {"传动类型 - 系列 - 大小 - 滑块 - 出轴方向 - 马达",
+          "全部计算",
+          "本体负载计算",
+          "Label",
+          "UnitLabel",
+          "滑台与滚珠滑块重量：",
+          "电机惯量：",
+          "减速机惯量：",
+          "空载扭矩：",
+          "电缸整体摩擦系数：",
+          "皮带与皮带轮质量：",
+          "1",
+          "2",
+          "2.2",
+          "3",
+          "4",
+          "5",
+          "6",
+          "7",
+          "8",
+          "10",
+          "恭喜您！电缸结构承载性OK！",
+          "导出",
+          "导出2D图",
+          "导出3D图",
+          "导出全部",
+          WebAddress}},
         {{"cn", "en", "tw"}, {"Languages"}},
         {{"tw", "en", "ru", "hu", "ua", "rs"},
-         {"传动类型 - 系列 - 大小 - 滑块 - 出轴方向 - 马达方向", "丝杆", "本体负载使用率：", "单轨丝杆型", "单轨皮带型", "标准导轨", "加宽导轨",
-          "1P(1个导轨滑块)", "2P(2个导轨滑块)", "双轨丝杆型", "4P(4个导轨滑块)", "双轨皮带型", "未找到计算公式", "选型：", "重复定位精度：±",
-          "计算错误，请输入正确的参数", "皮带", "本体负载计算结果：", "最大转速：", "或增大导程", "加速时间：",
+         {"传动类型 - 系列 - 大小 - 滑块 - 出轴方向 - 马达方向",
+          "丝杆",
+          "本体负载使用率：",
+          "单轨丝杆型",
+          "单轨皮带型",
+          "标准导轨",
+          "加宽导轨",
+          "1P(1个导轨滑块)",
+          "2P(2个导轨滑块)",
+          "双轨丝杆型",
+          "4P(4个导轨滑块)",
+          "双轨皮带型",
+          "未找到计算公式",
+          "选型：",
+          "重复定位精度：±",
+          "计算错误，请输入正确的参数",
+          "皮带",
+          "本体负载计算结果：",
+          "最大转速：",
+          "或增大导程",
+          "加速时间：",
           "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比",
-          "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度", "单行程时间：", "有效行程需大于0，小于等于",
-          "有效行程需大于0，小于等于3000", "有效行程需大于0，小于等于4000", "有效行程需大于0，小于等于5000", "有效行程需大于0，小于等于600",
-          "有效行程需大于0，小于等于1200", "有效行程需大于0，小于等于1000", "偏心x必须大于等于0", "偏心y必须大于等于0", "偏心z必须大于等于0",
-          "加速度必须大于0", "导程必须大于0", "最大速度必须大于0", "Nm，如果扭矩过大请尝试减小加速度或增大减速比",
-          "Nm，如果扭矩过大请尝试减小加速度", "计算", "未选择", "无需输入", "请选择安装方向", "请输入偏心x值", "请输入偏心y值", "请输入偏心z值",
-          "请输入加速度值", "导程数据获取失败", "请输入有效行程值", "请输入最大速度值", "请选择减速比", "请输入参数", "时间", "请输入数字",
-          "请选择或者输入数字", "设计报告",
+          "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度",
+          "单行程时间：",
+          "有效行程需大于0，小于等于",
+          "有效行程需大于0，小于等于3000",
+          "有效行程需大于0，小于等于4000",
+          "有效行程需大于0，小于等于5000",
+          "有效行程需大于0，小于等于600",
+          "有效行程需大于0，小于等于1200",
+          "有效行程需大于0，小于等于1000",
+          "偏心x必须大于等于0",
+          "偏心y必须大于等于0",
+          "偏心z必须大于等于0",
+          "加速度必须大于0",
+          "导程必须大于0",
+          "最大速度必须大于0",
+          "Nm，如果扭矩过大请尝试减小加速度或增大减速比",
+          "Nm，如果扭矩过大请尝试减小加速度",
+          "计算",
+          "未选择",
+          "无需输入",
+          "请选择安装方向",
+          "请输入偏心x值",
+          "请输入偏心y值",
+          "请输入偏心z值",
+          "请输入加速度值",
+          "导程数据获取失败",
+          "请输入有效行程值",
+          "请输入最大速度值",
+          "请选择减速比",
+          "请输入参数",
+          "时间",
+          "请输入数字",
+          "请选择或者输入数字",
+          "设计报告",
           "本体负载计算结果：%s%%，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸",
           "电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度或增大减速比",
           "电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度或增大减速比",
-          "电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度", "电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度",
-          "最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程", "最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度",
-          "最大转速：%sr/min，参数配置错误，最大速度为小于等于0", "最大转速：%sr/min",
-          "加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程", "加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比",
-          "加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程", "加速时间：%ss，电机转动加速度过大，请尝试减小加速度",
+          "电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度",
+          "电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度",
+          "最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程",
+          "最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度",
+          "最大转速：%sr/min，参数配置错误，最大速度为小于等于0",
+          "最大转速：%sr/min",
+          "加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程",
+          "加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比",
+          "加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程",
+          "加速时间：%ss，电机转动加速度过大，请尝试减小加速度",
           "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比或增大导程",
-          "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程", "文件保存失败",
-          "*****遗漏部分********2015年11月23日 13:38:18", "其他", "限位传感器", "数量：", "无", "型号：", "速度", "加速度", "(B)预览图",
-          "**************2016年5月23日 10:13:07********", "倒挂"}},
+          "单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程",
+          "文件保存失败",
+          "*****遗漏部分********2015年11月23日 13:38:18",
+          "其他",
+          "限位传感器",
+          "数量：",
+          "无",
+          "型号：",
+          "速度",
+          "加速度",
+          "(B)预览图",
+          "**************2016年5月23日 10:13:07********",
+          "倒挂"}},
         {{"en", "tw"}, {"质量必须大于等于0", "请输入质量值"}},
         {{"en", "hu", "rs", "tw", "ua"}, {"时间：%ss  速度：%sm/s  加速度：%sm/s²"}},
         {{"hu", "rs", "ru", "ua"}, {"负载：", "语言", "负载必须大于等于0", "请输入负载值"}},
@@ -774,7 +919,10 @@ QList<TKeyGroup> KeyGroups()
     };
 }
 
-QStringList TableNames() { return {"cn", "tw", "en", "ru", "hu", "ua", "rs"}; }
+QStringList TableNames()
+{
+    return {"cn", "tw", "en", "ru", "hu", "ua", "rs"};
+}
 
 } // namespace
 
@@ -805,8 +953,10 @@ void TestReport::languageTableKeys()
         keys.insert(entry.first);
     const QSet<QString> missing = expected - keys;
     const QSet<QString> extra = keys - expected;
-    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing: ") + QStringList(missing.values()).join(QStringLiteral(" | "))));
-    QVERIFY2(extra.isEmpty(), qPrintable(QStringLiteral("not ours: ") + QStringList(extra.values()).join(QStringLiteral(" | "))));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(QStringLiteral("missing: ") + QStringList(missing.values()).join(QStringLiteral(" | "))));
+    QVERIFY2(extra.isEmpty(),
+             qPrintable(QStringLiteral("not ours: ") + QStringList(extra.values()).join(QStringLiteral(" | "))));
 
     // Every entry but the two separator lines is translated into something.
     for (const auto &entry : table.Entries())
@@ -819,32 +969,70 @@ void TestReport::quotedRows_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     const QList<std::pair<const char *, const char *>> english = {
-        {"① 选　　型", "① Model selection"}, {"② 参数配置", "② Parameter"}, {"③ 计算结果", "③ Output"}, {"④ 数据图", "④ Data map"},
-        {"(A)传动方式", "(A)Drive method"}, {"(D)出轴方向", "(D)Drive journal position"}, {"下一步", "next"},
-        {"未选择", "Not selected"}, {"无需输入", "No need to input"}, {"单轨丝杆型", "Single rail screw type"},
-        {"加宽导轨", "Wide rail"}, {"1P(1个导轨滑块)", "1P(1 pc slide block)"}, {"本体负载", "Body load"},
-        {"负载位置：", "Loading position:"}, {"导程：", "Lead:"}, {"最大速度：", "Maximum speed:"}, {"限位传感器", "Limit Sensor"},
-        {"水平", "Horizontal"}, {"侧挂", "Lateral"}, {"垂直", "Vertical"}, {"倒挂", "UpsideDown"}, {"上一步", "previous"},
-        {"计算", "Calculation"}, {"请选择安装方向", "Please select the mounting direction"}, {"请输入参数", "Please input the parameter"},
-        {"数据分析图", "Data analysis chart"}, {"导出报告", "Exported report"}, {"(A)详细报告", "(A)Detailed report"},
-        {"(B)预览图", "(B)Preview"}, {"单程时间图", "Single way time chart"},
-        {"时间：%ss  速度：%sm/s  加速度：%sm/s²", "Time: %ss  Speed: %sm/s  Acceleration: %sm/s²"}, {"文件保存失败", "File save failed"},
-        {"质量必须大于等于0", "mass ≥ 0"}, {"未找到计算公式", "Error"}, {"计算错误，请输入正确的参数", "Error"},
-        {"选型：", "Module selection: "}, {"重复定位精度：±", "Repetive accuracy: ±"}, {"Languages", "Languages"}};
+        {"① 选　　型", "① Model selection"},
+        {"② 参数配置", "② Parameter"},
+        {"③ 计算结果", "③ Output"},
+        {"④ 数据图", "④ Data map"},
+        {"(A)传动方式", "(A)Drive method"},
+        {"(D)出轴方向", "(D)Drive journal position"},
+        {"下一步", "next"},
+        {"未选择", "Not selected"},
+        {"无需输入", "No need to input"},
+        {"单轨丝杆型", "Single rail screw type"},
+        {"加宽导轨", "Wide rail"},
+        {"1P(1个导轨滑块)", "1P(1 pc slide block)"},
+        {"本体负载", "Body load"},
+        {"负载位置：", "Loading position:"},
+        {"导程：", "Lead:"},
+        {"最大速度：", "Maximum speed:"},
+        {"限位传感器", "Limit Sensor"},
+        {"水平", "Horizontal"},
+        {"侧挂", "Lateral"},
+        {"垂直", "Vertical"},
+        {"倒挂", "UpsideDown"},
+        {"上一步", "previous"},
+        {"计算", "Calculation"},
+        {"请选择安装方向", "Please select the mounting direction"},
+        {"请输入参数", "Please input the parameter"},
+        {"数据分析图", "Data analysis chart"},
+        {"导出报告", "Exported report"},
+        {"(A)详细报告", "(A)Detailed report"},
+        {"(B)预览图", "(B)Preview"},
+        {"单程时间图", "Single way time chart"},
+        {"时间：%ss  速度：%sm/s  加速度：%sm/s²", "Time: %ss  Speed: %sm/s  Acceleration: %sm/s²"},
+        {"文件保存失败", "File save failed"},
+        {"质量必须大于等于0", "mass ≥ 0"},
+        {"未找到计算公式", "Error"},
+        {"计算错误，请输入正确的参数", "Error"},
+        {"选型：", "Module selection: "},
+        {"重复定位精度：±", "Repetive accuracy: ±"},
+        {"Languages", "Languages"}};
     for (const auto &[key, value] : english)
         QTest::newRow(key) << "eg" << QString::fromUtf8(key) << QString::fromUtf8(value);
-    QTest::newRow("cn Languages") << "cn" << "Languages" << "语种";
-    QTest::newRow("tw 未选择") << "tw" << "未选择" << "未選擇";
-    QTest::newRow("hu (D)出轴方向") << "hu" << "(D)出轴方向" << "(D)Kimenő tengely pozíciója";
-    QTest::newRow("hu 请选择安装方向") << "hu" << "请选择安装方向" << "Kérem válasszon beépítési irányt";
+    QTest::newRow("cn Languages") << "cn"
+                                  << "Languages"
+                                  << "语种";
+    QTest::newRow("tw 未选择") << "tw"
+                               << "未选择"
+                               << "未選擇";
+    QTest::newRow("hu (D)出轴方向") << "hu"
+                                    << "(D)出轴方向"
+                                    << "(D)Kimenő tengely pozíciója";
+    QTest::newRow("hu 请选择安装方向") << "hu"
+                                       << "请选择安装方向"
+                                       << "Kérem válasszon beépítési irányt";
     for (const char *code : {"tw", "eg", "ru", "hu", "ua", "rs"}) {
-        QTest::addRow("%s first separator", code) << code << "*****遗漏部分********2015年11月23日 13:38:18" << "";
-        QTest::addRow("%s second separator", code) << code << "**************2016年5月23日 10:13:07********" << "";
+        QTest::addRow("%s first separator", code) << code << "*****遗漏部分********2015年11月23日 13:38:18"
+                                                  << "";
+        QTest::addRow("%s second separator", code) << code << "**************2016年5月23日 10:13:07********"
+                                                   << "";
         // Series codes are never translated.
-        QTest::addRow("%s KBF50", code) << code << "KBF50" << "KBF50";
+        QTest::addRow("%s KBF50", code) << code << "KBF50"
+                                        << "KBF50";
     }
     for (const char *code : {"ru", "hu", "ua", "rs"})
-        QTest::addRow("%s keeps Languages", code) << code << "Languages" << "Languages";
+        QTest::addRow("%s keeps Languages", code) << code << "Languages"
+                                                  << "Languages";
 }
 
 void TestReport::quotedRows()

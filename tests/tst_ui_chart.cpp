@@ -240,7 +240,8 @@ private slots:
         const int height = FFrame->MouseMsgReceiveLayout->height();
         const QRect oldStrip = QRect(from.x() - 1, 0, 2, height).translated(-offset);
         const QRect newStrip = QRect(to.x() - 1, 0, 2, height).translated(-offset);
-        const QRegion readout = QRegion(labelBefore.translated(-offset)) + FFrame->ValueLabel->geometry().translated(-offset);
+        const QRegion readout =
+            QRegion(labelBefore.translated(-offset)) + FFrame->ValueLabel->geometry().translated(-offset);
         QVERIFY(recorder.Painted.contains(oldStrip & viewport->rect()));
         QVERIFY(recorder.Painted.contains(newStrip & viewport->rect()));
         QVERIFY2((recorder.Painted - oldStrip - newStrip - readout).isEmpty(), "more than the strips was repainted");

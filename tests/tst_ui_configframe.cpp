@@ -17,7 +17,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenu>
 #include <QPushButton>
 #include <QVariantAnimation>
 #include <QtTest>
@@ -136,22 +135,25 @@ private slots:
     void prepareForModel_data()
     {
         QTest::addColumn<QString>("series");
-        QTest::addColumn<QString>("fixedLead");  // empty when the leads are listed
-        QTest::addColumn<QStringList>("leads");  // the list, when there is one
+        QTest::addColumn<QString>("fixedLead"); // empty when the leads are listed
+        QTest::addColumn<QStringList>("leads"); // the list, when there is one
         QTest::addColumn<QStringList>("presets");
         QTest::addColumn<bool>("ratioShown");
         QTest::addColumn<QStringList>("positions");
         QTest::addColumn<QString>("strokeUnit");
 
-        const QStringList all = {QStringLiteral("水平"), QStringLiteral("侧挂"), QStringLiteral("垂直"), QStringLiteral("倒挂")};
+        const QStringList all = {QStringLiteral("水平"), QStringLiteral("侧挂"), QStringLiteral("垂直"),
+                                 QStringLiteral("倒挂")};
         const QStringList belt = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
         const QStringList screw = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
-        QTest::newRow("one-lead belt NRE60") << "NRE60/NRF60" << "130" << QStringList() << belt << true << all
-                                             << "mm(0<value<=4000)";
+        QTest::newRow("one-lead belt NRE60") << "NRE60/NRF60"
+                                             << "130" << QStringList() << belt << true << all << "mm(0<value<=4000)";
         QTest::newRow("four-lead screw KBF110")
-            << "KBF110" << "" << QStringList{"5", "10", "16", "20"} << screw << false << all << "mm(0<value<=1050)";
-        QTest::newRow("NRW60 mounts vertically") << "NRW60" << "100" << QStringList() << belt << true
-                                                 << QStringList{QStringLiteral("垂直")} << "mm(0<value<=4000)";
+            << "KBF110"
+            << "" << QStringList{"5", "10", "16", "20"} << screw << false << all << "mm(0<value<=1050)";
+        QTest::newRow("NRW60 mounts vertically")
+            << "NRW60"
+            << "100" << QStringList() << belt << true << QStringList{QStringLiteral("垂直")} << "mm(0<value<=4000)";
     }
 
     void prepareForModel()
@@ -263,9 +265,9 @@ private slots:
         TPage p(QStringLiteral("NRE60/NRF60"));
         QVERIFY(QTest::qWaitForWindowActive(&p.page));
         const QMap<QString, QWidget *> inputs = {
-            {"Dx", p.page.PianXinXLabelEditFrame->Edit},       {"Dy", p.page.PianXinYLabelEditFrame->Edit},
-            {"Dz", p.page.PianXinZLabelEditFrame->Edit},       {"mass", p.page.ZhiLiangLabelEditFrame->Edit},
-            {"acceleration", p.page.JiaSuDuComboEdit},         {"stroke", p.page.YouXiaoXingChengLabelEditFrame->Edit},
+            {"Dx", p.page.PianXinXLabelEditFrame->Edit},     {"Dy", p.page.PianXinYLabelEditFrame->Edit},
+            {"Dz", p.page.PianXinZLabelEditFrame->Edit},     {"mass", p.page.ZhiLiangLabelEditFrame->Edit},
+            {"acceleration", p.page.JiaSuDuComboEdit},       {"stroke", p.page.YouXiaoXingChengLabelEditFrame->Edit},
             {"speed", p.page.ZuiDaSuDuLabelEditFrame->Edit},
         };
         QWidget *start = inputs.value(from);
@@ -273,8 +275,10 @@ private slots:
         QVERIFY(start->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QWidget *expected = to.isEmpty() ? start : inputs.value(to);
-        QVERIFY2(expected->hasFocus(), qPrintable(QStringLiteral("focus on %1").arg(
-                                           QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none")));
+        QVERIFY2(
+            expected->hasFocus(),
+            qPrintable(QStringLiteral("focus on %1")
+                           .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none")));
     }
 
     void enterCommitsTheFieldItLeaves()
@@ -303,8 +307,8 @@ private slots:
         QCOMPARE(acceleration->currentText(), QStringLiteral("5"));
 
         // The wheel never steps through the presets; neither do the arrow keys.
-        QWheelEvent wheel(QPointF(5, 5), acceleration->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(5, 5), acceleration->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(acceleration->lineEdit(), &wheel);
         QCOMPARE(acceleration->currentText(), QStringLiteral("5"));
         acceleration->setFocus();
@@ -363,16 +367,26 @@ private slots:
         QTest::addColumn<QString>("focus"); // object whose focus is expected, empty for none
         QTest::addColumn<bool>("emptyField");
 
-        QTest::newRow("1 position") << 1 << "请选择安装方向" << "" << false;
-        QTest::newRow("2 Dx") << 2 << "请输入偏心x值" << "Dx" << true;
-        QTest::newRow("3 Dy") << 3 << "请输入偏心y值" << "Dy" << true;
-        QTest::newRow("4 Dz") << 4 << "请输入偏心z值" << "Dz" << true;
-        QTest::newRow("5 mass") << 5 << "请输入质量值" << "mass" << true;
-        QTest::newRow("6 acceleration") << 6 << "请输入加速度值" << "acceleration" << false;
-        QTest::newRow("7 fixed lead") << 7 << "导程数据获取失败" << "" << true;
-        QTest::newRow("8 stroke") << 8 << "请输入有效行程值" << "stroke" << true;
-        QTest::newRow("9 speed") << 9 << "请输入最大速度值" << "speed" << true;
-        QTest::newRow("10 ratio") << 10 << "请选择减速比" << "" << false;
+        QTest::newRow("1 position") << 1 << "请选择安装方向"
+                                    << "" << false;
+        QTest::newRow("2 Dx") << 2 << "请输入偏心x值"
+                              << "Dx" << true;
+        QTest::newRow("3 Dy") << 3 << "请输入偏心y值"
+                              << "Dy" << true;
+        QTest::newRow("4 Dz") << 4 << "请输入偏心z值"
+                              << "Dz" << true;
+        QTest::newRow("5 mass") << 5 << "请输入质量值"
+                                << "mass" << true;
+        QTest::newRow("6 acceleration") << 6 << "请输入加速度值"
+                                        << "acceleration" << false;
+        QTest::newRow("7 fixed lead") << 7 << "导程数据获取失败"
+                                      << "" << true;
+        QTest::newRow("8 stroke") << 8 << "请输入有效行程值"
+                                  << "stroke" << true;
+        QTest::newRow("9 speed") << 9 << "请输入最大速度值"
+                                 << "speed" << true;
+        QTest::newRow("10 ratio") << 10 << "请选择减速比"
+                                  << "" << false;
     }
 
     void inputChecks()
@@ -388,27 +402,48 @@ private slots:
         p.FillValidLoadCase();
         TConfigFrame &page = p.page;
         const QMap<QString, QWidget *> inputs = {
-            {"Dx", page.PianXinXLabelEditFrame->Edit},   {"Dy", page.PianXinYLabelEditFrame->Edit},
-            {"Dz", page.PianXinZLabelEditFrame->Edit},   {"mass", page.ZhiLiangLabelEditFrame->Edit},
-            {"acceleration", page.JiaSuDuComboEdit},     {"stroke", page.YouXiaoXingChengLabelEditFrame->Edit},
+            {"Dx", page.PianXinXLabelEditFrame->Edit},     {"Dy", page.PianXinYLabelEditFrame->Edit},
+            {"Dz", page.PianXinZLabelEditFrame->Edit},     {"mass", page.ZhiLiangLabelEditFrame->Edit},
+            {"acceleration", page.JiaSuDuComboEdit},       {"stroke", page.YouXiaoXingChengLabelEditFrame->Edit},
             {"speed", page.ZuiDaSuDuLabelEditFrame->Edit},
         };
         // Every check after the broken one fails too, so the first failing one must win.
         for (int check = broken; check <= 10; ++check) {
             switch (check) {
-            case 1: page.InstallPositionComboBox->setCurrentIndex(-1); break;
-            case 2: page.PianXinXLabelEditFrame->Edit->setText(QString()); break;
-            case 3: page.PianXinYLabelEditFrame->Edit->setText(QString()); break;
-            case 4: page.PianXinZLabelEditFrame->Edit->setText(QString()); break;
-            case 5: page.ZhiLiangLabelEditFrame->Edit->setText(QString()); break;
-            case 6: page.JiaSuDuComboEdit->setEditText(QStringLiteral("  ")); break;
-            case 7: page.DaoChengLabelEditFrame->Edit->setText(QString()); break;
-            case 8: page.YouXiaoXingChengLabelEditFrame->Edit->setText(QString()); break;
-            case 9: page.ZuiDaSuDuLabelEditFrame->Edit->setText(QString()); break;
-            case 10: page.JianSuBiComboBox->setCurrentIndex(-1); break;
+            case 1:
+                page.InstallPositionComboBox->setCurrentIndex(-1);
+                break;
+            case 2:
+                page.PianXinXLabelEditFrame->Edit->setText(QString());
+                break;
+            case 3:
+                page.PianXinYLabelEditFrame->Edit->setText(QString());
+                break;
+            case 4:
+                page.PianXinZLabelEditFrame->Edit->setText(QString());
+                break;
+            case 5:
+                page.ZhiLiangLabelEditFrame->Edit->setText(QString());
+                break;
+            case 6:
+                page.JiaSuDuComboEdit->setEditText(QStringLiteral("  "));
+                break;
+            case 7:
+                page.DaoChengLabelEditFrame->Edit->setText(QString());
+                break;
+            case 8:
+                page.YouXiaoXingChengLabelEditFrame->Edit->setText(QString());
+                break;
+            case 9:
+                page.ZuiDaSuDuLabelEditFrame->Edit->setText(QString());
+                break;
+            case 10:
+                page.JianSuBiComboBox->setCurrentIndex(-1);
+                break;
             }
         }
-        QWidget *start = inputs.value(focus == QStringLiteral("speed") ? QStringLiteral("Dx") : QStringLiteral("speed"));
+        QWidget *start =
+            inputs.value(focus == QStringLiteral("speed") ? QStringLiteral("Dx") : QStringLiteral("speed"));
         start->setFocus();
 
         p.record.CaculateAllHtmlResult = true;
@@ -564,7 +599,8 @@ private slots:
         TPage p(QStringLiteral("NRE60/NRF60"));
         const TLanguageTable *previous = nullptr;
         for (int index = 0; index < 7; ++index) {
-            const TLanguageTable *next = TLanguageStore::Instance().Table(QString::fromLatin1(BuiltInLanguages[index].code));
+            const TLanguageTable *next =
+                TLanguageStore::Instance().Table(QString::fromLatin1(BuiltInLanguages[index].code));
             RetranslateCaptions(&p.page, previous, next);
             previous = next;
             p.page.ApplyLanguageLayout(index);
@@ -575,7 +611,10 @@ private slots:
                     continue;
                 const int needed = label->fontMetrics().horizontalAdvance(label->text());
                 QVERIFY2(label->width() >= needed, qPrintable(QStringLiteral("%1: \"%2\" %3 < %4")
-                                                                   .arg(index).arg(label->text()).arg(label->width()).arg(needed)));
+                                                                  .arg(index)
+                                                                  .arg(label->text())
+                                                                  .arg(label->width())
+                                                                  .arg(needed)));
             }
             const QRect caption = p.page.PositionLabel->geometry();
             const QRect list = p.page.InstallPositionComboBox->geometry();

@@ -35,24 +35,41 @@ private slots:
     {
         QTest::addColumn<QString>("proposed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("minus sign dropped") << "-20" << "20";
-        QTest::newRow("plus sign dropped") << "+7" << "7";
-        QTest::newRow("comma ends the number") << "3,5" << "3";
-        QTest::newRow("second full stop ends it") << "1.2.3" << "1.2";
-        QTest::newRow("letter ends it") << "12a3" << "12";
-        QTest::newRow("blanks around") << " 12 " << "12";
-        QTest::newRow("blank inside ends it") << "1 2" << "1";
-        QTest::newRow("letters only") << "abc" << "";
-        QTest::newRow("no exponent") << "1e5" << "1";
-        QTest::newRow("leading full stop kept") << ".5" << ".5";
-        QTest::newRow("trailing full stop kept") << "5." << "5.";
-        QTest::newRow("lone full stop") << "." << ".";
-        QTest::newRow("rejected prefix with stop") << "a.5.1" << ".5";
-        QTest::newRow("second stop after a skipped prefix") << ".a.5" << ".";
+        QTest::newRow("minus sign dropped") << "-20"
+                                            << "20";
+        QTest::newRow("plus sign dropped") << "+7"
+                                           << "7";
+        QTest::newRow("comma ends the number") << "3,5"
+                                               << "3";
+        QTest::newRow("second full stop ends it") << "1.2.3"
+                                                  << "1.2";
+        QTest::newRow("letter ends it") << "12a3"
+                                        << "12";
+        QTest::newRow("blanks around") << " 12 "
+                                       << "12";
+        QTest::newRow("blank inside ends it") << "1 2"
+                                              << "1";
+        QTest::newRow("letters only") << "abc"
+                                      << "";
+        QTest::newRow("no exponent") << "1e5"
+                                     << "1";
+        QTest::newRow("leading full stop kept") << ".5"
+                                                << ".5";
+        QTest::newRow("trailing full stop kept") << "5."
+                                                 << "5.";
+        QTest::newRow("lone full stop") << "."
+                                        << ".";
+        QTest::newRow("rejected prefix with stop") << "a.5.1"
+                                                   << ".5";
+        QTest::newRow("second stop after a skipped prefix") << ".a.5"
+                                                            << ".";
         QTest::newRow("full-width digits rejected") << QString::fromUtf8("１２") << "";
-        QTest::newRow("assigned with suffix") << "1.0g" << "1.0";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("plain number unchanged") << "600" << "600";
+        QTest::newRow("assigned with suffix") << "1.0g"
+                                              << "1.0";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("plain number unchanged") << "600"
+                                                << "600";
     }
 
     void commitFilter()

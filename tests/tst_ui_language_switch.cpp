@@ -40,8 +40,9 @@ struct TChoice
     const char *code;
     const char *font;
 };
-constexpr TChoice Choices[] = {{"cn", "Microsoft YaHei"}, {"tw", "Microsoft JhengHei"}, {"eg", "Verdana"},
-                               {"ru", "Verdana"},         {"hu", "Verdana"},            {"ua", "Verdana"},
+constexpr TChoice Choices[] = {{"cn", "Microsoft YaHei"}, {"tw", "Microsoft JhengHei"},
+                               {"eg", "Verdana"},         {"ru", "Verdana"},
+                               {"hu", "Verdana"},         {"ua", "Verdana"},
                                {"rs", "Verdana"}};
 
 // One shown text of the window: where it sits and what it says.
@@ -81,8 +82,8 @@ QMap<QString, TCaption> CaptionsOf(QWidget *root)
 
 QStringList ChartTexts(const TDataGraphsFrame *page)
 {
-    return {page->SpeedSeries->name(),  page->AcceleratedSpeedSeries->name(), page->LeftAxis->titleText(),
-            page->RightAxis->titleText(), page->BottomAxis->titleText(),      page->ValueLabel->text()};
+    return {page->SpeedSeries->name(),    page->AcceleratedSpeedSeries->name(), page->LeftAxis->titleText(),
+            page->RightAxis->titleText(), page->BottomAxis->titleText(),        page->ValueLabel->text()};
 }
 
 // Widths and font sizes that depend on the language, by selector index (0..6). The
@@ -115,8 +116,20 @@ QList<int> ExpectedLanguageLayout(int index)
     const int exportWidth[] = {100, 100, 200, 190, 280, 220, 220};
     const int graphsWidth[] = {114, 114, 200, 280, 240, 270, 270};
     const int positionLabel[] = {73, 73, 120, 120, 120, 80, 80};
-    return {exportWidth[index], graphsWidth[index], typeSize, titleSize, positionLabel[index],
-            index <= 1 ? 153 : 220, captions, wide, captions, captions, captions, captions, wide, captions};
+    return {exportWidth[index],
+            graphsWidth[index],
+            typeSize,
+            titleSize,
+            positionLabel[index],
+            index <= 1 ? 153 : 220,
+            captions,
+            wide,
+            captions,
+            captions,
+            captions,
+            captions,
+            wide,
+            captions};
 }
 
 // The first four entries are set as the table says. The parameter page widens a caption
@@ -228,7 +241,8 @@ private slots:
         const QList<int> chineseLayout = LanguageLayoutOf(form);
         QCOMPARE(chineseLayout, ExpectedLanguageLayout(0));
         const QRegularExpressionMatch readout =
-            QRegularExpression(QStringLiteral("^时间：(.*)s  速度：(.*)m/s  加速度：(.*)m/s²$")).match(chart->ValueLabel->text());
+            QRegularExpression(QStringLiteral("^时间：(.*)s  速度：(.*)m/s  加速度：(.*)m/s²$"))
+                .match(chart->ValueLabel->text());
         QVERIFY(readout.hasMatch());
         const QStringList values{readout.captured(1), readout.captured(2), readout.captured(3)};
 
@@ -268,7 +282,8 @@ private slots:
             CompareLanguageLayout(LanguageLayoutOf(form), ExpectedLanguageLayout(index));
             if (QTest::currentTestFailed())
                 return;
-            for (QWidget *w : {static_cast<QWidget *>(form.TabControl->tabBar()), static_cast<QWidget *>(chart->TopLabel)})
+            for (QWidget *w :
+                 {static_cast<QWidget *>(form.TabControl->tabBar()), static_cast<QWidget *>(chart->TopLabel)})
                 QCOMPARE(w->font().family(), InterfaceFontName);
             QCOMPARE(chart->LeftAxis->titleFont().family(), InterfaceFontName);
             QCOMPARE(chart->Chart->chart()->legend()->font().family(), InterfaceFontName);
@@ -304,16 +319,21 @@ private slots:
                 const auto note = [&](QWidget *w, const QString &text, int room, int needed) {
                     if (needed > room)
                         clipped << QStringLiteral("%1 page %2 %3 \"%4\": %5 < %6")
-                                       .arg(QString::fromLatin1(Choices[index].code)).arg(page)
-                                       .arg(w->objectName(), text).arg(room).arg(needed);
+                                       .arg(QString::fromLatin1(Choices[index].code))
+                                       .arg(page)
+                                       .arg(w->objectName(), text)
+                                       .arg(room)
+                                       .arg(needed);
                 };
                 for (QWidget *w : shown->findChildren<QWidget *>()) {
                     if (!w->isVisibleTo(&form) || w->width() <= 0)
                         continue;
                     const QFontMetrics metrics = w->fontMetrics();
                     if (auto *label = qobject_cast<QLabel *>(w)) {
-                        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().contains(QLatin1Char('\n')))
-                            note(w, label->text(), label->contentsRect().width(), metrics.horizontalAdvance(label->text()));
+                        if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
+                            !label->text().contains(QLatin1Char('\n')))
+                            note(w, label->text(), label->contentsRect().width(),
+                                 metrics.horizontalAdvance(label->text()));
                     } else if (auto *button = qobject_cast<QPushButton *>(w)) {
                         note(w, button->text(), button->width() - 2, metrics.horizontalAdvance(button->text()));
                     } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
@@ -324,7 +344,8 @@ private slots:
             QTabBar *tabs = form.TabControl->tabBar();
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) > tabs->tabRect(i).width() - 2)
-                    clipped << QStringLiteral("%1 tab %2").arg(QString::fromLatin1(Choices[index].code), tabs->tabText(i));
+                    clipped
+                        << QStringLiteral("%1 tab %2").arg(QString::fromLatin1(Choices[index].code), tabs->tabText(i));
         }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
     }
@@ -358,7 +379,10 @@ private slots:
             int n = 0;
             for (QWidget *w : form.findChildren<QWidget *>())
                 if (w->testAttribute(Qt::WA_SetFont) && !w->inherits("QComboBoxListView"))
-                    fonts << QStringLiteral("%1 #%2: %3").arg(w->metaObject()->className()).arg(n++).arg(w->font().toString());
+                    fonts << QStringLiteral("%1 #%2: %3")
+                                 .arg(w->metaObject()->className())
+                                 .arg(n++)
+                                 .arg(w->font().toString());
             TDataGraphsFrame *chart = form.DataGraphsFrame;
             return std::make_tuple(texts, fonts, LanguageLayoutOf(form), ChartTexts(chart),
                                    chart->LeftAxis->titleFont().toString());
@@ -379,8 +403,8 @@ private slots:
                               static_cast<QWidget *>(late.DataGraphsFrame)})
             for (QWidget *w : page->findChildren<QWidget *>())
                 QVERIFY2(w->font().family() == InterfaceFontName,
-                         qPrintable(QStringLiteral("%1 %2: %3").arg(w->metaObject()->className(), w->objectName(),
-                                                                    w->font().family())));
+                         qPrintable(QStringLiteral("%1 %2: %3")
+                                        .arg(w->metaObject()->className(), w->objectName(), w->font().family())));
         QCOMPARE(std::get<0>(shown), std::get<0>(expected));
         QCOMPARE(std::get<1>(shown), std::get<1>(expected));
         QCOMPARE(std::get<2>(shown), std::get<2>(expected));
@@ -396,8 +420,8 @@ private slots:
             QStringList out;
             for (const TItemFrame *tile : form.TypeFrame->ItemFrames())
                 if (tile->HasParts())
-                    out << QStringLiteral("%1: \"%2\" %3").arg(tile->Caption(), tile->CaptionLabel->text(),
-                                                                tile->CaptionLabel->font().toString());
+                    out << QStringLiteral("%1: \"%2\" %3")
+                               .arg(tile->Caption(), tile->CaptionLabel->text(), tile->CaptionLabel->font().toString());
             return out;
         };
         auto switched = std::make_unique<TMainForm>(ChineseLocale, QStringList{"prog"});

@@ -289,7 +289,8 @@ private slots:
         QCOMPARE(DTitleLabel(form)->font().pixelSize(), ScaleFontToScreen(12));
         QCOMPARE(DTitleLabel(form)->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(form.TabControl->tabText(0), QStringLiteral("① Típusválasztás"));
-        QVERIFY(page->TypeLabel->text().startsWith(QLatin1Char('[') + TranslateText(QStringLiteral("单轨丝杆型")) + QLatin1Char(']')));
+        QVERIFY(page->TypeLabel->text().startsWith(QLatin1Char('[') + TranslateText(QStringLiteral("单轨丝杆型")) +
+                                                   QLatin1Char(']')));
         QVERIFY(CaptionsOf(&form) != chinese);
 
         form.LangComboBox->setCurrentIndex(2); // English, straight from Magyar

@@ -266,7 +266,9 @@ private slots:
         QCOMPARE(p.requests.size(), 1);
         const TSaveFileRequest &request = p.requests.first();
         QVERIFY(request.SuggestedName.startsWith(QStringLiteral("Varek ZirovedozozIzozov Design Report ")));
-        QVERIFY(QRegularExpression(QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d{6}$")).match(request.SuggestedName).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d{6}$"))
+                    .match(request.SuggestedName)
+                    .hasMatch());
         QCOMPARE(request.NameFilter, QStringLiteral("Word(*.doc)"));
         QCOMPARE(request.DefaultSuffix, QStringLiteral("doc"));
         QVERIFY(p.messages.isEmpty());
@@ -368,7 +370,8 @@ private slots:
     {
         QTemporaryDir folder;
         TQtUserDialogs dialogs;
-        const TSaveFileRequest request{QStringLiteral("Suggested"), QStringLiteral("Word(*.doc)"), QStringLiteral("doc")};
+        const TSaveFileRequest request{QStringLiteral("Suggested"), QStringLiteral("Word(*.doc)"),
+                                       QStringLiteral("doc")};
 
         auto typeNameAndAccept = [&](const QString &name) {
             QTimer::singleShot(0, [&folder, name] {

@@ -246,27 +246,26 @@ private slots:
 
     void cascade_data()
     {
-        QTest::addColumn<QStringList>("clicks");       // column:caption
+        QTest::addColumn<QStringList>("clicks"); // column:caption
         QTest::addColumn<QStringList>("shownC");
         QTest::addColumn<QStringList>("shownD");
         QTest::addColumn<QStringList>("shownE");
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("rendering");
 
-        QTest::newRow("ball screw")
-            << QStringList{"0:单轨丝杆型", "1:KBF50", "2:加宽导轨", "4:MS"} << QStringList{"加宽导轨"}
-            << QStringList{"无需输入"} << QStringList{"MS", "ML", "MR", "MD"}
-            << "[单轨丝杆型] - [KBF50] - [加宽导轨] - [无需输入] - [MS]"
-            << "20x";
+        QTest::newRow("ball screw") << QStringList{"0:单轨丝杆型", "1:KBF50", "2:加宽导轨", "4:MS"}
+                                    << QStringList{"加宽导轨"} << QStringList{"无需输入"}
+                                    << QStringList{"MS", "ML", "MR", "MD"}
+                                    << "[单轨丝杆型] - [KBF50] - [加宽导轨] - [无需输入] - [MS]"
+                                    << "20x";
         QTest::newRow("belt, exits on level D")
             << QStringList{"0:单轨皮带型", "1:NRE40", "3:D02"} << QStringList{"无需输入"}
             << QStringList{"D01", "D02", "D03"} << QStringList{"无需输入"}
             << "[单轨皮带型] - [NRE40] - [无需输入] - [D02] - [无需输入]"
             << "19x";
         QTest::newRow("KDE, exits on level E")
-            << QStringList{"0:双轨皮带型", "1:KDE135", "2:4P(4个导轨滑块)", "4:D06"}
-            << QStringList{"4P(4个导轨滑块)"} << QStringList{"无需输入"}
-            << QStringList{"D01", "D02", "D03", "D04", "D05", "D06"}
+            << QStringList{"0:双轨皮带型", "1:KDE135", "2:4P(4个导轨滑块)", "4:D06"} << QStringList{"4P(4个导轨滑块)"}
+            << QStringList{"无需输入"} << QStringList{"D01", "D02", "D03", "D04", "D05", "D06"}
             << "[双轨皮带型] - [KDE135] - [4P(4个导轨滑块)] - [无需输入] - [D06]"
             << "17x";
     }
@@ -362,7 +361,8 @@ private slots:
             }
             QVERIFY2(!FPage->NextStepButton->isHidden(), qPrintable(captions.join('/')));
             for (int column = 0; column < 5; ++column)
-                QCOMPARE(FPage->CheckedNode(column), (QList<TCatalogNode>{path.A, path.B, path.C, path.D, path.E}[column]));
+                QCOMPARE(FPage->CheckedNode(column),
+                         (QList<TCatalogNode>{path.A, path.B, path.C, path.D, path.E}[column]));
             FPage->NextStepButtonClick();
             QCOMPARE(FRecord->PXPath, GetNodePXPath(path.E));
         }
@@ -373,13 +373,17 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("complete");
-        QTest::newRow("Simplified Chinese") << "cn" << "[未选择] - [未选择] - [未选择] - [未选择] - [未选择]"
+        QTest::newRow("Simplified Chinese") << "cn"
+                                            << "[未选择] - [未选择] - [未选择] - [未选择] - [未选择]"
                                             << "[单轨丝杆型] - [KBE100] - [1P(1个导轨滑块)] - [无需输入] - [MS]";
-        QTest::newRow("English") << "eg" << "[Not selected] - [Not selected] - [Not selected] - [Not selected] - [Not selected]"
+        QTest::newRow("English") << "eg"
+                                 << "[Not selected] - [Not selected] - [Not selected] - [Not selected] - [Not selected]"
                                  << "[Single rail screw type] - [KBE100] - [1P] - [No need to input] - [MS]";
-        QTest::newRow("Magyar keeps the remark") << "hu"
-                                 << "[Nincs kiválasztva] - [Nincs kiválasztva] - [Nincs kiválasztva] - [Nincs kiválasztva] - [Nincs kiválasztva]"
-                                 << "[Egysínes orsós] - [KBE100] - [1P(1 vezetőkocsi)] - [无需输入] - [MS]";
+        QTest::newRow("Magyar keeps the remark")
+            << "hu"
+            << "[Nincs kiválasztva] - [Nincs kiválasztva] - [Nincs kiválasztva] - [Nincs kiválasztva] - [Nincs "
+               "kiválasztva]"
+            << "[Egysínes orsós] - [KBE100] - [1P(1 vezetőkocsi)] - [无需输入] - [MS]";
     }
 
     void designationLine()
@@ -416,7 +420,8 @@ private slots:
         const QFont fitted = title->FittedFont(&wrapped);
         const QFontMetrics metrics(fitted);
         const QRect area = title->contentsRect().adjusted(2, 0, -2, 0);
-        const QRect needed = metrics.boundingRect(area, Qt::AlignCenter | (wrapped ? Qt::TextWordWrap : 0), title->text());
+        const QRect needed =
+            metrics.boundingRect(area, Qt::AlignCenter | (wrapped ? Qt::TextWordWrap : 0), title->text());
         QVERIFY(needed.width() <= area.width());
         QVERIFY(needed.height() <= area.height());
         QCOMPARE(title->font().pixelSize(), 16); // the label's own size is kept

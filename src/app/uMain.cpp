@@ -50,8 +50,9 @@ struct TLanguageChoice
     const char *item;
     const char *code;
 };
-constexpr TLanguageChoice LanguageChoices[] = {{"简体中文", "cn"}, {"繁體", "tw"},   {"English", "eg"}, {"România", "ru"},
-                                               {"Magyar", "hu"},   {"Українська", "ua"}, {"Srpski", "rs"}};
+constexpr TLanguageChoice LanguageChoices[] = {{"简体中文", "cn"}, {"繁體", "tw"},   {"English", "eg"},
+                                               {"România", "ru"},  {"Magyar", "hu"}, {"Українська", "ua"},
+                                               {"Srpski", "rs"}};
 constexpr int EnglishIndex = 2;
 
 void SetLabelLook(QLabel *label, int pixelSize)
@@ -202,10 +203,10 @@ QWidget *TMainForm::BuildBanner()
     ContactLabel->setObjectName(QStringLiteral("ContactLabel"));
     SetLabelLook(ContactLabel, 12);
     ContactLabel->setTextFormat(Qt::RichText);
-    ContactLabel->setText(FixedPitchLines({QString(), QString::fromUtf8(MakerTelephone), QString::fromUtf8(MakerMail),
-                                           QString::fromUtf8(MakerWebAddress), QString::fromUtf8(MakerAddress),
-                                           QStringLiteral(" ")},
-                                          linePitch, "left"));
+    ContactLabel->setText(
+        FixedPitchLines({QString(), QString::fromUtf8(MakerTelephone), QString::fromUtf8(MakerMail),
+                         QString::fromUtf8(MakerWebAddress), QString::fromUtf8(MakerAddress), QStringLiteral(" ")},
+                        linePitch, "left"));
     ContactLabel->setFixedWidth(376);
     row->addWidget(ContactLabel);
 
@@ -314,8 +315,7 @@ void TMainForm::BuildStepPages()
 void TMainForm::BindStepPageNavigation()
 {
     connect(ConfigFrame->PreSetupButton, &QPushButton::clicked, this, &TMainForm::ConfigFramePreSetupButtonClick);
-    connect(ConfigFrame->CaculateAllButton, &QPushButton::clicked, this,
-            &TMainForm::ConfigFrameCaculateAllButtonClick);
+    connect(ConfigFrame->CaculateAllButton, &QPushButton::clicked, this, &TMainForm::ConfigFrameCaculateAllButtonClick);
     connect(ResultFrame->PreSetupButton, &QPushButton::clicked, this, &TMainForm::ResultFramePreSetupButtonClick);
     connect(ResultFrame->DataGraphsButton, &QPushButton::clicked, this, &TMainForm::ResultFrameDataGraphsButtonClick);
     connect(DataGraphsFrame->PreSetupButton, &QPushButton::clicked, this,
@@ -380,13 +380,11 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
         // The banner is painted first: the rest of the window follows into the same buffer.
         FFrameBufferPopulated = true;
         PopulateFrameBuffer(this);
-    }
-    else if (watched == RectangleContent && event->type() == QEvent::Paint) {
+    } else if (watched == RectangleContent && event->type() == QEvent::Paint) {
         // Queued: the frame being painted reaches the screen first.
         RectangleContent->removeEventFilter(this);
         QTimer::singleShot(0, this, &TMainForm::BuildStepPages);
-    }
-    else if (event->type() == QEvent::MouseButtonRelease) {
+    } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {
             if (watched == WebSitLabel)

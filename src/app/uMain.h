@@ -111,6 +111,6 @@ private:
     bool FShownOnce = false;
     bool FFrameBufferPopulated = false;
     std::function<bool(const QUrl &)> FOpenUrl;
-    QObject *FSlide = nullptr; // the running page slide, if any
+    QObject *FSlide = nullptr;     // the running page slide, if any
     QWidget *FStepHolders[3] = {}; // the tabs of the parameter, result and chart pages
 };

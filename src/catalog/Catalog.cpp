@@ -9,10 +9,22 @@ QString Attribute(const TCatalogNode &node, const QString &name)
 }
 } // namespace
 
-QString GetNodeCaption(const TCatalogNode &node) { return Attribute(node, QStringLiteral("Caption")); }
-QString GetNodeID(const TCatalogNode &node) { return Attribute(node, QStringLiteral("ID")); }
-QString GetNodeImgPath(const TCatalogNode &node) { return Attribute(node, QStringLiteral("ImgPath")); }
-QString GetNodePXPath(const TCatalogNode &node) { return Attribute(node, QStringLiteral("PXPath")); }
+QString GetNodeCaption(const TCatalogNode &node)
+{
+    return Attribute(node, QStringLiteral("Caption"));
+}
+QString GetNodeID(const TCatalogNode &node)
+{
+    return Attribute(node, QStringLiteral("ID"));
+}
+QString GetNodeImgPath(const TCatalogNode &node)
+{
+    return Attribute(node, QStringLiteral("ImgPath"));
+}
+QString GetNodePXPath(const TCatalogNode &node)
+{
+    return Attribute(node, QStringLiteral("PXPath"));
+}
 
 QStringList TCatalogPath::Captions() const
 {

@@ -9,9 +9,9 @@
 //
 // Shown numbers use the decimal separator of the user's regional settings; text read
 // from a user or a file, and JSON, use the full stop.
-QChar DecimalSeparator();               // of the system locale, unless overridden
+QChar DecimalSeparator();                          // of the system locale, unless overridden
 void SetDecimalSeparatorOverride(QChar separator); // QChar() clears; for tests
-QString FormatGeneral(double value);    // with DecimalSeparator()
+QString FormatGeneral(double value);               // with DecimalSeparator()
 QString FormatGeneral(double value, QChar separator);
 
 // Rounds for display: the value's 15-digit text rounded to Decimals decimal digits,

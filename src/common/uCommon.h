@@ -32,7 +32,6 @@ double ScreenDpi();
 int ScaleFontToScreen(double size);
 int ScaleFontToScreen(double size, double screenDpi);
 
-
 // Whether the command line holds the switch: each argument compared as a whole,
 // without regard to letter case ("-D2D" counts as "-d2d", "--debug" and "d2d" do not).
 bool HasCommandLineSwitch(const QStringList &arguments, const QString &name);

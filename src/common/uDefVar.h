@@ -37,8 +37,8 @@ struct TLanguageResource
     const char *resource;
     const char *code;
 };
-inline constexpr TLanguageResource BuiltInLanguages[] = {
-    {"cn", "cn"}, {"tw", "tw"}, {"en", "eg"}, {"ru", "ru"}, {"hu", "hu"}, {"ua", "ua"}, {"rs", "rs"}};
+inline constexpr TLanguageResource BuiltInLanguages[] = {{"cn", "cn"}, {"tw", "tw"}, {"en", "eg"}, {"ru", "ru"},
+                                                         {"hu", "hu"}, {"ua", "ua"}, {"rs", "rs"}};
 
 // The interface and report font family that goes with a language code: the Chinese
 // families for the two Chinese tables, "Verdana" for every other choice.

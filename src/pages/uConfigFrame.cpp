@@ -18,8 +18,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace {
 const QColor PromptColour = TextGrey;
@@ -31,9 +31,10 @@ const QStringList InstallPositionItems = {QStringLiteral("水平"), QStringLiter
                                           QStringLiteral("倒挂")};
 const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
 const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
-const QStringList ReductionRatios = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("3"),
-                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                                     QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+const QStringList ReductionRatios = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"),
+                                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
+                                     QStringLiteral("9"), QStringLiteral("10")};
 const QStringList SensorCounts = {QStringLiteral("无"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 // The drawing of each installation position, by list index; anything else is upside down.
@@ -248,7 +249,8 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup(QWidget *parent)
     InstallPositionImage->setObjectName(QStringLiteral("InstallPositionImage"));
     positionColumn->addWidget(InstallPositionImage, 1);
     layout->addWidget(PosistionLayout);
-    connect(InstallPositionComboBox, &QComboBox::currentIndexChanged, this, &TConfigFrame::InstallPositionComboBoxChange);
+    connect(InstallPositionComboBox, &QComboBox::currentIndexChanged, this,
+            &TConfigFrame::InstallPositionComboBoxChange);
 
     layout->addWidget(MakeVerticalLine(group));
 

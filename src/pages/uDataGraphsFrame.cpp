@@ -341,8 +341,8 @@ void TDataGraphsFrame::RepaintCursorStrip(double x)
 
 void TDataGraphsFrame::UpdateValueLabel()
 {
-    ValueLabel->setText(FormatMessage(QString::fromUtf8(ReadoutFormat),
-                                      {RunTimeStr, SpeedValueStr, AcceleratedSpeedValueStr}));
+    ValueLabel->setText(
+        FormatMessage(QString::fromUtf8(ReadoutFormat), {RunTimeStr, SpeedValueStr, AcceleratedSpeedValueStr}));
     ValueLabel->adjustSize();
 }
 

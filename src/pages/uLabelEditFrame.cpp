@@ -142,7 +142,8 @@ bool TLabelEditFrame::eventFilter(QObject *watched, QEvent *event)
             break;
         }
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && Edit->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton &&
+                Edit->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
                 EditClick();
             break;
         default:

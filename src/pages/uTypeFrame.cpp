@@ -286,7 +286,8 @@ void TTypeFrame::UpdateDesignationLine(bool afterTileClick)
         parts.append(i == 1 && afterTileClick ? caption : CaptionOrNotSelected(caption));
     }
     // "[%s] - [%s] - [%s] - [%s] - [%s]", filled in one pass.
-    QString out = QStringLiteral("[%1] - [%2] - [%3] - [%4] - [%5]").arg(parts[0], parts[1], parts[2], parts[3], parts[4]);
+    QString out =
+        QStringLiteral("[%1] - [%2] - [%3] - [%4] - [%5]").arg(parts[0], parts[1], parts[2], parts[3], parts[4]);
     for (const char *remark : EnglishBlockRemarks)
         out.remove(QString::fromLatin1(remark), Qt::CaseSensitive);
     TypeLabel->setText(out);

@@ -47,9 +47,9 @@ public:
     TRectangle *TypeTopRectangle = nullptr;
     QLabel *TypeLabel = nullptr; // the designation line
     QPushButton *NextStepButton = nullptr;
-    std::array<TRectangle *, ColumnCount> ColumnRectangles{};  // ARectangle … ERectangle
-    std::array<TRectangle *, ColumnCount> TitleRectangles{};   // ATitleRectangle …
-    std::array<QLabel *, ColumnCount> TitleLabels{};           // ATitleLabel … ETitleLabel
+    std::array<TRectangle *, ColumnCount> ColumnRectangles{};    // ARectangle … ERectangle
+    std::array<TRectangle *, ColumnCount> TitleRectangles{};     // ATitleRectangle …
+    std::array<QLabel *, ColumnCount> TitleLabels{};             // ATitleLabel … ETitleLabel
     std::array<TVertScrollBox *, ColumnCount> VertScrollBoxes{}; // AVertScrollBox …
 
 protected:

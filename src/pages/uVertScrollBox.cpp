@@ -19,12 +19,12 @@ TVertScrollBox::TVertScrollBox(QWidget *parent)
     FContent->setAutoFillBackground(false); // setWidget turns it on
     verticalScrollBar()->setSingleStep(20);
     // A slim bar that leaves the tiles their width.
-    verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { width: 8px; background: transparent; margin: 2px 1px 2px 0; }"
-        "QScrollBar::handle:vertical { background: #C4C4C4; border-radius: 3px; min-height: 32px; }"
-        "QScrollBar::handle:vertical:hover { background: #A8A8A8; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 8px; background: transparent; margin: 2px 1px 2px 0; }"
+                       "QScrollBar::handle:vertical { background: #C4C4C4; border-radius: 3px; min-height: 32px; }"
+                       "QScrollBar::handle:vertical:hover { background: #A8A8A8; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
 void TVertScrollBox::Arrange()

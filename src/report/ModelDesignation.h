@@ -6,11 +6,11 @@
 // stored (untranslated), and the load-case figures that go into it.
 struct TDesignationInput
 {
-    QString Series;         // M
-    QString Variant;        // rail or slider variant
-    QString ShaftExit;      // "无需输入" when the level offers no choice
-    QString MotorDirection; // stands in for the exit code when the exit level is empty
-    double DaoCheng = 0;    // lead, mm; printed only when the series offers several leads
+    QString Series;              // M
+    QString Variant;             // rail or slider variant
+    QString ShaftExit;           // "无需输入" when the level offers no choice
+    QString MotorDirection;      // stands in for the exit code when the exit level is empty
+    double DaoCheng = 0;         // lead, mm; printed only when the series offers several leads
     double YouXiaoXingCheng = 0; // stroke, mm
     int LimitSensors = 0;
     bool SeveralLeads = false;

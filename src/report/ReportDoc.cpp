@@ -10,15 +10,14 @@
 namespace {
 
 // The image part of one icon; lines separated by CR, framed by its own boundary lines.
-const QString ImagePartTemplate = QStringLiteral(
-    "------=_NextPart_000_0076_01C29953.BE473C30\r"
-    "Content-Type: application/octet-stream;\r"
-    "Content-Transfer-Encoding: base64\r"
-    "Content-Location: file:///C:/Temp/~user@example.com/~tmp@PngID.png\r"
-    "\r"
-    "@@BitmapBase64String\r"
-    "\r"
-    "------=_NextPart_000_0076_01C29953.BE473C30");
+const QString ImagePartTemplate = QStringLiteral("------=_NextPart_000_0076_01C29953.BE473C30\r"
+                                                 "Content-Type: application/octet-stream;\r"
+                                                 "Content-Transfer-Encoding: base64\r"
+                                                 "Content-Location: file:///C:/Temp/~user@example.com/~tmp@PngID.png\r"
+                                                 "\r"
+                                                 "@@BitmapBase64String\r"
+                                                 "\r"
+                                                 "------=_NextPart_000_0076_01C29953.BE473C30");
 
 const QString LineEnd = QStringLiteral("</span><span><o:p></o:p><br></span>");
 
@@ -36,9 +35,15 @@ const QString &IconBase64(const QString &iconId)
     return iconId == QStringView(DocErrorIconId) ? ErrorIconBase64 : GoodIconBase64;
 }
 
-QString Num(double value) { return FormatGeneral(value); }
+QString Num(double value)
+{
+    return FormatGeneral(value);
+}
 
-QString Tr(const char16_t *source) { return TranslateText(QString::fromUtf16(source)); }
+QString Tr(const char16_t *source)
+{
+    return TranslateText(QString::fromUtf16(source));
+}
 
 QString Message(const char16_t *source, std::initializer_list<QString> args)
 {
@@ -66,18 +71,31 @@ QString DocIconSpan(const QString &iconId, QString &pngParts)
         part.replace(QStringLiteral("@@BitmapBase64String"), picture);
         pngParts += QLatin1Char('\r') + part;
     }
-    return QStringLiteral("<span><img width=3D\"16\"  height=3D\"16\"  src=3D\"~tmp") + iconId
-           + QStringLiteral(".files/~tmp") + iconId + QStringLiteral(".png\" ></span>");
+    return QStringLiteral("<span><img width=3D\"16\"  height=3D\"16\"  src=3D\"~tmp") + iconId +
+           QStringLiteral(".files/~tmp") + iconId + QStringLiteral(".png\" ></span>");
 }
 
 bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
 {
     // The report only writes figures out; one that is not a number cannot be written.
-    const double figures[] = {PianXinX, PianXinY, PianXinZ, ZhiLiang, DaoCheng, JiaSuDu, YouXiaoXingCheng,
-                              JianSuBi, ZuiDaSuDu, BenTiFuZaiJiSuanJieGuo, DianJiXuYaoNiuJu, ZuiDaZhuanSu,
-                              JiaSuShiJian, JiaSuShiJianJingGao, YiGeXingChengShiJian, YiGeXingCheng};
-    if (!std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); })
-        || !std::isfinite(ZuiDaSuDu * 1000)) {
+    const double figures[] = {PianXinX,
+                              PianXinY,
+                              PianXinZ,
+                              ZhiLiang,
+                              DaoCheng,
+                              JiaSuDu,
+                              YouXiaoXingCheng,
+                              JianSuBi,
+                              ZuiDaSuDu,
+                              BenTiFuZaiJiSuanJieGuo,
+                              DianJiXuYaoNiuJu,
+                              ZuiDaZhuanSu,
+                              JiaSuShiJian,
+                              JiaSuShiJianJingGao,
+                              YiGeXingChengShiJian,
+                              YiGeXingCheng};
+    if (!std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); }) ||
+        !std::isfinite(ZuiDaSuDu * 1000)) {
         ErrorMessage = TranslateText(QStringLiteral("计算错误，请输入正确的参数"));
         return false;
     }
@@ -115,7 +133,8 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     // Body load, judged on the figure as printed.
     const double bodyLoad = RoundToDecimals(2, BenTiFuZaiJiSuanJieGuo);
     if (GreaterThan(bodyLoad, 100))
-        judgement(false, Message(u"本体负载计算结果：%s%%，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸",
+        judgement(false, Message(u"本体负载计算结果：%s%%"
+                                 u"，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸",
                                  {Num(bodyLoad)}));
     else
         judgement(true, Tr(u"本体负载使用率：") + Num(bodyLoad) + QStringLiteral("%"));
@@ -124,20 +143,24 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     const QString torque = Num(RoundToDecimals(2, DianJiXuYaoNiuJu));
     const int power = GetRecommendedMotorPower(DianJiXuYaoNiuJu);
     if (power == -1)
-        judgement(false, belt ? Message(u"电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度或增大减速比", {torque})
-                              : Message(u"电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度", {torque}));
+        judgement(false,
+                  belt ? Message(u"电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度或增大减速比", {torque})
+                       : Message(u"电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度", {torque}));
     else
-        judgement(true, belt ? Message(u"电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度或增大减速比",
-                                       {torque, QString::number(power)})
-                             : Message(u"电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度",
-                                       {torque, QString::number(power)}));
+        judgement(true,
+                  belt ? Message(u"电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度或增大减速比",
+                                 {torque, QString::number(power)})
+                       : Message(u"电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度",
+                                 {torque, QString::number(power)}));
 
     // Motor speed, limited to 3000 r/min as printed.
     const double speedValue = RoundToDecimals(0, ZuiDaZhuanSu);
     const QString speed = Num(speedValue);
     if (GreaterThan(speedValue, 3000)) {
-        judgement(false, severalLeads ? Message(u"最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程", {speed})
-                                      : Message(u"最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度", {speed}));
+        judgement(false,
+                  severalLeads
+                      ? Message(u"最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程", {speed})
+                      : Message(u"最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度", {speed}));
         IsCaculateResultError = true;
     } else if (GreaterThan(ZuiDaZhuanSu, 0)) {
         judgement(true, Message(u"最大转速：%sr/min", {speed}));
@@ -149,10 +172,11 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     // Acceleration: how hard the motor is spun up.
     const QString accelTime = Num(RoundToDecimals(3, JiaSuShiJian));
     if (LessThan(JiaSuShiJianJingGao, 0.1, 1e-16)) {
-        const char16_t *advice = belt ? (severalLeads ? u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程"
-                                                      : u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比")
-                                      : (severalLeads ? u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程"
-                                                      : u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度");
+        const char16_t *advice =
+            belt ? (severalLeads ? u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程"
+                                 : u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比")
+                 : (severalLeads ? u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程"
+                                 : u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度");
         judgement(false, Message(advice, {accelTime}));
         IsCaculateResultError = true;
     } else {
@@ -162,10 +186,13 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     // Single stroke: the maximum speed must be reached within the stroke.
     if (GreaterThan(YiGeXingCheng, YouXiaoXingCheng)) {
         const char16_t *advice =
-            belt ? (severalLeads ? u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比或增大导程"
-                                 : u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比")
-                 : (severalLeads ? u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程"
-                                 : u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度");
+            belt ? (severalLeads
+                        ? u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比或"
+                          u"增大导程"
+                        : u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比")
+                 : (severalLeads
+                        ? u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程"
+                        : u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度");
         judgement(false, Tr(advice));
         IsCaculateResultError = true;
     } else {

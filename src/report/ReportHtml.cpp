@@ -6,9 +6,9 @@
 QString HtmlIconSpan(const QString &pictureBase64)
 {
     // The media type says jpeg although the pictures are PNG; every browser sniffs it.
-    return QStringLiteral("<span style=\"background-image:url(data:image/jpeg;base64,") + pictureBase64
-           + QStringLiteral("); background-repeat:no-repeat; background-position: left center;padding-left:20px\">"
-                            "&nbsp;</span>");
+    return QStringLiteral("<span style=\"background-image:url(data:image/jpeg;base64,") + pictureBase64 +
+           QStringLiteral("); background-repeat:no-repeat; background-position: left center;padding-left:20px\">"
+                          "&nbsp;</span>");
 }
 
 QString HtmlRedSpan(const QString &text)
@@ -38,8 +38,8 @@ bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
 
     QString r;
     r.reserve(8192);
-    r += QStringLiteral("<div style=\"font-weight:Bold;font-size:20px;margin-bottom:5px\">") + BrandName
-         + QLatin1Char(' ') + TranslateText(QStringLiteral("设计报告")) + QStringLiteral("</div>");
+    r += QStringLiteral("<div style=\"font-weight:Bold;font-size:20px;margin-bottom:5px\">") + BrandName +
+         QLatin1Char(' ') + TranslateText(QStringLiteral("设计报告")) + QStringLiteral("</div>");
 
     // The load case as entered.
     r += QStringLiteral("<div style=\"font-size:14px;margin-bottom:5px;\">");
@@ -54,8 +54,8 @@ bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
     r += EchoLine(u"有效行程：", FormatGeneral(YouXiaoXingCheng) + QStringLiteral("mm"));
     if (IsBeltDrive())
         r += EchoLine(u"减速比：", FormatGeneral(JianSuBi));
-    r += TranslateText(QStringLiteral("最大速度：")) + FormatGeneral(ZuiDaSuDu * 1000)
-         + QStringLiteral("mm/s<br/></div>");
+    r += TranslateText(QStringLiteral("最大速度：")) + FormatGeneral(ZuiDaSuDu * 1000) +
+         QStringLiteral("mm/s<br/></div>");
 
     // The five judgements, each behind its status icon.
     r += QStringLiteral("<div style=\"font-size:14px;\"> ");

@@ -7,7 +7,8 @@
 
 // Compares the picture names a catalog document uses (ImgPath, PXPath) with the table,
 // without regard to letter case as the program looks them up.
-struct CatalogCheckResult {
+struct CatalogCheckResult
+{
     QStringList missing; // used by the catalog, not drawn
     QStringList unused;  // drawn as a catalog picture, not used by the catalog
     QString error;       // the document could not be read

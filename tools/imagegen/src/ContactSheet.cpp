@@ -12,7 +12,8 @@ constexpr int kSheetWidth = 1280;
 constexpr QSize kTileCell{256, 106};
 constexpr QSize kTilePicture{246, 76};
 
-struct Group {
+struct Group
+{
     QString title;
     QList<PictureKind> kinds;
     enum class Scale { Tile, Natural, Rendering } scale;
@@ -21,9 +22,12 @@ struct Group {
 QSize cellFor(Group::Scale scale, QSize picture)
 {
     switch (scale) {
-    case Group::Scale::Tile: return kTileCell;
-    case Group::Scale::Natural: return picture + QSize(20, 30);
-    case Group::Scale::Rendering: return {kSheetWidth / 3, kSheetWidth / 3 * 560 / 900 + 24};
+    case Group::Scale::Tile:
+        return kTileCell;
+    case Group::Scale::Natural:
+        return picture + QSize(20, 30);
+    case Group::Scale::Rendering:
+        return {kSheetWidth / 3, kSheetWidth / 3 * 560 / 900 + 24};
     }
     return kTileCell;
 }
@@ -65,7 +69,8 @@ QImage contactSheet(const QList<PictureEntry> &table, const PictureRenderer &ren
     };
 
     // First pass lays out, second paints; the sheet grows downwards row by row.
-    struct Placed {
+    struct Placed
+    {
         QRect cell;
         const PictureEntry *entry;
         Group::Scale scale;
@@ -106,7 +111,8 @@ QImage contactSheet(const QList<PictureEntry> &table, const PictureRenderer &ren
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const Placed &item = placed[i];
         const bool shaded = (item.cell.left() / kTileCell.width()) % 2 == 1;
-        paintCell(p, item.cell.adjusted(0, 0, -1, -1), renderer.render(*item.entry), item.entry->name, item.scale, shaded);
+        paintCell(p, item.cell.adjusted(0, 0, -1, -1), renderer.render(*item.entry), item.entry->name, item.scale,
+                  shaded);
     }
     return sheet;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PictureRenderer.h"
 #include "PictureEntry.h"
+#include "PictureRenderer.h"
 
 #include <QImage>
 #include <QList>

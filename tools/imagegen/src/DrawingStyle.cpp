@@ -13,10 +13,14 @@ namespace DrawingStyle {
 QColor accent(DriveFamily family)
 {
     switch (family) {
-    case DriveFamily::SingleRailScrew: return {0x2B, 0x6C, 0xB4};
-    case DriveFamily::DoubleRailScrew: return {0x77, 0x4A, 0xB5};
-    case DriveFamily::SingleRailBelt: return {0xDC, 0x74, 0x1C};
-    case DriveFamily::DoubleRailBelt: return {0x2A, 0x95, 0x5A};
+    case DriveFamily::SingleRailScrew:
+        return {0x2B, 0x6C, 0xB4};
+    case DriveFamily::DoubleRailScrew:
+        return {0x77, 0x4A, 0xB5};
+    case DriveFamily::SingleRailBelt:
+        return {0xDC, 0x74, 0x1C};
+    case DriveFamily::DoubleRailBelt:
+        return {0x2A, 0x95, 0x5A};
     }
     return outline;
 }

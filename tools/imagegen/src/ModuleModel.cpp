@@ -10,7 +10,8 @@ namespace {
 
 namespace S = DrawingStyle;
 
-struct Section {
+struct Section
+{
     double width;  // body across the travel
     double height; // body, mounting face to rail seat
     double railHeight = 6;
@@ -28,8 +29,13 @@ Section sectionFor(const ModuleLook &look)
 
 Box3 box(double x0, double x1, double y0, double y1, double z0, double z1, const QColor &fill)
 {
-    return {std::min(x0, x1), std::max(x0, x1), std::min(y0, y1), std::max(y0, y1), std::min(z0, z1),
-            std::max(z0, z1), fill};
+    return {std::min(x0, x1),
+            std::max(x0, x1),
+            std::min(y0, y1),
+            std::max(y0, y1),
+            std::min(z0, z1),
+            std::max(z0, z1),
+            fill};
 }
 
 QList<double> railCentres(const ModuleLook &look, double width)
@@ -166,10 +172,14 @@ ModuleGeometry build(const ModuleLook &look, double length, double carriageAt)
 QVector3D mounted(const QVector3D &p, Mounting mounting)
 {
     switch (mounting) {
-    case Mounting::Horizontal: return p;
-    case Mounting::SideHanging: return {p.x(), -p.z(), p.y()};
-    case Mounting::Vertical: return {p.y(), -p.z(), -p.x()};
-    case Mounting::UpsideDown: return {p.x(), -p.y(), -p.z()};
+    case Mounting::Horizontal:
+        return p;
+    case Mounting::SideHanging:
+        return {p.x(), -p.z(), p.y()};
+    case Mounting::Vertical:
+        return {p.y(), -p.z(), -p.x()};
+    case Mounting::UpsideDown:
+        return {p.x(), -p.y(), -p.z()};
     }
     return p;
 }

@@ -8,7 +8,8 @@
 
 // The boxes of one linear module in its own frame: x along the travel, y across
 // (from the front edge back), z up from the mounting face of the body to the carriage.
-struct ModuleGeometry {
+struct ModuleGeometry
+{
     QList<Box3> boxes;
     double length = 0;
     double width = 0;

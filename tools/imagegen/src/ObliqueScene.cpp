@@ -106,7 +106,8 @@ QList<Box3> ObliqueScene::paintOrder() const
         for (qsizetype i = 0; i < remaining.size(); ++i) {
             bool somethingBehind = false;
             for (qsizetype j = 0; j < remaining.size() && !somethingBehind; ++j)
-                somethingBehind = j != i && liesBehind(remaining[j], remaining[i]) && !liesBehind(remaining[i], remaining[j]);
+                somethingBehind =
+                    j != i && liesBehind(remaining[j], remaining[i]) && !liesBehind(remaining[i], remaining[j]);
             if (!somethingBehind) {
                 pick = i;
                 break;
@@ -124,7 +125,9 @@ void ObliqueScene::paint(QPainter &painter, const QTransform &toDevice, double o
     QPen pen(DrawingStyle::outline, outlineWidth);
     pen.setJoinStyle(Qt::RoundJoin);
     painter.setPen(pen);
-    auto at = [&](double x, double y, double z) { return toDevice.map(project(QVector3D(float(x), float(y), float(z)))); };
+    auto at = [&](double x, double y, double z) {
+        return toDevice.map(project(QVector3D(float(x), float(y), float(z))));
+    };
     for (const Box3 &b : paintOrder()) {
         const QPolygonF front{at(b.x0, b.y0, b.z0), at(b.x1, b.y0, b.z0), at(b.x1, b.y0, b.z1), at(b.x0, b.y0, b.z1)};
         const QPolygonF top{at(b.x0, b.y0, b.z1), at(b.x1, b.y0, b.z1), at(b.x1, b.y1, b.z1), at(b.x0, b.y1, b.z1)};

@@ -10,7 +10,8 @@
 class QPainter;
 
 // An axis-aligned box in scene units (x along the module, y into the picture, z up).
-struct Box3 {
+struct Box3
+{
     double x0, x1, y0, y1, z0, z1;
     QColor fill;
     bool hatchedFront = false; // section hatching on the front face: a fixed mounting surface
@@ -20,7 +21,8 @@ struct Box3 {
 // dropping by xDropDegrees, depth recedes up and to the right, foreshortened by depthScale.
 // With no drop this is the cabinet projection; a few degrees give a three-quarter view.
 // Flat shading per face keeps the drawings crisp and the PNG files small.
-class ObliqueScene {
+class ObliqueScene
+{
 public:
     explicit ObliqueScene(double depthScale = 0.5, double depthAngleDegrees = 30.0, double xDropDegrees = 0.0);
 

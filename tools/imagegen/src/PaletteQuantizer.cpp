@@ -9,7 +9,8 @@
 
 namespace {
 
-struct Entry {
+struct Entry
+{
     QRgb colour;
     qint64 count;
 };
@@ -17,15 +18,20 @@ struct Entry {
 int channel(QRgb c, int i)
 {
     switch (i) {
-    case 0: return qRed(c);
-    case 1: return qGreen(c);
-    case 2: return qBlue(c);
-    default: return qAlpha(c);
+    case 0:
+        return qRed(c);
+    case 1:
+        return qGreen(c);
+    case 2:
+        return qBlue(c);
+    default:
+        return qAlpha(c);
     }
 }
 
 // A set of colours of the median cut, a slice of one shared entry list.
-struct Box {
+struct Box
+{
     qsizetype begin;
     qsizetype end;
     qint64 pixels = 0;
@@ -74,7 +80,8 @@ QList<QRgb> medianCut(QList<Entry> entries, int boxCount)
     while (boxes.size() < boxCount) {
         // Split where both the spread of colours and the number of pixels are large.
         auto worst = std::max_element(boxes.begin(), boxes.end(), [](const Box &a, const Box &b) {
-            return double(a.widestRange) * std::sqrt(double(a.pixels)) < double(b.widestRange) * std::sqrt(double(b.pixels));
+            return double(a.widestRange) * std::sqrt(double(a.pixels)) <
+                   double(b.widestRange) * std::sqrt(double(b.pixels));
         });
         if (worst->widestRange <= 0 || worst->end - worst->begin < 2)
             break;

@@ -6,7 +6,8 @@
 // drawings are flat colours plus antialiased edges between them: the colours that cover
 // many pixels are kept exactly, the blends in between share the remaining entries by
 // median cut. Alpha takes part like a fourth channel (rounded card corners).
-class PaletteQuantizer {
+class PaletteQuantizer
+{
 public:
     explicit PaletteQuantizer(int paletteSize = 256);
 

@@ -32,7 +32,8 @@ enum class PictureKind {
 };
 
 // What a module drawing shows; each picture kind reads the fields it needs.
-struct ModuleLook {
+struct ModuleLook
+{
     DriveFamily family = DriveFamily::SingleRailScrew;
     GuideVariant guide = GuideVariant::OneBlock;
     MotorPosition motor = MotorPosition::Straight;
@@ -40,7 +41,8 @@ struct ModuleLook {
     Mounting mounting = Mounting::Horizontal;
 };
 
-struct PictureEntry {
+struct PictureEntry
+{
     QString name; // resource name as the catalog writes it, e.g. "19s"
     QSize size;
     PictureKind kind = PictureKind::Placeholder;

@@ -28,7 +28,8 @@ void paintStatusIcon(QPainter &p, QSizeF size, bool good)
     p.setPen(mark);
     p.setBrush(Qt::NoBrush);
     if (good) {
-        p.drawPolyline(QPolygonF{QPointF(s * 0.27, s * 0.52), QPointF(s * 0.44, s * 0.69), QPointF(s * 0.74, s * 0.35)});
+        p.drawPolyline(
+            QPolygonF{QPointF(s * 0.27, s * 0.52), QPointF(s * 0.44, s * 0.69), QPointF(s * 0.74, s * 0.35)});
     } else {
         const double a = s * 0.31;
         const double b = s * 0.69;
@@ -65,7 +66,8 @@ void paintPlaceholder(QPainter &p, QSizeF size)
     p.setPen(Qt::NoPen);
     p.setBrush(grey);
     p.drawEllipse(QPointF(frame.left() + frame.width() * 0.72, frame.top() + frame.height() * 0.3), h * 0.09, h * 0.09);
-    QPolygonF hills{QPointF(frame.left() + 6, frame.bottom() - 6), QPointF(frame.left() + frame.width() * 0.36, frame.top() + frame.height() * 0.42),
+    QPolygonF hills{QPointF(frame.left() + 6, frame.bottom() - 6),
+                    QPointF(frame.left() + frame.width() * 0.36, frame.top() + frame.height() * 0.42),
                     QPointF(frame.left() + frame.width() * 0.56, frame.top() + frame.height() * 0.66),
                     QPointF(frame.left() + frame.width() * 0.70, frame.top() + frame.height() * 0.54),
                     QPointF(frame.right() - 6, frame.bottom() - 6)};
@@ -97,10 +99,14 @@ void paintScene(QPainter &p, const ObliqueScene &scene, const QRectF &target, do
 QString motorWord(MotorPosition m)
 {
     switch (m) {
-    case MotorPosition::Straight: return QStringLiteral("straight");
-    case MotorPosition::FoldedLeft: return QStringLiteral("left");
-    case MotorPosition::FoldedRight: return QStringLiteral("right");
-    case MotorPosition::FoldedDown: return QStringLiteral("down");
+    case MotorPosition::Straight:
+        return QStringLiteral("straight");
+    case MotorPosition::FoldedLeft:
+        return QStringLiteral("left");
+    case MotorPosition::FoldedRight:
+        return QStringLiteral("right");
+    case MotorPosition::FoldedDown:
+        return QStringLiteral("down");
     }
     return {};
 }
@@ -142,7 +148,8 @@ void paintMotorDirection(QPainter &p, const PictureEntry &entry)
     S::paintCard(p, QRectF(QPointF(0, 0), size), accent, 6);
     drawText(p, S::font(40, true), S::ink, QPointF(16, 44), entry.title);
     drawTextRight(p, S::font(13), S::mutedInk, QPointF(size.width() - 10, 20), entry.subtitle);
-    drawTextRight(p, S::font(16, true), accent.darker(110), QPointF(size.width() - 10, 42), motorWord(entry.look.motor));
+    drawTextRight(p, S::font(16, true), accent.darker(110), QPointF(size.width() - 10, 42),
+                  motorWord(entry.look.motor));
     // Steep depth so that a motor folded behind the body still shows above it.
     ObliqueScene scene(1.0, 44, 6);
     scene.add(ModuleModel::build(entry.look, 170, 0.76).boxes);
@@ -238,8 +245,13 @@ void paintInstallation(QPainter &p, const PictureEntry &entry)
     const QVector3D top = module.carriageTopCentre;
     const double loadSize = 28;
     QList<Box3> local = module.boxes;
-    local << Box3{top.x() - loadSize / 2, top.x() + loadSize / 2, top.y() - loadSize / 2, top.y() + loadSize / 2,
-                  top.z(), top.z() + loadSize, S::loadMass};
+    local << Box3{top.x() - loadSize / 2,
+                  top.x() + loadSize / 2,
+                  top.y() - loadSize / 2,
+                  top.y() + loadSize / 2,
+                  top.z(),
+                  top.z() + loadSize,
+                  S::loadMass};
 
     ObliqueScene scene(0.5, 30);
     for (const Box3 &b : local)
@@ -251,10 +263,16 @@ void paintInstallation(QPainter &p, const PictureEntry &entry)
     const double t = 12; // its thickness
     const QColor surface = S::mountSurface;
     switch (mounting) {
-    case Mounting::Horizontal: scene.add(Box3{e.x0 - m, e.x1 + m, e.y0 - m, e.y1 + m, -t, 0, surface, true}); break;
-    case Mounting::UpsideDown: scene.add(Box3{e.x0 - m, e.x1 + m, e.y0 - m, e.y1 + m, 0, t, surface, true}); break;
+    case Mounting::Horizontal:
+        scene.add(Box3{e.x0 - m, e.x1 + m, e.y0 - m, e.y1 + m, -t, 0, surface, true});
+        break;
+    case Mounting::UpsideDown:
+        scene.add(Box3{e.x0 - m, e.x1 + m, e.y0 - m, e.y1 + m, 0, t, surface, true});
+        break;
     case Mounting::SideHanging:
-    case Mounting::Vertical: scene.add(Box3{e.x0 - m, e.x1 + m, 0, t, e.z0 - m, e.z1 + m, surface, true}); break;
+    case Mounting::Vertical:
+        scene.add(Box3{e.x0 - m, e.x1 + m, 0, t, e.z0 - m, e.z1 + m, surface, true});
+        break;
     }
 
     const QRectF target(14, 10, size.width() - 64, size.height() - 20);
@@ -294,8 +312,8 @@ void paintGuideTopView(QPainter &p, const QRectF &area, const ModuleLook &look)
     p.drawRect(QRectF(area.left(), area.top() - 2, 10, area.height() + 4));
     p.drawRect(QRectF(area.right() - 10, area.top() - 2, 10, area.height() + 4));
 
-    const double railW = look.guide == GuideVariant::WideRail ? body.height() * 0.42
-                                                                : body.height() * (rails == 2 ? 0.13 : 0.18);
+    const double railW =
+        look.guide == GuideVariant::WideRail ? body.height() * 0.42 : body.height() * (rails == 2 ? 0.13 : 0.18);
     const double blockW = railW + body.height() * (look.guide == GuideVariant::WideRail ? 0.2 : 0.16);
     QList<double> centres;
     if (rails == 2)
@@ -311,8 +329,8 @@ void paintGuideTopView(QPainter &p, const QRectF &area, const ModuleLook &look)
         p.setPen(QPen(S::outline, 1.0));
         p.drawRect(QRectF(body.left() + 3, cy - railW / 2, body.width() - 6, railW));
         for (int i = 0; i < perRail; ++i) {
-            const double bx = perRail == 1 ? cx + (carriageLen - blockLen) / 2
-                                           : cx + carriageLen * 0.05 + i * carriageLen * 0.53;
+            const double bx =
+                perRail == 1 ? cx + (carriageLen - blockLen) / 2 : cx + carriageLen * 0.05 + i * carriageLen * 0.53;
             p.setBrush(accent);
             p.setPen(QPen(accent.darker(160), 1.2));
             p.drawRoundedRect(QRectF(bx, cy - blockW / 2, blockLen, blockW), 2, 2);
@@ -414,7 +432,7 @@ void paintMakerLogo(QPainter &p)
     p.setBrush(Accent);
     p.drawRoundedRect(mark, 8, 8);
     p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(8, 33, 32, 5), 2, 2); // rail
+    p.drawRoundedRect(QRectF(8, 33, 32, 5), 2, 2);   // rail
     p.drawRoundedRect(QRectF(15, 22, 18, 10), 2, 2); // carriage
     QPainterPath arrow;
     arrow.moveTo(12, 15);
@@ -492,19 +510,45 @@ QImage PictureRenderer::render(const PictureEntry &entry) const
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     switch (entry.kind) {
-    case PictureKind::ErrorIcon: paintStatusIcon(p, entry.size, false); break;
-    case PictureKind::GoodIcon: paintStatusIcon(p, entry.size, true); break;
-    case PictureKind::NotAvailable: paintNotAvailable(p, entry.size); break;
-    case PictureKind::Placeholder: paintPlaceholder(p, entry.size); break;
-    case PictureKind::Installation: paintInstallation(p, entry); break;
-    case PictureKind::DriveTypeBanner: paintBanner(p, entry); break;
-    case PictureKind::Series: paintSeries(p, entry); break;
-    case PictureKind::Variant: paintVariant(p, entry); break;
-    case PictureKind::MotorDirection: paintMotorDirection(p, entry); break;
-    case PictureKind::ShaftExit: paintShaftExit(p, entry); break;
-    case PictureKind::Rendering: paintRendering(p, entry); break;
-    case PictureKind::MakerLogo: paintMakerLogo(p); break;
-    case PictureKind::QrCode: paintQrCode(p); break;
+    case PictureKind::ErrorIcon:
+        paintStatusIcon(p, entry.size, false);
+        break;
+    case PictureKind::GoodIcon:
+        paintStatusIcon(p, entry.size, true);
+        break;
+    case PictureKind::NotAvailable:
+        paintNotAvailable(p, entry.size);
+        break;
+    case PictureKind::Placeholder:
+        paintPlaceholder(p, entry.size);
+        break;
+    case PictureKind::Installation:
+        paintInstallation(p, entry);
+        break;
+    case PictureKind::DriveTypeBanner:
+        paintBanner(p, entry);
+        break;
+    case PictureKind::Series:
+        paintSeries(p, entry);
+        break;
+    case PictureKind::Variant:
+        paintVariant(p, entry);
+        break;
+    case PictureKind::MotorDirection:
+        paintMotorDirection(p, entry);
+        break;
+    case PictureKind::ShaftExit:
+        paintShaftExit(p, entry);
+        break;
+    case PictureKind::Rendering:
+        paintRendering(p, entry);
+        break;
+    case PictureKind::MakerLogo:
+        paintMakerLogo(p);
+        break;
+    case PictureKind::QrCode:
+        paintQrCode(p);
+        break;
     }
     p.end();
     // Icons are transparent throughout, cards outside their rounded corners.

@@ -5,7 +5,8 @@
 #include <QImage>
 
 // Draws one picture of the table. Needs a QGuiApplication for the fonts.
-class PictureRenderer {
+class PictureRenderer
+{
 public:
     QImage render(const PictureEntry &entry) const;
 };

@@ -19,10 +19,14 @@ using G = GuideVariant;
 QString familyText(DriveFamily family)
 {
     switch (family) {
-    case F::SingleRailScrew: return QStringLiteral("single-rail ball screw");
-    case F::DoubleRailScrew: return QStringLiteral("double-rail ball screw");
-    case F::SingleRailBelt: return QStringLiteral("single-rail belt");
-    case F::DoubleRailBelt: return QStringLiteral("double-rail belt");
+    case F::SingleRailScrew:
+        return QStringLiteral("single-rail ball screw");
+    case F::DoubleRailScrew:
+        return QStringLiteral("double-rail ball screw");
+    case F::SingleRailBelt:
+        return QStringLiteral("single-rail belt");
+    case F::DoubleRailBelt:
+        return QStringLiteral("double-rail belt");
     }
     return {};
 }
@@ -30,16 +34,20 @@ QString familyText(DriveFamily family)
 QString variantText(GuideVariant guide)
 {
     switch (guide) {
-    case G::WideRail: return QStringLiteral("wide rail");
-    case G::OneBlock: return QStringLiteral("1P · 1 guide block");
-    case G::TwoBlocks: return QStringLiteral("2P · 2 guide blocks");
-    case G::FourBlocks: return QStringLiteral("4P · 4 guide blocks");
+    case G::WideRail:
+        return QStringLiteral("wide rail");
+    case G::OneBlock:
+        return QStringLiteral("1P · 1 guide block");
+    case G::TwoBlocks:
+        return QStringLiteral("2P · 2 guide blocks");
+    case G::FourBlocks:
+        return QStringLiteral("4P · 4 guide blocks");
     }
     return {};
 }
 
 PictureEntry picture(const char *name, QSize size, PictureKind kind, QString title = {}, QString subtitle = {},
-                    ModuleLook look = {})
+                     ModuleLook look = {})
 {
     return PictureEntry{QString::fromLatin1(name), size, kind, std::move(title), std::move(subtitle), look};
 }
@@ -55,7 +63,8 @@ void addNamedPictures(QList<PictureEntry> &out)
 
     // The drawing follows the list item that loads it: "水平" shows PngImage_vert,
     // "垂直" shows PngImage_hori.
-    const struct {
+    const struct
+    {
         const char *name;
         Mounting mounting;
     } installations[] = {
@@ -73,7 +82,8 @@ void addNamedPictures(QList<PictureEntry> &out)
 
 void addDriveTypes(QList<PictureEntry> &out)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         DriveFamily family;
         GuideVariant guide;
@@ -92,7 +102,8 @@ void addDriveTypes(QList<PictureEntry> &out)
 
 void addSeries(QList<PictureEntry> &out)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *title;
         DriveFamily family;
@@ -130,18 +141,20 @@ void addSeries(QList<PictureEntry> &out)
 
 void addVariants(QList<PictureEntry> &out)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *title;
         DriveFamily family;
         GuideVariant guide;
     } variants[] = {
-        {"35s", "WIDE", F::SingleRailScrew, G::WideRail},  {"36s", "1P", F::SingleRailScrew, G::OneBlock},
-        {"37s", "2P", F::SingleRailScrew, G::TwoBlocks},   {"38s", "2P", F::DoubleRailScrew, G::TwoBlocks},
-        {"39s", "4P", F::DoubleRailScrew, G::FourBlocks},  {"41s", "4P", F::DoubleRailBelt, G::FourBlocks},
+        {"35s", "WIDE", F::SingleRailScrew, G::WideRail}, {"36s", "1P", F::SingleRailScrew, G::OneBlock},
+        {"37s", "2P", F::SingleRailScrew, G::TwoBlocks},  {"38s", "2P", F::DoubleRailScrew, G::TwoBlocks},
+        {"39s", "4P", F::DoubleRailScrew, G::FourBlocks}, {"41s", "4P", F::DoubleRailBelt, G::FourBlocks},
     };
     for (const auto &v : variants) {
-        const QString subtitle = railCount({v.family, v.guide}) == 2 ? QStringLiteral("2 rails") : QStringLiteral("1 rail");
+        const QString subtitle =
+            railCount({v.family, v.guide}) == 2 ? QStringLiteral("2 rails") : QStringLiteral("1 rail");
         out << picture(v.name, kVariantSize, PictureKind::Variant, QString::fromLatin1(v.title), subtitle,
                        {v.family, v.guide});
     }
@@ -150,7 +163,8 @@ void addVariants(QList<PictureEntry> &out)
 void addMotorDirections(QList<PictureEntry> &out)
 {
     // Pictures in the order MS, ML, MR, MD.
-    const struct {
+    const struct
+    {
         const char *names[4];
         const char *subtitle;
         DriveFamily family;
@@ -163,7 +177,8 @@ void addMotorDirections(QList<PictureEntry> &out)
         {{"85s", "83s", "84s", "82s"}, "double rail", F::DoubleRailScrew, G::FourBlocks},
         {{"81s", "79s", "80s", "78s"}, "KBF135/170", F::DoubleRailScrew, G::FourBlocks},
     };
-    const struct {
+    const struct
+    {
         const char *code;
         MotorPosition position;
     } motors[] = {
@@ -180,7 +195,8 @@ void addMotorDirections(QList<PictureEntry> &out)
 
 void addShaftExits(QList<PictureEntry> &out)
 {
-    const struct {
+    const struct
+    {
         QStringList names; // D01, D02, ...
         DriveFamily family;
         GuideVariant guide;
@@ -194,14 +210,18 @@ void addShaftExits(QList<PictureEntry> &out)
     };
     for (const auto &strip : strips)
         for (int i = 0; i < strip.names.size(); ++i)
-            out << PictureEntry{strip.names[i], kExitStripSize, PictureKind::ShaftExit,
-                               QStringLiteral("D0%1").arg(i + 1), {},
-                               {strip.family, strip.guide, MotorPosition::Straight, i + 1}};
+            out << PictureEntry{strip.names[i],
+                                kExitStripSize,
+                                PictureKind::ShaftExit,
+                                QStringLiteral("D0%1").arg(i + 1),
+                                {},
+                                {strip.family, strip.guide, MotorPosition::Straight, i + 1}};
 }
 
 void addRenderings(QList<PictureEntry> &out)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *title;
         DriveFamily family;
@@ -233,8 +253,8 @@ void addRenderings(QList<PictureEntry> &out)
         {"30x", "KDE110", F::DoubleRailBelt, G::FourBlocks, nullptr},
     };
     for (const auto &r : renderings) {
-        const QString subtitle = r.note ? QString::fromUtf8(r.note)
-                                        : familyText(r.family) + QStringLiteral(" · ") + variantText(r.guide);
+        const QString subtitle =
+            r.note ? QString::fromUtf8(r.note) : familyText(r.family) + QStringLiteral(" · ") + variantText(r.guide);
         out << picture(r.name, kRenderingSize, PictureKind::Rendering, QString::fromUtf8(r.title), subtitle,
                        {r.family, r.guide, MotorPosition::Straight, 2});
     }
