@@ -2,6 +2,7 @@
 // the JSON answer of size, and every catalog path sized from the command line.
 
 #include "calc/LoadCase.h"
+#include "calc/Margins.h"
 #include "calc/uCaculate.h"
 #include "catalog/ModelPath.h"
 #include "cli/CliApp.h"
@@ -327,6 +328,38 @@ private slots:
         QVERIFY(run.Out.contains(QStringLiteral("单轨丝杆型 / KBF50 / 加宽导轨 / 无需输入 / MS")));
         QVERIFY(run.Out.contains(QStringLiteral("  pass  本体负载使用率：13%")));
         QVERIFY(run.Out.contains(QStringLiteral("All 5 checks pass.")));
+    }
+
+    // The margins of the answer are the core's, unrounded in JSON and shown inward in text.
+    void marginsInTheAnswer()
+    {
+        TCaculate record;
+        QVERIFY(SetKbf50Case(record));
+        const TMargins margins = FindMargins(record);
+        const QJsonObject json = ParseJson(RunCli(Kbf50Case + QStringList{"--json"}).Out).value("margins").toObject();
+        QCOMPARE(json.value("mass_kg").toObject().value("min").isNull(), true);
+        QCOMPARE(json.value("mass_kg").toObject().value("max").toDouble(), *margins.Mass->Max);
+        QCOMPARE(json.value("accel_m_s2").toObject().value("min").toDouble(), *margins.Acceleration->Min);
+        QCOMPARE(json.value("accel_m_s2").toObject().value("max").toDouble(), *margins.Acceleration->Max);
+        QCOMPARE(json.value("speed_mm_s").toObject().value("max").toDouble(), *margins.Speed->Max);
+        QCOMPARE(json.value("passing").toBool(false), true);
+
+        const TCliRun text = RunCli(Kbf50Case);
+        QVERIFY2(text.Out.contains(QStringLiteral("Margins    mass ≤ 39.5 kg, acceleration 0.834–4.99 m/s², speed ≤ "
+                                                  "500 mm/s\n")),
+                 qPrintable(text.Out));
+
+        // At 0.5 m/s² the ramp to 500 mm/s outgrows the 300 mm stroke: no mass helps,
+        // more acceleration or less speed does, and the line says these are the values to pass.
+        const TCliRun failing = RunCli(With(Kbf50Case, "--accel", "0.5"));
+        QVERIFY2(failing.Out.contains(QStringLiteral("Margins    to pass: mass none passes, acceleration 0.834–4.99 "
+                                                     "m/s², speed ≤ 387 mm/s\n")),
+                 qPrintable(failing.Out));
+        const QJsonObject failingJson = ParseJson(RunCli(With(Kbf50Case, "--accel", "0.5") + QStringList{"--json"}).Out)
+                                            .value("margins")
+                                            .toObject();
+        QCOMPARE(failingJson.value("passing").toBool(true), false);
+        QVERIFY(failingJson.value("speed_mm_s").toObject().value("max").toDouble() < 500);
     }
 
     void nrw60TakesTheVerticalMounting()

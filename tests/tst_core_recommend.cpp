@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <limits>
+
 #include "CliRunFixture.h"
 
 namespace {
@@ -222,6 +224,44 @@ private slots:
                 }
             }
         }
+    }
+
+    // Largest mass margin first; each row's figure is what size reports for that configuration.
+    void sortByMassMargin()
+    {
+        const QJsonObject answer = ParseJson(RunCli(IssueArguments + QStringList{"--json", "--sort", "margin"}).Out);
+        const QJsonArray rows = answer.value("rows").toArray();
+        QVERIFY(rows.size() > 2);
+        double previous = std::numeric_limits<double>::infinity();
+        for (const QJsonValue &value : rows) {
+            const QJsonValue massMax = value.toObject().value("mass_max_kg");
+            const double figure = massMax.isNull() ? std::numeric_limits<double>::infinity() : massMax.toDouble();
+            QVERIFY(figure <= previous);
+            QVERIFY(figure >= 20); // every listed row carries the entered 20 kg
+            previous = figure;
+        }
+        const QJsonObject best = rows.first().toObject();
+        QStringList size{"size",
+                         "--series",
+                         best.value("series").toString(),
+                         "--variant",
+                         best.value("variant").toString(),
+                         best.value("belt_drive").toBool() ? "--exit" : "--motor",
+                         best.value("choices").toArray().first().toString(),
+                         "--lead",
+                         QString::number(best.value("lead_mm").toDouble()),
+                         "--ratio",
+                         QString::number(best.value("ratio").toDouble()),
+                         "--json"};
+        const QJsonObject sized = ParseJson(RunCli(size + IssueArguments.mid(1)).Out);
+        QCOMPARE(sized.value("margins").toObject().value("mass_kg").toObject().value("max").toDouble(),
+                 best.value("mass_max_kg").toDouble());
+
+        const QStringList header = RunCli(IssueArguments + QStringList{"--top", "1"})
+                                       .Out.split('\n')
+                                       .first()
+                                       .split(QStringLiteral("  "), Qt::SkipEmptyParts);
+        QCOMPARE(header.last().trimmed(), QStringLiteral("mass max kg"));
     }
 
     void tableTopAndSummary()

@@ -28,6 +28,7 @@ TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
     configuration.YiGeXingCheng = record.YiGeXingCheng;
     configuration.RecommendedMotorPower = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
     configuration.Judgements = record.AssessResults();
+    configuration.MassMargin = FindMargin(record, TMarginQuantity::Mass);
     return configuration;
 }
 
@@ -41,6 +42,10 @@ double SortValue(const TSizedConfiguration &configuration, TRecommender::TSortKe
         return configuration.YiGeXingChengShiJian;
     case TRecommender::TSortKey::Usage:
         return configuration.BenTiFuZaiJiSuanJieGuo;
+    case TRecommender::TSortKey::Margin:
+        if (!configuration.MassMargin)
+            return none;
+        return configuration.MassMargin->Max ? -*configuration.MassMargin->Max : -none;
     }
     return none;
 }

@@ -15,7 +15,7 @@
 class TRecommender
 {
 public:
-    enum class TSortKey { Power, Time, Usage };
+    enum class TSortKey { Power, Time, Usage, Margin };
 
     struct TSweep
     {
@@ -54,7 +54,8 @@ public:
     static TFailure MostFrequentFailure(const TSweep &sweep);
 
     // The order of the list: smallest recommended motor power, then shortest single-stroke
-    // time, then lowest body-load usage; `firstKey` goes before the other two.
+    // time, then lowest body-load usage; `firstKey` goes before the other two. The margin
+    // key puts the largest mass margin first, a mass without limit before any bound.
     static bool Before(const TSizedConfiguration &a, const TSizedConfiguration &b, TSortKey firstKey);
 
     // The exit of a path where the catalog offers one, else its motor direction.

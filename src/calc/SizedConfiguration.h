@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Margins.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
 
@@ -26,6 +27,9 @@ struct TSizedConfiguration
     double YiGeXingCheng = 0;          // mm
     int RecommendedMotorPower = -1;    // W, -1 when no motor of the series covers the torque
     QList<TJudgement> Judgements;      // the five, in report order
+    // How far the mass may move with everything else unchanged (the nearest passing
+    // interval when the configuration fails); absent when no mass passes or not sized.
+    std::optional<TMarginInterval> MassMargin;
 
     // Sized and every judgement passed.
     bool Passed() const

@@ -146,8 +146,9 @@ QString TCliApp::HelpText()
                "  --top N            recommend: list at most N rows\n"
                "  --all              recommend: every passing lead and ratio, and the failing configurations\n"
                "                     with the checks that failed\n"
-               "  --sort KEY         recommend: power, time or usage first (default: smallest recommended motor\n"
-               "                     power, then shortest single-stroke time, then lowest body-load usage)\n"
+               "  --sort KEY         recommend: power, time, usage or margin (largest mass margin) first\n"
+               "                     (default: smallest recommended motor power, then shortest single-stroke\n"
+               "                     time, then lowest body-load usage)\n"
                "\n"
                "Exit status: 0 the calculation ran (checks may fail), 1 the calculation refused the load case\n"
                "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong).\n")

@@ -23,7 +23,9 @@ TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
         return TRecommender::TSortKey::Time;
     if (key == QLatin1String("usage"))
         return TRecommender::TSortKey::Usage;
-    throw TUsageError(QStringLiteral("--sort \"%1\" is not a sort key; use power, time or usage").arg(key));
+    if (key == QLatin1String("margin"))
+        return TRecommender::TSortKey::Margin;
+    throw TUsageError(QStringLiteral("--sort \"%1\" is not a sort key; use power, time, usage or margin").arg(key));
 }
 
 // The designation of one path of a row, for the load case of the sweep.
@@ -54,6 +56,17 @@ QStringList FailedChecks(const TSizedConfiguration &configuration)
         if (!judgement.Passed)
             failed << TSizingText::JudgementName(judgement.Kind);
     return failed;
+}
+
+// The largest mass that passes, shown rounded down; beyond the searched limit the limit
+// itself with ">", and "-" when no mass passes.
+QString MassMaxCell(const TSizedConfiguration &configuration, double enteredMass)
+{
+    if (!configuration.MassMargin)
+        return QStringLiteral("-");
+    if (!configuration.MassMargin->Max)
+        return QLatin1Char('>') + FormatGeneral(MarginSearchLimit(enteredMass, true));
+    return FormatGeneral(ShownMarginBound(*configuration.MassMargin->Max, false));
 }
 
 QString Rounded(int decimals, double value)
@@ -91,7 +104,8 @@ QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, b
                       sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
                                                             : QStringLiteral("-"),
                       sized ? Rounded(0, c.ZuiDaZhuanSu) : QString(),
-                      sized ? Rounded(3, c.YiGeXingChengShiJian) : QString()};
+                      sized ? Rounded(3, c.YiGeXingChengShiJian) : QString(),
+                      sized ? MassMaxCell(c, loadCase.ZhiLiang) : QString()};
     if (all)
         cells << Outcome(c);
     return cells;
@@ -132,8 +146,12 @@ QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
             json.AddInteger(QStringLiteral("recommended_power_w"), c.RecommendedMotorPower);
         json.AddNumber(QStringLiteral("speed_rpm"), c.ZuiDaZhuanSu)
             .AddNumber(QStringLiteral("accel_time_s"), c.JiaSuShiJian)
-            .AddNumber(QStringLiteral("stroke_time_s"), c.YiGeXingChengShiJian)
-            .AddJson(QStringLiteral("failed"), TJsonObject::Array(failed))
+            .AddNumber(QStringLiteral("stroke_time_s"), c.YiGeXingChengShiJian);
+        if (c.MassMargin && c.MassMargin->Max)
+            json.AddNumber(QStringLiteral("mass_max_kg"), *c.MassMargin->Max);
+        else
+            json.AddNull(QStringLiteral("mass_max_kg"));
+        json.AddJson(QStringLiteral("failed"), TJsonObject::Array(failed))
             .AddJson(QStringLiteral("judgements"), TSizingText::JudgementsJson(c.Judgements));
     }
     return json.Text();
@@ -211,11 +229,12 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         QStringList header{QStringLiteral("designation"), QStringLiteral("drive type"),  QStringLiteral("series"),
                            QStringLiteral("variant"),     QStringLiteral("exits/motor"), QStringLiteral("lead mm"),
                            QStringLiteral("ratio"),       QStringLiteral("usage %"),     QStringLiteral("torque N·m"),
-                           QStringLiteral("power W"),     QStringLiteral("speed r/min"), QStringLiteral("stroke s")};
+                           QStringLiteral("power W"),     QStringLiteral("speed r/min"), QStringLiteral("stroke s"),
+                           QStringLiteral("mass max kg")};
         if (all)
             header << QStringLiteral("result");
         TTextTable table(header);
-        for (int column = 5; column <= 11; ++column)
+        for (int column = 5; column <= 12; ++column)
             table.SetRightAligned(column);
         for (const TRecommender::TRow &row : rows)
             table.AddRow(TableRow(loadCase, row, all));

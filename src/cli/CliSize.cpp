@@ -3,6 +3,7 @@
 #include "cli/CliApp.h"
 
 #include "calc/LoadCase.h"
+#include "calc/Margins.h"
 #include "calc/uCaculate.h"
 #include "catalog/ModelPath.h"
 #include "cli/CliArguments.h"
@@ -124,6 +125,7 @@ int TCliApp::RunSize(const TCliArguments &arguments)
                   DocFileBytes(record.AllDocExportContent));
     }
 
-    Print(json ? TSizingText::Json(record, judgements) : TSizingText::Plain(record, judgements));
+    const TMargins margins = FindMargins(record);
+    Print(json ? TSizingText::Json(record, judgements, margins) : TSizingText::Plain(record, judgements, margins));
     return 0;
 }

@@ -72,7 +72,49 @@ QString TSizingText::JudgementsJson(const QList<TJudgement> &judgements)
     return TJsonObject::Array(items);
 }
 
-QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements)
+QString TSizingText::MarginIntervalJson(const std::optional<TMarginInterval> &interval)
+{
+    if (!interval)
+        return QStringLiteral("null");
+    TJsonObject json;
+    for (const auto &[key, bound] :
+         {std::pair(QStringLiteral("min"), interval->Min), std::pair(QStringLiteral("max"), interval->Max)}) {
+        if (bound)
+            json.AddNumber(key, *bound);
+        else
+            json.AddNull(key);
+    }
+    return json.Text();
+}
+
+QString TSizingText::MarginsJson(const TMargins &margins)
+{
+    return TJsonObject()
+        .AddJson(QStringLiteral("mass_kg"), MarginIntervalJson(margins.Mass))
+        .AddJson(QStringLiteral("accel_m_s2"), MarginIntervalJson(margins.Acceleration))
+        .AddJson(QStringLiteral("speed_mm_s"), MarginIntervalJson(margins.Speed))
+        .AddBool(QStringLiteral("passing"), margins.Passing)
+        .Text();
+}
+
+QString TSizingText::MarginsLine(const TMargins &margins)
+{
+    auto part = [](const QString &name, const std::optional<TMarginInterval> &interval, const QString &unit) {
+        if (!interval)
+            return name + QStringLiteral(" none passes");
+        const QString text = MarginIntervalText(*interval, DecimalSeparator());
+        return text.isEmpty() ? name + QStringLiteral(" unlimited") : name + QLatin1Char(' ') + text + unit;
+    };
+    const QString parts =
+        QStringList{part(QStringLiteral("mass"), margins.Mass, QStringLiteral(" kg")),
+                    part(QStringLiteral("acceleration"), margins.Acceleration, QStringLiteral(" m/s²")),
+                    part(QStringLiteral("speed"), margins.Speed, QStringLiteral(" mm/s"))}
+            .join(QStringLiteral(", "));
+    // Outside its intervals the load case fails: they are what would make it pass.
+    return margins.Passing ? parts : QStringLiteral("to pass: ") + parts;
+}
+
+QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins)
 {
     bool anyFailed = false;
     for (const TJudgement &judgement : judgements)
@@ -85,6 +127,7 @@ QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judg
                .AddJson(QStringLiteral("motor"), MotorJson(record))
                .AddJson(QStringLiteral("judgements"), JudgementsJson(judgements))
                .AddBool(QStringLiteral("any_failed"), anyFailed)
+               .AddJson(QStringLiteral("margins"), MarginsJson(margins))
                .Text() +
            QLatin1Char('\n');
 }
@@ -96,7 +139,7 @@ QString TSizingText::Figure(double value)
     return FormatGeneral(rounded);
 }
 
-QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &judgements)
+QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins)
 {
     QString out;
     const TCatalogPath path{record.ACheckedNode, record.BCheckedNode, record.CCheckedNode, record.DCheckedNode,
@@ -129,6 +172,7 @@ QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &jud
                                                          "%3 s, acceleration and deceleration travel %4 mm")
                                               .arg(Figure(record.JiaSuShiJian), Figure(record.JiaSuShiJianJingGao),
                                                    Figure(record.YiGeXingChengShiJian), Figure(record.YiGeXingCheng)));
+    out += Line(QStringLiteral("Margins"), MarginsLine(margins));
     out += QLatin1Char('\n');
 
     int failed = 0;

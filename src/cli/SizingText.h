@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Margins.h"
 #include "calc/uCaculate.h"
 
 #include <QList>
@@ -10,14 +11,19 @@ class TSizingText
 {
 public:
     // {"ok": true, "error": "", "designation": ..., "body_load": {...}, "motor": {...},
-    //  "judgements": [...], "any_failed": ...}; numbers unrounded.
-    static QString Json(const TCaculate &record, const QList<TJudgement> &judgements);
-    static QString Plain(const TCaculate &record, const QList<TJudgement> &judgements);
+    //  "judgements": [...], "any_failed": ..., "margins": {...}}; numbers unrounded.
+    static QString Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins);
+    static QString Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins);
 
     static QString BodyLoadJson(const TCaculate &record);
     static QString MotorJson(const TCaculate &record);
     static QString JudgementsJson(const QList<TJudgement> &judgements);
     static QString JudgementName(TJudgement::TKind kind); // "body_load", "motor_torque", ...
+    // {"mass_kg": {"min": …, "max": …} or null, "accel_m_s2": …, "speed_mm_s": …, "passing": …}
+    static QString MarginsJson(const TMargins &margins);
+    static QString MarginIntervalJson(const std::optional<TMarginInterval> &interval);
+    // "mass ≤ 37.2 kg, acceleration 0.81–6.3 m/s², speed ≤ 1420 mm/s"
+    static QString MarginsLine(const TMargins &margins);
 
     // A figure for reading: six significant digits, the locale's decimal separator.
     static QString Figure(double value);
