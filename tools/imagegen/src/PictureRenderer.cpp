@@ -501,7 +501,44 @@ void paintQrCode(QPainter &p)
     finder(0, modules - 7);
 }
 
+// The program's icon, drawn on a 64-unit grid: the maker's mark (an orange tile with a
+// carriage on its rail and the travel arrow) filling the square with the theme's margin.
+// Lines are kept thick enough to stay visible at 16 pixels.
+void paintAppIcon(QPainter &p, int pixels)
+{
+    const QColor Accent(0xFF, 0x8C, 0x1A);
+    p.scale(pixels / 64.0, pixels / 64.0);
+    const QRectF tile(4, 4, 56, 56);
+    QLinearGradient fill(tile.topLeft(), tile.bottomLeft());
+    fill.setColorAt(0, Accent.lighter(112));
+    fill.setColorAt(1, Accent.darker(112));
+    p.setPen(QPen(Accent.darker(150), 1.5));
+    p.setBrush(fill);
+    p.drawRoundedRect(tile, 11, 11);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(11, 43, 42, 7), 2.5, 2.5);  // rail
+    p.drawRoundedRect(QRectF(20, 28, 24, 13), 3.5, 3.5); // carriage
+    p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(14, 17), QPointF(50, 17));
+    p.drawPolyline(QPolygonF{QPointF(21, 11), QPointF(14, 17), QPointF(21, 23)});
+    p.drawPolyline(QPolygonF{QPointF(43, 11), QPointF(50, 17), QPointF(43, 23)});
+}
+
 } // namespace
+
+QImage PictureRenderer::renderAppIcon(int pixels) const
+{
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHints(QPainter::Antialiasing);
+    paintAppIcon(p, pixels);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
 
 QImage PictureRenderer::render(const PictureEntry &entry) const
 {

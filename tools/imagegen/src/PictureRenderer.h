@@ -9,4 +9,6 @@ class PictureRenderer
 {
 public:
     QImage render(const PictureEntry &entry) const;
+    // The desktop program's icon at one of the icon theme's square sizes.
+    QImage renderAppIcon(int pixels) const;
 };

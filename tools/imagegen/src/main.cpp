@@ -1,10 +1,12 @@
 // imagegen: draws the stand-in pictures of the sizing tool into a folder.
 //
 //   imagegen [--check CATALOG.xml] [--only NAME]... [--sheet FILE.png] OUTDIR
+//   imagegen --app-icon NAME OUTDIR
 //
 // Every picture of the table is written as OUTDIR/<file name>.png; --only limits the run
 // to some names, --check first compares the table with the names a catalog uses, --sheet
-// also writes an overview of all pictures as the program shows them.
+// also writes an overview of all pictures as the program shows them. --app-icon writes only
+// the desktop program's icon, as OUTDIR/<N>x<N>/apps/NAME.png for each size of the icon theme.
 
 #include "CatalogCheck.h"
 #include "ContactSheet.h"
@@ -18,6 +20,8 @@
 #include <QImageWriter>
 #include <QSet>
 #include <QTextStream>
+
+#include <iterator>
 
 namespace {
 
@@ -45,6 +49,25 @@ bool writePng(const QImage &image, const QString &path, QTextStream &err)
     return true;
 }
 
+// The square sizes of the hicolor icon theme that desktops and software centres look up.
+constexpr int AppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
+int writeAppIcons(const QString &name, const QDir &dir, QTextStream &out, QTextStream &err)
+{
+    const PictureRenderer renderer;
+    for (const int pixels : AppIconSizes) {
+        const QString folder = QStringLiteral("%1x%1/apps").arg(pixels);
+        if (!dir.mkpath(folder)) {
+            err << "cannot create " << dir.filePath(folder) << Qt::endl;
+            return 1;
+        }
+        if (!writePng(renderer.renderAppIcon(pixels), dir.filePath(folder + QLatin1Char('/') + name + ".png"), err))
+            return 1;
+    }
+    out << "wrote " << std::size(AppIconSizes) << " icons to " << dir.path() << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -65,7 +88,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption sheetOption(QStringLiteral("sheet"),
                                          QStringLiteral("Also write an overview of all pictures to this PNG file."),
                                          QStringLiteral("file"));
+    const QCommandLineOption appIconOption(
+        QStringLiteral("app-icon"), QStringLiteral("Write only the program's icon, in every size of the icon theme."),
+        QStringLiteral("name"));
     parser.addOption(checkOption);
+    parser.addOption(appIconOption);
     parser.addOption(onlyOption);
     parser.addOption(sheetOption);
     parser.addPositionalArgument(QStringLiteral("outdir"), QStringLiteral("Folder that receives the PNG files."));
@@ -78,6 +105,9 @@ int main(int argc, char *argv[])
         err << "expected exactly one output folder" << Qt::endl;
         return 2;
     }
+
+    if (parser.isSet(appIconOption))
+        return writeAppIcons(parser.value(appIconOption), QDir(positional.first()), out, err);
 
     const QList<PictureEntry> table = pictureTable();
     if (!namesAreUnique(table, err))
