@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl-dev libfontconfig-dev
-          libbenchmark-dev fonts-noto-cjk fonts-dejavu xvfb xauth imagemagick xdotool python3)
+          libbenchmark-dev fonts-noto-cjk fonts-dejavu xvfb xauth imagemagick xdotool python3
+          desktop-file-utils appstream help2man bash-completion dpkg-dev man-db shared-mime-info)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

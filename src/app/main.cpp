@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
+    // Desktops match the window to its menu entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VAREK_APP_ID));
     PrepareDesktopSession();
     InstallFontSubstitutes();
 

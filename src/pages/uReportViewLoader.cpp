@@ -23,10 +23,15 @@ struct TLoadedFactory
     QString Error;
 };
 
+// Beside the program (the build folder), then the installed program's private folder, found
+// from the program's own folder so that any prefix works; the build folder last, for the tests.
 QStringList CandidatePaths()
 {
     const QString fileName = QStringLiteral(VAREK_REPORTVIEW_FILE_NAME);
-    QStringList paths{QDir(QCoreApplication::applicationDirPath()).filePath(fileName)};
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    QStringList paths{programDir.filePath(fileName),
+                      QDir::cleanPath(programDir.filePath(QStringLiteral(VAREK_REPORTVIEW_FROM_BINDIR) +
+                                                          QLatin1Char('/') + fileName))};
     const QString built = QDir(QStringLiteral(VAREK_REPORTVIEW_BUILD_DIR)).filePath(fileName);
     if (!paths.contains(built))
         paths.append(built);

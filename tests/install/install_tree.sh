@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Installs the build into a staging folder, as a package build does, and checks what a desktop
+# and a shell find there: the validators pass, the manual pages render, the icons have their
+# sizes, and the installed programs run from the staging folder alone.
+set -euo pipefail
+: "${VAREK_BUILD_DIR:?}" "${VAREK_SOURCE_DIR:?}" "${VAREK_REPORTVIEW_FROM_BINDIR:?}"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage=$work/stage
+export LC_ALL=C.UTF-8
+
+failures=0
+fail()
+{
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+DESTDIR=$stage cmake --install "$VAREK_BUILD_DIR" --prefix /usr >"$work/install.log"
+usr=$stage/usr
+id=example.varek.Sizer
+for file in bin/varek-sizer bin/varek-sizer-cli "bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so" \
+    "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/mime/packages/varek-sizer.xml \
+    share/man/man1/varek-sizer.1.gz share/man/man1/varek-sizer-cli.1.gz \
+    share/bash-completion/completions/varek-sizer-cli; do
+    [[ -f $usr/$file ]] || fail "not installed: /usr/$file"
+done
+
+# The validators of the desktop and the software centres.
+desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -qx 'MimeType=application/x-varek-sizing;' "$usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not open sizing files"
+
+# The MIME database knows sizing files by their name and by their content.
+mkdir -p "$work/mime/packages"
+cp "$usr/share/mime/packages/varek-sizer.xml" "$work/mime/packages/"
+update-mime-database "$work/mime" 2>/dev/null
+grep -q ':application/x-varek-sizing:\*\.vsz' "$work/mime/globs2" || fail "no glob *.vsz in the MIME database"
+grep -q 'varek-sizing' "$work/mime/magic" || fail "no content rule for sizing files in the MIME database"
+
+# One icon per size of the hicolor theme, each as large as its folder says.
+icons=0
+for png in "$usr"/share/icons/hicolor/*/apps/$id.png; do
+    folder=$(basename "$(dirname "$(dirname "$png")")")
+    size=$(python3 -c 'import struct,sys; d=open(sys.argv[1],"rb").read(24); print("%dx%d" % struct.unpack(">II", d[16:24]))' "$png")
+    [[ $size == "$folder" ]] || fail "$png is $size"
+    icons=$((icons + 1))
+done
+((icons >= 8)) || fail "only $icons icon sizes installed"
+
+# Both manual pages render without a complaint from groff.
+for page in varek-sizer varek-sizer-cli; do
+    MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err" ||
+        fail "man -l $page"
+    [[ ! -s $work/$page.err ]] || fail "man -l $page warns: $(cat "$work/$page.err")"
+    grep -q '^SYNOPSIS' "$work/$page.txt" && grep -q '^SEE ALSO' "$work/$page.txt" ||
+        fail "$page(1) lacks its SYNOPSIS or SEE ALSO"
+done
+grep -q -- '--stroke MM' "$work/varek-sizer-cli.txt" || fail "varek-sizer-cli(1) does not carry the options"
+
+# The installed programs need nothing from the build: no library path into it, every library
+# of the programs and of the report view's plugin found on the system.
+for elf in "$usr/bin/varek-sizer" "$usr/bin/varek-sizer-cli" \
+    "$usr/bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so"; do
+    dynamic=$(readelf -d "$elf")
+    [[ $dynamic != *PATH* ]] || fail "$elf carries a library path: $(grep PATH <<<"$dynamic")"
+    libraries=$(ldd "$elf")
+    [[ $libraries != *"not found"* ]] || fail "$elf misses libraries: $(grep 'not found' <<<"$libraries")"
+done
+
+# The installed command line sizes the README's example, run from an empty folder, and prints
+# what the README shows.
+readme=$VAREK_SOURCE_DIR/README.md
+command=$(awk '/^\$ build\/varek-sizer-cli size /{on=1} on{print; if ($0 !~ /\\$/) exit}' "$readme" |
+    sed 's/^\$ build\/varek-sizer-cli //')
+[[ -n $command ]] || fail "the README has no size example"
+awk '/^\$ build\/varek-sizer-cli size /{on=1} on && /^```/{exit} on{print}' "$readme" |
+    awk 'NR==1 || prev ~ /\\$/ {prev=$0; next} {print; prev=$0}' >"$work/expected.txt"
+mkdir "$work/empty"
+(cd "$work/empty" && eval "\"$usr/bin/varek-sizer-cli\" $command") >"$work/actual.txt" ||
+    fail "the installed varek-sizer-cli failed on the README's example"
+diff -u "$work/expected.txt" "$work/actual.txt" || fail "the installed varek-sizer-cli prints other than the README"
+
+# The installed desktop program starts and keeps running until it is told to stop.
+set +e
+(cd "$work/empty" && QT_QPA_PLATFORM=offscreen timeout 5 "$usr/bin/varek-sizer" >"$work/gui.log" 2>&1)
+status=$?
+set -e
+((status == 124)) || fail "the installed varek-sizer ended by itself (status $status): $(cat "$work/gui.log")"
+
+((failures == 0)) || exit 1
+echo "installation: $(find "$stage" -type f | wc -l) files, validators and programs pass"
