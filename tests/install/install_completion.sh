@@ -39,7 +39,7 @@ varek-sizer-cli size --mass |
 varek-sizer-cli size --json --js|
 varek-sizer-cli models --|--json
 varek-sizer-cli recommend --so|--sort
-varek-sizer-cli recommend --sort |power time usage
+varek-sizer-cli recommend --sort |power time usage margin
 EOF
 
 touch report.doc other.txt
@@ -66,6 +66,18 @@ for option in $options; do
     else
         ! _varek_sizer_cli_value_kind "$option" >/dev/null || fail "$option is a switch; the completion waits for a value"
     fi
+done
+
+# The words offered for a value are those the program names when it refuses another one.
+loadcase=(--position horizontal --dx 0 --dy 0 --dz 0 --mass 1 --accel 1 --stroke 100 --speed 100)
+for option in --position --lang --sort; do
+    args=("${loadcase[@]}")
+    if [[ $option == --position ]]; then args[1]=zz; else args+=("$option" zz); fi
+    said=$(varek-sizer-cli recommend "${args[@]}" 2>&1 >/dev/null || true)
+    named=$(sed -n 's/.*; use //p' <<<"$said" | sed 's/,* or /, /' | tr -d ',' | tr ' ' '\n' | sort | tr '\n' ' ')
+    kind=$(_varek_sizer_cli_value_kind "$option")
+    offered=$(tr ' ' '\n' <<<"${kind#words }" | sort | tr '\n' ' ')
+    [[ -n $named && $named == "$offered" ]] || fail "$option: the program takes \"$named\", the completion offers \"$offered\""
 done
 
 # Each command is offered exactly the options the program accepts for it.
