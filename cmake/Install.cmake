@@ -61,8 +61,7 @@ set(VAREK_MAN_PAGES)
 if(VAREK_HELP2MAN)
   add_custom_command(OUTPUT ${VAREK_MAN_DIR}/varek-sizer-cli.1
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VAREK_MAN_DIR}
-    COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8
-      ${VAREK_HELP2MAN} --no-info --section=1 --version-string=V${PROJECT_VERSION}
+    COMMAND ${VAREK_HELP2MAN} --no-info --section=1 --version-string=V${PROJECT_VERSION} --locale=C.UTF-8
         "--name=size linear drives from the command line"
         --include=${VAREK_PACKAGING_DIR}/varek-sizer-cli.h2m
         --output=${VAREK_MAN_DIR}/varek-sizer-cli.1 $<TARGET_FILE:varek-sizer-cli>

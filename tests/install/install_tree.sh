@@ -58,6 +58,7 @@ for page in varek-sizer varek-sizer-cli; do
         fail "$page(1) lacks its SYNOPSIS or SEE ALSO"
 done
 grep -q -- '--stroke MM' "$work/varek-sizer-cli.txt" || fail "varek-sizer-cli(1) does not carry the options"
+grep -q '单轨丝杆型' "$work/varek-sizer-cli.txt" || fail "varek-sizer-cli(1) loses the catalog's Chinese captions"
 
 # The installed programs need nothing from the build: no library path into it, every library
 # of the programs and of the report view's plugin found on the system.
