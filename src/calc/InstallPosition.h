@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <cstdint>
 
 // Mounting of the module.
@@ -18,3 +21,10 @@ constexpr bool Contains(TPositionSet set, TInstallPosition position)
 {
     return (set & PositionBit(position)) != 0;
 }
+
+// The names of the mountings in scripts and files: "horizontal", "side", "vertical",
+// "upside". The same four words on the command line and in sizing files.
+QString InstallPositionKey(TInstallPosition position);
+// The mounting of a name; false for any other text (letter case counts).
+bool InstallPositionFromKey(const QString &key, TInstallPosition &position);
+QStringList InstallPositionKeys();

@@ -29,16 +29,17 @@ QString StartLanguageCode()
 
 } // namespace
 
-TCliApp::TCliApp(std::ostream &out, std::ostream &err)
+TCliApp::TCliApp(std::ostream &out, std::ostream &err, std::istream &in)
     : FOut(out)
     , FErr(err)
+    , FIn(in)
 {
 }
 
 int TCliApp::Run(const QStringList &arguments)
 {
     try {
-        const TCliArguments parsed(arguments);
+        TCliArguments parsed(arguments);
         return Dispatch(parsed);
     } catch (const TUsageError &error) {
         PrintError(ProgramName + QStringLiteral(": ") + error.Message());
@@ -46,7 +47,7 @@ int TCliApp::Run(const QStringList &arguments)
     }
 }
 
-int TCliApp::Dispatch(const TCliArguments &arguments)
+int TCliApp::Dispatch(TCliArguments &arguments)
 {
     if (arguments.HelpRequested()) {
         Print(HelpText());
@@ -64,10 +65,12 @@ int TCliApp::Dispatch(const TCliArguments &arguments)
         return RunSize(arguments);
     if (command == QLatin1String("recommend"))
         return RunRecommend(arguments);
+    if (command == QLatin1String("batch"))
+        return RunBatch(arguments);
     if (command.isEmpty())
-        throw TUsageError(QStringLiteral("no command given; use models, size or recommend (see --help)"));
+        throw TUsageError(QStringLiteral("no command given; use models, size, recommend or batch (see --help)"));
     throw TUsageError(
-        QStringLiteral("unknown command \"%1\"; use models, size or recommend (see --help)").arg(command));
+        QStringLiteral("unknown command \"%1\"; use models, size, recommend or batch (see --help)").arg(command));
 }
 
 void TCliApp::ChooseLanguage(const TCliArguments &arguments)
@@ -106,7 +109,9 @@ QString TCliApp::HelpText()
                "\n"
                "Usage: varek-sizer-cli models    [--json]\n"
                "  or:  varek-sizer-cli size      MODEL LOADCASE [--lang CODE] [--json] [--html FILE] [--doc FILE]\n"
+               "                                 [--from FILE] [--save FILE]\n"
                "  or:  varek-sizer-cli recommend LOADCASE [--lang CODE] [--json] [--top N] [--all] [--sort KEY]\n"
+               "  or:  varek-sizer-cli batch     [FILE|-] [--csv] [--lang CODE]\n"
                "  or:  varek-sizer-cli --help | --version\n"
                "\n"
                "Commands:\n"
@@ -114,6 +119,9 @@ QString TCliApp::HelpText()
                "  size       size one model for a load case: body load, motor, motion times and the five checks\n"
                "  recommend  size a load case on every model, lead and (belt drives) reduction ratio;\n"
                "             list what carries it, best first\n"
+               "  batch      size every line of FILE (or standard input) in one run: JSON lines, each a sizing\n"
+               "             file's object, or CSV whose header names size options (series,variant,...,speed);\n"
+               "             one size --json answer per line with its line number, or CSV with --csv\n"
                "\n"
                "MODEL (captions exactly as the catalog stores them; see 'models'):\n"
                "  --series CAPTION   series, e.g. KBF50 or \"NRE60/NRF60\"; the drive type follows from it\n"
@@ -142,6 +150,10 @@ QString TCliApp::HelpText()
                "                     (the Chinese source texts); default: what the desktop program starts with\n"
                "  --html FILE        size: also write the HTML design report\n"
                "  --doc FILE         size: also write the Word design report (.doc)\n"
+               "  --from FILE        size: take model and load case from a sizing file (.vsz); options given\n"
+               "                     on the command line override the file's\n"
+               "  --save FILE        size: also write the sizing as a sizing file (.vsz)\n"
+               "  --csv              batch: answer in CSV, one row per line, instead of JSON lines\n"
                "  --top N            recommend: list at most N rows\n"
                "  --all              recommend: every passing lead and ratio, and the failing configurations\n"
                "                     with the checks that failed\n"
@@ -150,6 +162,7 @@ QString TCliApp::HelpText()
                "                     time, then lowest body-load usage)\n"
                "\n"
                "Exit status: 0 the calculation ran (checks may fail), 1 the calculation refused the load case\n"
-               "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong).\n")
+               "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong).\n"
+               "batch: 0 every line sized, 1 some line refused by the calculation, 2 some line malformed.\n")
         .arg(ProductTitle);
 }

@@ -3,30 +3,41 @@
 #include <QString>
 #include <QStringList>
 
+#include <iostream>
+#include <istream>
 #include <ostream>
 
 class TCatalog;
 class TCaculate;
 class TCliArguments;
 struct TCatalogPath;
+struct TSizing;
 
 // The command-line front end: takes the argument list and two streams. Commands:
 // models (the catalog), size (one model and load case), recommend (every model for a
-// load case).
+// load case), batch (many sizings in one run).
 class TCliApp
 {
 public:
-    TCliApp(std::ostream &out, std::ostream &err);
+    // batch reads standard input from `in`.
+    TCliApp(std::ostream &out, std::ostream &err, std::istream &in = std::cin);
     // Exit status: 0 ran, 1 the calculation refused the load case, 2 bad usage.
     int Run(const QStringList &arguments);
 
     static QString HelpText();
 
 private:
-    int Dispatch(const TCliArguments &arguments);
+    int Dispatch(TCliArguments &arguments);
     int RunModels(const TCliArguments &arguments);
-    int RunSize(const TCliArguments &arguments);
+    int RunSize(TCliArguments &arguments);
     int RunRecommend(const TCliArguments &arguments);
+    int RunBatch(TCliArguments &arguments);
+
+    // The sizing file named by --from; throws TUsageError with the file's problem.
+    static TSizing ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog);
+    // Resolves the model and reads the load case, lead and ratio of the options into the
+    // record; throws TUsageError naming what was wrong.
+    static void PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record);
 
     // Registers the language tables once and chooses --lang or the desktop's start language.
     static void ChooseLanguage(const TCliArguments &arguments);
@@ -36,4 +47,5 @@ private:
 
     std::ostream &FOut;
     std::ostream &FErr;
+    std::istream &FIn;
 };

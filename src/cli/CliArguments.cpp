@@ -19,19 +19,8 @@ constexpr TOptionSpec OptionSpecs[] = {
     {"exit", "caption"}, {"motor", "caption"}, {"position", "mounting"}, {"dx", "mm"},        {"dy", "mm"},
     {"dz", "mm"},        {"mass", "kg"},       {"accel", "m/s²"},        {"lead", "mm"},      {"stroke", "mm"},
     {"speed", "mm/s"},   {"ratio", "ratio"},   {"sensors", "count"},     {"html", "file"},    {"doc", "file"},
-    {"top", "count"},    {"all", nullptr},     {"sort", "key"},
-};
-
-struct TPositionName
-{
-    const char *name;
-    TInstallPosition position;
-};
-constexpr TPositionName PositionNames[] = {
-    {"horizontal", TInstallPosition::Horizontal},
-    {"side", TInstallPosition::SideHanging},
-    {"vertical", TInstallPosition::Vertical},
-    {"upside", TInstallPosition::UpsideDown},
+    {"top", "count"},    {"all", nullptr},     {"sort", "key"},          {"from", "file"},    {"save", "file"},
+    {"pdf", "file"},     {"csv", nullptr},
 };
 
 QString Dashed(const QString &name)
@@ -103,12 +92,18 @@ QString TCliArguments::Command() const
     return operands.isEmpty() ? QString() : operands.first();
 }
 
-void TCliArguments::RequireOnly(const QStringList &allowedOptions) const
+QString TCliArguments::Operand() const
 {
     const QStringList operands = FParser.positionalArguments();
-    if (operands.size() > 1)
+    return operands.size() > 1 ? operands.at(1) : QString();
+}
+
+void TCliArguments::RequireOnly(const QStringList &allowedOptions, int operandCount) const
+{
+    const QStringList operands = FParser.positionalArguments();
+    if (operands.size() > 1 + operandCount)
         throw TUsageError(QStringLiteral("unexpected argument \"%1\" after %2 (options start with --)")
-                              .arg(operands.at(1), operands.first()));
+                              .arg(operands.at(1 + operandCount), operands.first()));
     for (const TOptionSpec &option : OptionSpecs) {
         const QString name = QString::fromUtf8(option.name);
         if (FParser.isSet(name) && !allowedOptions.contains(name))
@@ -117,21 +112,26 @@ void TCliArguments::RequireOnly(const QStringList &allowedOptions) const
     }
 }
 
-bool TCliArguments::IsSet(const QString &name) const
+bool TCliArguments::IsGiven(const QString &name) const
 {
     return FParser.isSet(name);
 }
 
+bool TCliArguments::IsSet(const QString &name) const
+{
+    return FParser.isSet(name) || FDefaults.contains(name);
+}
+
 QString TCliArguments::Text(const QString &name) const
 {
-    return FParser.value(name);
+    return FParser.isSet(name) ? FParser.value(name) : FDefaults.value(name);
 }
 
 std::optional<double> TCliArguments::Number(const QString &name) const
 {
-    if (!FParser.isSet(name))
+    if (!IsSet(name))
         return std::nullopt;
-    const QString text = FParser.value(name);
+    const QString text = Text(name);
     double value = 0;
     if (!ReadNumber(text, &value))
         throw TUsageError(QStringLiteral("%1 \"%2\" is not a number (write decimals with a full stop, e.g. 2.5)")
@@ -149,9 +149,9 @@ double TCliArguments::RequiredNumber(const QString &name, const QString &unit) c
 
 std::optional<int> TCliArguments::Integer(const QString &name, int lowest, int highest) const
 {
-    if (!FParser.isSet(name))
+    if (!IsSet(name))
         return std::nullopt;
-    const QString text = FParser.value(name);
+    const QString text = Text(name);
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < lowest || value > highest)
@@ -175,14 +175,14 @@ TModelPath::TChoice TCliArguments::ModelChoice() const
 
 std::optional<TInstallPosition> TCliArguments::Position() const
 {
-    if (!FParser.isSet(QStringLiteral("position")))
+    if (!IsSet(QStringLiteral("position")))
         return std::nullopt;
-    const QString text = FParser.value(QStringLiteral("position"));
-    for (const TPositionName &entry : PositionNames)
-        if (text == QLatin1String(entry.name))
-            return entry.position;
-    throw TUsageError(
-        QStringLiteral("--position \"%1\" is not a mounting; use horizontal, side, vertical or upside").arg(text));
+    const QString text = Text(QStringLiteral("position"));
+    TInstallPosition position = TInstallPosition::Horizontal;
+    if (!InstallPositionFromKey(text, position))
+        throw TUsageError(
+            QStringLiteral("--position \"%1\" is not a mounting; use horizontal, side, vertical or upside").arg(text));
+    return position;
 }
 
 TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPosition) const
@@ -206,10 +206,7 @@ TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPositio
 
 QString TCliArguments::PositionName(TInstallPosition position)
 {
-    for (const TPositionName &entry : PositionNames)
-        if (entry.position == position)
-            return QString::fromLatin1(entry.name);
-    return {};
+    return InstallPositionKey(position);
 }
 
 QStringList TCliArguments::LoadCaseOptions()

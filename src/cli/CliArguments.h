@@ -4,6 +4,7 @@
 #include "catalog/ModelPath.h"
 
 #include <QCommandLineParser>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,8 +22,17 @@ public:
     bool VersionRequested() const;
     QString Command() const; // empty when none was given
 
-    // Throws when an option given is not one the command reads, or operands follow it.
-    void RequireOnly(const QStringList &allowedOptions) const;
+    // The operand after the command (batch FILE); empty when none was given.
+    QString Operand() const;
+    // Throws when an option given is not one the command reads, or more than operandCount
+    // operands follow it.
+    void RequireOnly(const QStringList &allowedOptions, int operandCount = 0) const;
+
+    // Values for options the command line does not give, e.g. from a sizing file or one
+    // row of a batch; the readers below see them as if given.
+    void SetDefaults(const QHash<QString, QString> &defaults) { FDefaults = defaults; }
+    // Given on the command line itself (not only as a default).
+    bool IsGiven(const QString &name) const;
 
     bool IsSet(const QString &name) const;
     QString Text(const QString &name) const;                 // empty when not given
@@ -42,4 +52,5 @@ public:
 
 private:
     QCommandLineParser FParser;
+    QHash<QString, QString> FDefaults;
 };

@@ -5,8 +5,8 @@
 #include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "cli/CliArguments.h"
-#include "cli/JsonObject.h"
 #include "cli/TextTable.h"
+#include "common/JsonObject.h"
 #include "common/NumberText.h"
 
 namespace {

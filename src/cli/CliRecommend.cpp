@@ -4,10 +4,10 @@
 
 #include "calc/Recommend.h"
 #include "cli/CliArguments.h"
-#include "cli/JsonObject.h"
 #include "cli/SizingText.h"
 #include "cli/TextTable.h"
 #include "cli/UsageError.h"
+#include "common/JsonObject.h"
 #include "common/NumberText.h"
 
 namespace {

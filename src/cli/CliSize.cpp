@@ -4,12 +4,13 @@
 
 #include "calc/LoadCase.h"
 #include "calc/Margins.h"
+#include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
 #include "catalog/ModelPath.h"
 #include "cli/CliArguments.h"
-#include "cli/JsonObject.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
+#include "common/JsonObject.h"
 #include "common/NumberText.h"
 #include "report/ReportFiles.h"
 
@@ -70,22 +71,58 @@ void WriteFile(const QString &option, const QString &fileName, const QByteArray 
         throw TUsageError(QStringLiteral("--%1 \"%2\" cannot be written: %3").arg(option, fileName, error));
 }
 
+// The model and load case of a sizing file as option values. An option for a model level
+// given on the command line replaces the file's caption of that level and of the levels
+// below it; the drive type follows from a series given there.
+QHash<QString, QString> SizingDefaults(const TSizing &sizing, const TCliArguments &arguments)
+{
+    const QStringList levels = {QStringLiteral("type"), QStringLiteral("series"), QStringLiteral("variant"),
+                                QStringLiteral("exit"), QStringLiteral("motor")};
+    int firstGiven = levels.size();
+    for (int level = levels.size() - 1; level >= 0; --level)
+        if (arguments.IsGiven(levels.at(level)))
+            firstGiven = level;
+    if (firstGiven == 1)
+        firstGiven = 0;
+
+    QHash<QString, QString> defaults;
+    const QStringList captions = sizing.Path.Captions();
+    for (int level = 0; level < firstGiven; ++level)
+        defaults.insert(levels.at(level), captions.at(level));
+    const TLoadCase &loadCase = sizing.LoadCase;
+    defaults.insert(QStringLiteral("position"), InstallPositionKey(loadCase.InstallPosition));
+    defaults.insert(QStringLiteral("dx"), FormatRoundTrip(loadCase.PianXinX));
+    defaults.insert(QStringLiteral("dy"), FormatRoundTrip(loadCase.PianXinY));
+    defaults.insert(QStringLiteral("dz"), FormatRoundTrip(loadCase.PianXinZ));
+    defaults.insert(QStringLiteral("mass"), FormatRoundTrip(loadCase.ZhiLiang));
+    defaults.insert(QStringLiteral("accel"), FormatRoundTrip(loadCase.JiaSuDu));
+    defaults.insert(QStringLiteral("stroke"), FormatRoundTrip(loadCase.YouXiaoXingCheng));
+    defaults.insert(QStringLiteral("speed"), FormatRoundTrip(loadCase.ZuiDaSuDu * 1000));
+    defaults.insert(QStringLiteral("sensors"), QString::number(loadCase.XianWeiChuanGanQi));
+    defaults.insert(QStringLiteral("lead"), FormatRoundTrip(sizing.DaoCheng));
+    defaults.insert(QStringLiteral("ratio"), FormatRoundTrip(sizing.JianSuBi));
+    return defaults;
+}
+
 } // namespace
 
-int TCliApp::RunSize(const TCliArguments &arguments)
+TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog)
 {
-    arguments.RequireOnly(TCliArguments::ModelOptions() + TCliArguments::LoadCaseOptions() +
-                          QStringList{QStringLiteral("lead"), QStringLiteral("ratio"), QStringLiteral("lang"),
-                                      QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("doc")});
-    ChooseLanguage(arguments);
+    const QString fileName = arguments.Text(QStringLiteral("from"));
+    TSizing sizing;
+    QString error;
+    if (!TSizingFile::Load(fileName, catalog, sizing, error))
+        throw TUsageError(QStringLiteral("--from \"%1\": %2").arg(fileName, error));
+    return sizing;
+}
 
-    const TCatalog catalog;
+void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record)
+{
     TCatalogPath path;
     QString error;
     if (!TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error))
         throw TUsageError(error);
 
-    TCaculate record;
     ChooseModel(record, path);
     const QList<TInstallPosition> positions = OfferedInstallPositions(path);
     const TLoadCase loadCase =
@@ -94,6 +131,40 @@ int TCliApp::RunSize(const TCliArguments &arguments)
     loadCase.CopyTo(record);
     record.DaoCheng = ReadLead(arguments, record);
     record.JianSuBi = ReadRatio(arguments);
+}
+
+int TCliApp::RunSize(TCliArguments &arguments)
+{
+    arguments.RequireOnly(TCliArguments::ModelOptions() + TCliArguments::LoadCaseOptions() +
+                          QStringList{QStringLiteral("lead"), QStringLiteral("ratio"), QStringLiteral("lang"),
+                                      QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("doc"),
+                                      QStringLiteral("from"), QStringLiteral("save")});
+    ChooseLanguage(arguments);
+
+    const TCatalog catalog;
+    QString note;
+    if (arguments.IsSet(QStringLiteral("from"))) {
+        const TSizing sizing = ReadSizingOption(arguments, catalog);
+        note = sizing.Note;
+        QHash<QString, QString> defaults = SizingDefaults(sizing, arguments);
+        // A model changed on the command line may not offer the file's lead; then the
+        // lead is chosen as if the file had none.
+        TCatalogPath path;
+        QString error;
+        arguments.SetDefaults(defaults);
+        if (!arguments.IsGiven(QStringLiteral("lead")) &&
+            TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error)) {
+            TCaculate model;
+            ChooseModel(model, path);
+            if (!OfferedLeads(model).contains(sizing.DaoCheng)) {
+                defaults.remove(QStringLiteral("lead"));
+                arguments.SetDefaults(defaults);
+            }
+        }
+    }
+
+    TCaculate record;
+    PrepareSizing(arguments, catalog, record);
 
     const bool json = arguments.IsSet(QStringLiteral("json"));
     QString message;
@@ -123,6 +194,11 @@ int TCliApp::RunSize(const TCliArguments &arguments)
         }
         WriteFile(QStringLiteral("doc"), arguments.Text(QStringLiteral("doc")),
                   DocFileBytes(record.AllDocExportContent));
+    }
+    if (arguments.IsSet(QStringLiteral("save"))) {
+        TSizing sizing = TSizing::FromRecord(record);
+        sizing.Note = note;
+        WriteFile(QStringLiteral("save"), arguments.Text(QStringLiteral("save")), TSizingFile::Bytes(sizing));
     }
 
     const TMargins margins = FindMargins(record);

@@ -1,7 +1,7 @@
 #include "cli/SizingText.h"
 
 #include "cli/CliArguments.h"
-#include "cli/JsonObject.h"
+#include "common/JsonObject.h"
 #include "common/NumberText.h"
 
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "cli/JsonObject.h"
+#include "common/JsonObject.h"
 
 #include "common/NumberText.h"
 

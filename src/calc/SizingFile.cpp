@@ -1,0 +1,453 @@
+#include "calc/SizingFile.h"
+
+#include "calc/uCaculate.h"
+#include "common/JsonObject.h"
+#include "common/NumberText.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QStringList>
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+const QString TSizingFile::Format = QStringLiteral("varek-sizing");
+const QString TSizingFile::Extension = QStringLiteral("vsz");
+
+namespace {
+
+// Texts beyond the language tables, in Simplified Chinese like every source text; their
+// translations are switched with the tables.
+QString Tr(const char *sourceText)
+{
+    return QCoreApplication::translate("TSizingFile", sourceText);
+}
+
+QString Quoted(const QString &text)
+{
+    return QStringLiteral("\"%1\"").arg(text);
+}
+
+// A value read back for a message: short enough for one line.
+QString Shown(const QJsonValue &value)
+{
+    QString text;
+    if (value.isString())
+        text = Quoted(value.toString());
+    else if (value.isDouble())
+        text = FormatRoundTrip(value.toDouble());
+    else if (value.isBool())
+        text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    else if (value.isNull())
+        text = QStringLiteral("null");
+    else if (value.isArray())
+        text = QStringLiteral("[…]");
+    else
+        text = QStringLiteral("{…}");
+    return text.size() > 40 ? text.left(39) + QChar(0x2026) : text;
+}
+
+const QStringList TopKeys = {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("note"),
+                             QStringLiteral("model"), QStringLiteral("load_case")};
+const QStringList ModelKeys = {QStringLiteral("drive_type"), QStringLiteral("series"), QStringLiteral("variant"),
+                               QStringLiteral("exit"), QStringLiteral("motor")};
+const QStringList LoadCaseKeys = {QStringLiteral("position"), QStringLiteral("dx"),     QStringLiteral("dy"),
+                                  QStringLiteral("dz"),       QStringLiteral("mass"),   QStringLiteral("accel"),
+                                  QStringLiteral("lead"),     QStringLiteral("stroke"), QStringLiteral("speed"),
+                                  QStringLiteral("ratio"),    QStringLiteral("sensors")};
+
+// The catalog level of each model field, for messages.
+QString LevelName(int level)
+{
+    switch (level) {
+    case 0:
+        return Tr("传动方式");
+    case 1:
+        return Tr("型号系列");
+    case 2:
+        return Tr("型号特征");
+    case 3:
+        return Tr("出轴方向");
+    default:
+        return Tr("马达方向");
+    }
+}
+
+QString NumberList(const QList<double> &values)
+{
+    QStringList texts;
+    for (double value : values)
+        texts << FormatGeneral(value, QLatin1Char('.'));
+    return texts.join(QStringLiteral(", "));
+}
+
+// Reads one sizing object field by field; the first problem ends the reading with its
+// message, and nothing is handed out before every field has passed.
+class TReader
+{
+public:
+    TReader(const TCatalog &catalog, QString &errorMessage)
+        : FCatalog(catalog)
+        , FError(errorMessage)
+    {
+    }
+
+    bool Read(const QJsonObject &object, TSizing &sizing)
+    {
+        TSizing read;
+        return Header(object) && Note(object, read) && Model(object, read) && LoadCase(object, read) &&
+               (sizing = std::move(read), true);
+    }
+
+private:
+    bool Fail(const QString &message)
+    {
+        FError = message;
+        return false;
+    }
+
+    bool OnlyKnownFields(const QJsonObject &object, const QString &prefix, const QStringList &known)
+    {
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (!known.contains(it.key()))
+                return Fail(Tr("选型文件含有不应有的字段“%1”。").arg(prefix + it.key()));
+        return true;
+    }
+
+    bool Field(const QJsonObject &object, const QString &prefix, const QString &key, QJsonValue &value)
+    {
+        value = object.value(key);
+        if (value.isUndefined())
+            return Fail(Tr("选型文件缺少字段“%1”。").arg(prefix + key));
+        return true;
+    }
+
+    bool Object(const QJsonObject &object, const QString &key, QJsonObject &out)
+    {
+        QJsonValue value;
+        if (!Field(object, QString(), key, value))
+            return false;
+        if (!value.isObject())
+            return Fail(Tr("选型文件的字段“%1”应为花括号 { } 中的对象，而不是 %2。").arg(key, Shown(value)));
+        out = value.toObject();
+        return true;
+    }
+
+    bool Text(const QJsonObject &object, const QString &prefix, const QString &key, QString &out)
+    {
+        QJsonValue value;
+        if (!Field(object, prefix, key, value))
+            return false;
+        if (!value.isString())
+            return Fail(Tr("选型文件的字段“%1”应为引号中的文本，而不是 %2。").arg(prefix + key, Shown(value)));
+        out = value.toString();
+        return true;
+    }
+
+    bool Number(const QJsonObject &object, const QString &key, double &out)
+    {
+        const QString prefix = QStringLiteral("load_case.");
+        QJsonValue value;
+        if (!Field(object, prefix, key, value))
+            return false;
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            return Fail(Tr("选型文件的字段“%1”应为数字，而不是 %2。").arg(prefix + key, Shown(value)));
+        out = value.toDouble();
+        return true;
+    }
+
+    bool Header(const QJsonObject &object)
+    {
+        const QJsonValue format = object.value(QStringLiteral("format"));
+        if (format.toString() != TSizingFile::Format)
+            return Fail(format.isUndefined()
+                            ? Tr("这不是选型文件：未注明“format”。")
+                            : Tr("这不是选型文件：其格式为 %1，而不是“%2”。").arg(Shown(format), TSizingFile::Format));
+        QJsonValue version;
+        if (!Field(object, QString(), QStringLiteral("version"), version))
+            return false;
+        const double number = version.toDouble(-1);
+        if (!version.isDouble() || number < 1 || number != std::floor(number))
+            return Fail(Tr("选型文件的版本应为从 1 起的整数，而不是 %1。").arg(Shown(version)));
+        if (number > TSizingFile::Version)
+            return Fail(Tr("该选型文件由更新版本的程序写入（文件版本 %1）；本程序读取版本 %2。")
+                            .arg(Shown(version))
+                            .arg(TSizingFile::Version));
+        return OnlyKnownFields(object, QString(), TopKeys);
+    }
+
+    bool Note(const QJsonObject &object, TSizing &sizing)
+    {
+        if (!object.contains(QStringLiteral("note")))
+            return true;
+        return Text(object, QString(), QStringLiteral("note"), sizing.Note);
+    }
+
+    bool Model(const QJsonObject &object, TSizing &sizing)
+    {
+        QJsonObject model;
+        if (!Object(object, QStringLiteral("model"), model) ||
+            !OnlyKnownFields(model, QStringLiteral("model."), ModelKeys))
+            return false;
+        TCatalogNode *levels[] = {&sizing.Path.A, &sizing.Path.B, &sizing.Path.C, &sizing.Path.D, &sizing.Path.E};
+        TCatalogNode parent = FCatalog.Root();
+        QStringList walked;
+        for (int level = 0; level < 5; ++level) {
+            QString caption;
+            if (!Text(model, QStringLiteral("model."), ModelKeys.at(level), caption))
+                return false;
+            const QList<TCatalogNode> children = TCatalog::Children(parent);
+            TCatalogNode found;
+            QStringList offered;
+            for (const TCatalogNode &child : children) {
+                offered << GetNodeCaption(child);
+                if (found.isNull() && GetNodeCaption(child) == caption)
+                    found = child;
+            }
+            if (found.isNull()) {
+                if (walked.isEmpty())
+                    return Fail(Tr("产品目录中没有%1“%2”；可选：%3。")
+                                    .arg(LevelName(level), caption, offered.join(QStringLiteral(", "))));
+                return Fail(Tr("产品目录中 %3 下没有%1“%2”；可选：%4。")
+                                .arg(LevelName(level), caption, walked.join(QStringLiteral(" / ")),
+                                     offered.join(QStringLiteral(", "))));
+            }
+            *levels[level] = found;
+            walked << caption;
+            parent = found;
+        }
+        return true;
+    }
+
+    bool Position(const QJsonObject &loadCase, TSizing &sizing)
+    {
+        QString key;
+        if (!Text(loadCase, QStringLiteral("load_case."), QStringLiteral("position"), key))
+            return false;
+        TInstallPosition position = TInstallPosition::Horizontal;
+        if (!InstallPositionFromKey(key, position))
+            return Fail(
+                Tr("安装位置“%1”无效；选型文件可用：%2。").arg(key, InstallPositionKeys().join(QStringLiteral(", "))));
+        const QList<TInstallPosition> offered = OfferedInstallPositions(sizing.Path);
+        if (!offered.contains(position)) {
+            QStringList keys;
+            for (TInstallPosition each : offered)
+                keys << InstallPositionKey(each);
+            return Fail(Tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
+                            .arg(GetNodeCaption(sizing.Path.B), key, keys.join(QStringLiteral(", "))));
+        }
+        sizing.LoadCase.InstallPosition = position;
+        return true;
+    }
+
+    bool LeadAndRatio(TSizing &sizing)
+    {
+        TCaculate model;
+        ChooseModel(model, sizing.Path);
+        const QList<double> leads = OfferedLeads(model);
+        if (!leads.contains(sizing.DaoCheng))
+            return Fail(Tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
+                            .arg(GetNodeCaption(sizing.Path.B), FormatRoundTrip(sizing.DaoCheng), NumberList(leads)));
+        if (!OfferedReductionRatios().contains(sizing.JianSuBi))
+            return Fail(
+                Tr("减速比 %1 不可选；可选减速比：%2。")
+                    .arg(FormatRoundTrip(sizing.JianSuBi), OfferedReductionRatioTexts().join(QStringLiteral(", "))));
+        return true;
+    }
+
+    bool LoadCase(const QJsonObject &object, TSizing &sizing)
+    {
+        QJsonObject loadCase;
+        if (!Object(object, QStringLiteral("load_case"), loadCase) ||
+            !OnlyKnownFields(loadCase, QStringLiteral("load_case."), LoadCaseKeys) || !Position(loadCase, sizing))
+            return false;
+        TLoadCase &out = sizing.LoadCase;
+        double speed = 0;
+        double sensors = 0;
+        if (!Number(loadCase, QStringLiteral("dx"), out.PianXinX) ||
+            !Number(loadCase, QStringLiteral("dy"), out.PianXinY) ||
+            !Number(loadCase, QStringLiteral("dz"), out.PianXinZ) ||
+            !Number(loadCase, QStringLiteral("mass"), out.ZhiLiang) ||
+            !Number(loadCase, QStringLiteral("accel"), out.JiaSuDu) ||
+            !Number(loadCase, QStringLiteral("lead"), sizing.DaoCheng) ||
+            !Number(loadCase, QStringLiteral("stroke"), out.YouXiaoXingCheng) ||
+            !Number(loadCase, QStringLiteral("speed"), speed) ||
+            !Number(loadCase, QStringLiteral("ratio"), sizing.JianSuBi) ||
+            !Number(loadCase, QStringLiteral("sensors"), sensors))
+            return false;
+        if (sensors != 0 && sensors != 1 && sensors != 2 && sensors != 3)
+            return Fail(Tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors)));
+        out.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
+        // Kept in mm/s like on the parameter page; the record keeps m/s.
+        out.ZuiDaSuDu = speed / 1000;
+        return LeadAndRatio(sizing);
+    }
+
+    const TCatalog &FCatalog;
+    QString &FError;
+};
+
+using TMembers = std::vector<std::pair<QString, QString>>; // key, JSON text
+
+TMembers ModelMembers(const TSizing &sizing)
+{
+    const QStringList captions = sizing.Path.Captions();
+    TMembers members;
+    for (int level = 0; level < 5; ++level)
+        members.emplace_back(ModelKeys.at(level), TJsonObject::Quote(captions.at(level)));
+    return members;
+}
+
+TMembers LoadCaseMembers(const TSizing &sizing)
+{
+    const TLoadCase &loadCase = sizing.LoadCase;
+    const double values[] = {loadCase.PianXinX,         loadCase.PianXinY,
+                             loadCase.PianXinZ,         loadCase.ZhiLiang,
+                             loadCase.JiaSuDu,          sizing.DaoCheng,
+                             loadCase.YouXiaoXingCheng, loadCase.ZuiDaSuDu * 1000,
+                             sizing.JianSuBi,           double(loadCase.XianWeiChuanGanQi)};
+    TMembers members;
+    members.emplace_back(LoadCaseKeys.first(), TJsonObject::Quote(InstallPositionKey(loadCase.InstallPosition)));
+    for (int i = 0; i < 10; ++i)
+        members.emplace_back(LoadCaseKeys.at(i + 1), FormatRoundTrip(values[i]));
+    return members;
+}
+
+QString Member(const QString &key, const QString &json)
+{
+    return TJsonObject::Quote(key) + QStringLiteral(": ") + json;
+}
+
+QString IndentedObject(const TMembers &members, const QString &indent)
+{
+    QStringList lines;
+    for (const auto &[key, json] : members)
+        lines << indent + QStringLiteral("  ") + Member(key, json);
+    return QStringLiteral("{\n") + lines.join(QStringLiteral(",\n")) + QLatin1Char('\n') + indent + QLatin1Char('}');
+}
+
+QString InlineObject(const TMembers &members)
+{
+    QStringList items;
+    for (const auto &[key, json] : members)
+        items << Member(key, json);
+    return QLatin1Char('{') + items.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+TMembers TopMembers(const TSizing &sizing, bool indented)
+{
+    TMembers members;
+    members.emplace_back(QStringLiteral("format"), TJsonObject::Quote(TSizingFile::Format));
+    members.emplace_back(QStringLiteral("version"), QString::number(TSizingFile::Version));
+    if (!sizing.Note.isEmpty())
+        members.emplace_back(QStringLiteral("note"), TJsonObject::Quote(sizing.Note));
+    const QString indent = QStringLiteral("  ");
+    members.emplace_back(QStringLiteral("model"),
+                         indented ? IndentedObject(ModelMembers(sizing), indent) : InlineObject(ModelMembers(sizing)));
+    members.emplace_back(QStringLiteral("load_case"), indented ? IndentedObject(LoadCaseMembers(sizing), indent)
+                                                               : InlineObject(LoadCaseMembers(sizing)));
+    return members;
+}
+
+} // namespace
+
+TSizing TSizing::FromRecord(const TCaculate &record)
+{
+    TSizing sizing;
+    sizing.Path = {record.ACheckedNode, record.BCheckedNode, record.CCheckedNode, record.DCheckedNode,
+                   record.ECheckedNode};
+    TLoadCase &loadCase = sizing.LoadCase;
+    loadCase.InstallPosition = record.InstallPosition;
+    loadCase.PianXinX = record.PianXinX;
+    loadCase.PianXinY = record.PianXinY;
+    loadCase.PianXinZ = record.PianXinZ;
+    loadCase.ZhiLiang = record.ZhiLiang;
+    loadCase.JiaSuDu = record.JiaSuDu;
+    loadCase.YouXiaoXingCheng = record.YouXiaoXingCheng;
+    loadCase.ZuiDaSuDu = record.ZuiDaSuDu;
+    loadCase.XianWeiChuanGanQi = record.XianWeiChuanGanQi;
+    sizing.DaoCheng = record.DaoCheng;
+    sizing.JianSuBi = record.JianSuBi;
+    return sizing;
+}
+
+void TSizing::ApplyTo(TCaculate &record) const
+{
+    ChooseModel(record, Path);
+    LoadCase.CopyTo(record);
+    record.DaoCheng = DaoCheng;
+    record.JianSuBi = JianSuBi;
+}
+
+bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        errorMessage = Tr("文件不存在。");
+        return false;
+    }
+    if (info.isDir()) {
+        errorMessage = Tr("这是文件夹，不是选型文件。");
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        errorMessage = Tr("无法读取文件：%1").arg(file.errorString());
+        return false;
+    }
+    // Read one byte more than allowed, so that a device or pipe without a size is refused too.
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    if (bytes.size() > MaxBytes) {
+        errorMessage = Tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        errorMessage = Tr("无法读取文件：%1").arg(file.errorString());
+        return false;
+    }
+    return Read(bytes, catalog, sizing, errorMessage);
+}
+
+bool TSizingFile::Read(const QByteArray &bytes, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
+{
+    if (bytes.size() > MaxBytes) {
+        errorMessage = Tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
+        return false;
+    }
+    if (bytes.trimmed().isEmpty()) {
+        errorMessage = Tr("文件为空。");
+        return false;
+    }
+    // Editors on some systems put a byte-order mark in front of UTF-8 text.
+    const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        errorMessage = Tr("这不是选型文件：不是 JSON 文本（第 %1 个字符处出错）。").arg(parseError.offset + 1);
+        return false;
+    }
+    if (!document.isObject()) {
+        errorMessage = Tr("这不是选型文件：其中没有花括号 { } 中的 JSON 对象。");
+        return false;
+    }
+    return ReadObject(document.object(), catalog, sizing, errorMessage);
+}
+
+bool TSizingFile::ReadObject(const QJsonObject &object, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
+{
+    return TReader(catalog, errorMessage).Read(object, sizing);
+}
+
+QByteArray TSizingFile::Bytes(const TSizing &sizing)
+{
+    return (IndentedObject(TopMembers(sizing, true), QString()) + QLatin1Char('\n')).toUtf8();
+}
+
+QString TSizingFile::Line(const TSizing &sizing)
+{
+    return InlineObject(TopMembers(sizing, false));
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "calc/LoadCase.h"
+#include "catalog/Catalog.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+class TCaculate;
+
+// One sizing as it is kept and shared: the model by its catalog path, the load case, the
+// lead and the reduction ratio, and an optional note.
+struct TSizing
+{
+    TCatalogPath Path;
+    TLoadCase LoadCase;
+    double DaoCheng = 0; // mm, a lead the model offers
+    double JianSuBi = 1; // reduction ratio, one of the offered ratios
+    QString Note;
+
+    // What the record holds now: its chosen model and the load case last copied into it.
+    static TSizing FromRecord(const TCaculate &record);
+    // Hands the model and the whole load case to the record, as leaving the selection page
+    // and pressing the calculate button do.
+    void ApplyTo(TCaculate &record) const;
+};
+
+// The sizing file (extension .vsz), a small UTF-8 JSON document:
+//
+//   {
+//     "format": "varek-sizing",
+//     "version": 1,
+//     "note": "axis 3, gantry",                       (optional)
+//     "model": {"drive_type": "单轨丝杆型", "series": "KBF50", "variant": "加宽导轨",
+//               "exit": "无需输入", "motor": "MS"},
+//     "load_case": {"position": "horizontal", "dx": 0, "dy": 0, "dz": 0, "mass": 5,
+//                   "accel": 2, "lead": 10, "stroke": 300, "speed": 500, "ratio": 1,
+//                   "sensors": 0}
+//   }
+//
+// Captions are exactly as the catalog stores them, the placeholder "无需输入" included;
+// the position is one of the command line's words; numbers are in the command line's
+// units (mm, kg, m/s², mm/s). Reading is strict: every field is required, no other field
+// is allowed, and the model, position, lead, ratio and sensor count must be ones the
+// catalog and the parameter page offer. A file that fails gives one translated message
+// naming the problem and no sizing.
+class TSizingFile
+{
+public:
+    static const QString Format;                // "varek-sizing"
+    static constexpr int Version = 1;           // the version this program writes and reads
+    static constexpr qint64 MaxBytes = 1 << 20; // far above any sizing; refuses hostile sizes
+    static const QString Extension;             // "vsz"
+
+    // Reads the file at path against the catalog.
+    static bool Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
+    // Reads the bytes of a sizing file.
+    static bool Read(const QByteArray &bytes, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
+    // Reads one sizing object, e.g. one line of a batch.
+    static bool ReadObject(const QJsonObject &object, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
+
+    // The file's bytes: UTF-8, one member per line, ending in a line break. Numbers are
+    // written so that they read back to the same double.
+    static QByteArray Bytes(const TSizing &sizing);
+    // The same object on one line, as a batch takes it.
+    static QString Line(const TSizing &sizing);
+};

@@ -1,0 +1,277 @@
+// batch: a few hundred sizings in one run answer exactly as size does line by line, in
+// JSON lines and in CSV; a bad line gets its error object and the rest go on; the exit
+// status tells whether any line was refused or malformed.
+
+#include "calc/LoadCase.h"
+#include "calc/SizingFile.h"
+#include "calc/uCaculate.h"
+#include "cli/CliApp.h"
+#include "common/uDefVar.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "CliRunFixture.h"
+
+#include <sstream>
+
+namespace {
+
+// A varied set of sizings: every catalog path twice, with load cases that pass, fail
+// checks or are refused by the calculation.
+struct TCase
+{
+    QStringList Options; // size options without the command
+    TSizing Sizing;
+};
+
+QList<TCase> Cases()
+{
+    const TCatalog catalog;
+    QList<TCase> cases;
+    int index = 0;
+    for (const TCatalogPath &path : catalog.Paths() + catalog.Paths()) {
+        TCaculate model;
+        ChooseModel(model, path);
+        TCase item;
+        TSizing &sizing = item.Sizing;
+        sizing.Path = path;
+        const QList<TInstallPosition> positions = OfferedInstallPositions(path);
+        sizing.LoadCase.InstallPosition = positions.at(index % positions.size());
+        sizing.LoadCase.PianXinZ = 10 * (index % 5);
+        sizing.LoadCase.ZhiLiang = 1 + (index * 7) % 60; // heavy ones fail their checks
+        sizing.LoadCase.JiaSuDu = 1 + index % 5;
+        // Now and then a stroke beyond the model's: the calculation refuses it.
+        sizing.LoadCase.YouXiaoXingCheng = index % 17 == 3 ? 99999 : 100 + 25 * (index % 20);
+        sizing.LoadCase.ZuiDaSuDu = 0.2 + 0.1 * (index % 8);
+        sizing.LoadCase.XianWeiChuanGanQi = index % 4;
+        sizing.DaoCheng = OfferedLeads(model).at(index % OfferedLeads(model).size());
+        sizing.JianSuBi = OfferedReductionRatios().at(index % 11);
+        const QStringList captions = path.Captions();
+        item.Options = QStringList{"--type",     captions[0],
+                                   "--series",   captions[1],
+                                   "--variant",  captions[2],
+                                   "--exit",     captions[3],
+                                   "--motor",    captions[4],
+                                   "--position", InstallPositionKey(sizing.LoadCase.InstallPosition),
+                                   "--dx",       "0",
+                                   "--dy",       "0",
+                                   "--dz",       FormatRoundTrip(sizing.LoadCase.PianXinZ),
+                                   "--mass",     FormatRoundTrip(sizing.LoadCase.ZhiLiang),
+                                   "--accel",    FormatRoundTrip(sizing.LoadCase.JiaSuDu),
+                                   "--stroke",   FormatRoundTrip(sizing.LoadCase.YouXiaoXingCheng),
+                                   "--speed",    FormatRoundTrip(sizing.LoadCase.ZuiDaSuDu * 1000),
+                                   "--sensors",  QString::number(sizing.LoadCase.XianWeiChuanGanQi),
+                                   "--lead",     FormatRoundTrip(sizing.DaoCheng),
+                                   "--ratio",    FormatRoundTrip(sizing.JianSuBi)};
+        cases << item;
+        ++index;
+    }
+    return cases;
+}
+
+// The CSV line of the options: every second entry, quoted when it holds a comma.
+QString CsvLine(const QStringList &options, bool header)
+{
+    QStringList cells;
+    for (int i = header ? 0 : 1; i < options.size(); i += 2) {
+        QString cell = header ? options[i].mid(2) : options[i];
+        if (cell.contains(','))
+            cell = '"' + cell + '"';
+        cells << cell;
+    }
+    return cells.join(',');
+}
+
+QString WriteText(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A batch answer line without its line number, as size --json would print it.
+QString WithoutLineNumber(const QString &line, int number)
+{
+    const QString prefix = QStringLiteral("{\"line\": %1, ").arg(number);
+    return line.startsWith(prefix) ? '{' + line.mid(prefix.size()) : QStringLiteral("(line %1 missing)").arg(number);
+}
+
+} // namespace
+
+class TestBatch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        RegisterBuiltInLanguages();
+        InitProcessTexts();
+    }
+
+    void batchAnswersLikeSizeLineByLine()
+    {
+        const QList<TCase> cases = Cases();
+        QVERIFY(cases.size() > 200);
+        QString jsonLines;
+        QString csv = CsvLine(cases.first().Options, true) + '\n';
+        for (const TCase &item : cases) {
+            jsonLines += TSizingFile::Line(item.Sizing) + '\n';
+            csv += CsvLine(item.Options, false) + "\r\n"; // line ends of a spreadsheet
+        }
+        const QTemporaryDir dir;
+        const TCliRun fromJson = RunCli({"batch", WriteText(dir, "axes.jsonl", jsonLines), "--lang", "eg"});
+        const TCliRun fromCsv = RunCli({"batch", WriteText(dir, "axes.csv", csv), "--lang", "eg"});
+        QCOMPARE(fromJson.Code, 1); // some strokes are refused
+        QCOMPARE(fromCsv.Code, 1);
+        const QStringList jsonAnswers = fromJson.Out.split('\n', Qt::SkipEmptyParts);
+        const QStringList csvAnswers = fromCsv.Out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(jsonAnswers.size(), cases.size());
+        QCOMPARE(csvAnswers.size(), cases.size());
+
+        int refused = 0;
+        int failing = 0;
+        for (int i = 0; i < cases.size(); ++i) {
+            const TCliRun size = RunCli(QStringList{"size", "--json", "--lang", "eg"} + cases[i].Options);
+            QVERIFY2(size.Code == 0 || size.Code == 1, qPrintable(size.Err));
+            refused += size.Code == 1;
+            failing += size.Out.contains("\"any_failed\": true");
+            QCOMPARE(WithoutLineNumber(jsonAnswers[i], i + 1) + '\n', size.Out);
+            QCOMPARE(WithoutLineNumber(csvAnswers[i], i + 2) + '\n', size.Out);
+        }
+        // The set covers the three outcomes.
+        QVERIFY(refused > 5);
+        QVERIFY(failing > 5);
+        QVERIFY(cases.size() - refused - failing > 5);
+    }
+
+    void badLineInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("answers"); // a fragment of each answer line
+
+        const QStringList okOptions{"--series", "KBF50", "--motor",  "MS",  "--position", "horizontal", "--dx",    "0",
+                                    "--dy",     "0",     "--dz",     "0",   "--mass",     "5",          "--accel", "2",
+                                    "--lead",   "10",    "--stroke", "300", "--speed",    "500"};
+        const QString header = CsvLine(okOptions, true);
+        const QString good = CsvLine(okOptions, false);
+        QTest::newRow("csv, a cell not a number")
+            << header + '\n' + good + '\n' + QString(good).replace(",5,2,", ",five,2,") + '\n' + good << 2
+            << QStringList{"{\"line\": 2, \"ok\": true",
+                           "{\"line\": 3, \"ok\": false, \"error\": \"--mass "
+                           "\\\"five\\\" is not a number",
+                           "{\"line\": 4, \"ok\": true"};
+        QTest::newRow("csv, cells missing and blank lines skipped")
+            << header + "\n\n" + good + "\nKBF50,MS\n" + good << 2
+            << QStringList{"{\"line\": 3, \"ok\": true",
+                           "{\"line\": 4, \"ok\": false, \"error\": \"the line has 2 cells; the header names 11 "
+                           "columns\", \"malformed\": true}",
+                           "{\"line\": 5, \"ok\": true"};
+        QTest::newRow("csv, a refused load case")
+            << header + '\n' + good + '\n' + QString(good).replace(",300,", ",99999,") + '\n' + good << 1
+            << QStringList{"\"ok\": true", "{\"line\": 3, \"ok\": false, \"error\"", "\"ok\": true"};
+
+        TSizing sizing;
+        QString error;
+        TSizingFile::Read(R"({"format": "varek-sizing", "version": 1,
+            "model": {"drive_type": "单轨丝杆型", "series": "KBF50", "variant": "加宽导轨", "exit": "无需输入",
+                      "motor": "MS"},
+            "load_case": {"position": "horizontal", "dx": 0, "dy": 0, "dz": 0, "mass": 5, "accel": 2, "lead": 10,
+                          "stroke": 300, "speed": 500, "ratio": 1, "sensors": 0}})",
+                          TCatalog(), sizing, error);
+        const QString line = TSizingFile::Line(sizing);
+        QTest::newRow("json lines, a line cut short")
+            << line + '\n' + line.left(40) + '\n' + line << 2
+            << QStringList{"{\"line\": 1, \"ok\": true",
+                           "{\"line\": 2, \"ok\": false, \"error\": \"这不是选型文件：不是 JSON 文本",
+                           "{\"line\": 3, \"ok\": true"};
+        QTest::newRow("json lines, a series the catalog lacks")
+            << line + '\n' + QString(line).replace("KBF50", "KBF55") + '\n' + line << 2
+            << QStringList{"\"ok\": true", "下没有型号系列“KBF55”", "\"ok\": true"};
+    }
+
+    void badLineInTheMiddle()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, code);
+        QFETCH(QStringList, answers);
+        const QTemporaryDir dir;
+        const TCliRun run = RunCli({"batch", WriteText(dir, "in.txt", input), "--lang", "en"});
+        QCOMPARE(run.Code, code);
+        const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), answers.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].contains(answers[i]), qPrintable(lines[i]));
+            QVERIFY(!ParseJson(lines[i]).isEmpty());
+        }
+    }
+
+    void csvAnswerAndStandardInput()
+    {
+        const QString input = "series,motor,position,dx,dy,dz,mass,accel,lead,stroke,speed\n"
+                              "KBF50,MS,horizontal,0,0,0,5,2,10,300,500\n"
+                              "KBF50,MS,horizontal,0,0,0,5,2,7,300,500\n";
+        std::istringstream in(input.toStdString());
+        std::ostringstream out;
+        std::ostringstream err;
+        TCliApp app(out, err, in);
+        QCOMPARE(app.Run({"varek-sizer-cli", "batch", "-", "--csv", "--lang", "eg"}), 2);
+        const QStringList rows = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows[0].startsWith("line,ok,error,designation,usage_percent,Fz,Fy,Mz,My,Mx,torque_nm,"));
+        QVERIFY(rows[0].endsWith(",recommended_power_w,mass_kg_min,mass_kg_max,accel_m_s2_min,accel_m_s2_max,"
+                                 "speed_mm_s_min,speed_mm_s_max,body_load,motor_torque,motor_speed,acceleration,"
+                                 "single_stroke,any_failed"));
+        QCOMPARE(rows[1].count(','), rows[0].count(','));
+        QVERIFY2(rows[1].startsWith("2,true,,KBF50-L10-300-MS,13.000"), qPrintable(rows[1]));
+        // The recommended power, then the margins (open bounds empty), then the checks.
+        QVERIFY2(rows[1].contains(",100,,39.5"), qPrintable(rows[1]));
+        QVERIFY(rows[1].endsWith(",pass,pass,pass,pass,pass,false"));
+        QVERIFY2(rows[2].startsWith("3,false,\"--lead 7 is not offered by KBF50; it offers 5, 10 (mm)\","),
+                 qPrintable(rows[2]));
+        QCOMPARE(rows[2].count(QLatin1Char(',')),
+                 rows[0].count(QLatin1Char(',')) + 1); // one comma inside the quoted message
+    }
+
+    void wholeBatchErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no such file") << QStringList{"batch", "/nonexistent/axes.csv"}
+                                      << "batch \"/nonexistent/axes.csv\" cannot be read";
+        QTest::newRow("an option of size")
+            << QStringList{"batch", "-", "--mass", "5"} << "option --mass does not apply to batch";
+        QTest::newRow("two inputs") << QStringList{"batch", "a.csv", "b.csv"} << "unexpected argument \"b.csv\"";
+    }
+
+    void wholeBatchErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const TCliRun run = RunCli(arguments);
+        QCOMPARE(run.Code, 2);
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+        QVERIFY(run.Out.isEmpty());
+    }
+
+    void headerThatNamesNoOptionStopsAtOnce()
+    {
+        const QTemporaryDir dir;
+        const TCliRun run = RunCli({"batch", WriteText(dir, "in.csv", "series,colour\nKBF50,red\n")});
+        QCOMPARE(run.Code, 2);
+        QVERIFY2(run.Err.contains("line 1: the first line is neither a JSON object nor a CSV header of size options: "
+                                  "\"colour\" is not one"),
+                 qPrintable(run.Err));
+        QVERIFY(run.Out.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBatch)
+#include "tst_core_batch.moc"
