@@ -102,6 +102,13 @@ QString WithoutLineNumber(const QString &line, int number)
     return line.startsWith(prefix) ? '{' + line.mid(prefix.size()) : QStringLiteral("(line %1 missing)").arg(number);
 }
 
+// size's answer without its last member, the margins.
+QString WithoutMargins(const QString &answer)
+{
+    const qsizetype at = answer.indexOf(QStringLiteral(", \"margins\": "));
+    return at < 0 ? answer : answer.left(at) + QStringLiteral("}\n");
+}
+
 } // namespace
 
 class TestBatch : public QObject
@@ -126,13 +133,17 @@ private slots:
             csv += CsvLine(item.Options, false) + "\r\n"; // line ends of a spreadsheet
         }
         const QTemporaryDir dir;
-        const TCliRun fromJson = RunCli({"batch", WriteText(dir, "axes.jsonl", jsonLines), "--lang", "eg"});
+        const QString jsonFile = WriteText(dir, "axes.jsonl", jsonLines);
+        const TCliRun fromJson = RunCli({"batch", jsonFile, "--lang", "eg"});
+        const TCliRun withMargins = RunCli({"batch", jsonFile, "--lang", "eg", "--margins"});
         const TCliRun fromCsv = RunCli({"batch", WriteText(dir, "axes.csv", csv), "--lang", "eg"});
-        QCOMPARE(fromJson.Code, 1); // some strokes are refused
-        QCOMPARE(fromCsv.Code, 1);
+        for (const TCliRun *run : {&fromJson, &withMargins, &fromCsv})
+            QCOMPARE(run->Code, 1); // some strokes are refused
         const QStringList jsonAnswers = fromJson.Out.split('\n', Qt::SkipEmptyParts);
+        const QStringList marginAnswers = withMargins.Out.split('\n', Qt::SkipEmptyParts);
         const QStringList csvAnswers = fromCsv.Out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(jsonAnswers.size(), cases.size());
+        QCOMPARE(marginAnswers.size(), cases.size());
         QCOMPARE(csvAnswers.size(), cases.size());
 
         int refused = 0;
@@ -142,8 +153,10 @@ private slots:
             QVERIFY2(size.Code == 0 || size.Code == 1, qPrintable(size.Err));
             refused += size.Code == 1;
             failing += size.Out.contains("\"any_failed\": true");
-            QCOMPARE(WithoutLineNumber(jsonAnswers[i], i + 1) + '\n', size.Out);
-            QCOMPARE(WithoutLineNumber(csvAnswers[i], i + 2) + '\n', size.Out);
+            QCOMPARE(WithoutLineNumber(marginAnswers[i], i + 1) + '\n', size.Out);
+            // Without --margins the answer is size's up to its margins.
+            QCOMPARE(WithoutLineNumber(jsonAnswers[i], i + 1) + '\n', WithoutMargins(size.Out));
+            QCOMPARE(WithoutLineNumber(csvAnswers[i], i + 2) + '\n', WithoutMargins(size.Out));
         }
         // The set covers the three outcomes.
         QVERIFY(refused > 5);
@@ -222,7 +235,7 @@ private slots:
         std::ostringstream out;
         std::ostringstream err;
         TCliApp app(out, err, in);
-        QCOMPARE(app.Run({"varek-sizer-cli", "batch", "-", "--csv", "--lang", "eg"}), 2);
+        QCOMPARE(app.Run({"varek-sizer-cli", "batch", "-", "--csv", "--margins", "--lang", "eg"}), 2);
         const QStringList rows = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(rows.size(), 3);
         QVERIFY(rows[0].startsWith("line,ok,error,designation,usage_percent,Fz,Fy,Mz,My,Mx,torque_nm,"));

@@ -27,7 +27,7 @@ struct TLineResult
     TKind Kind = TKind::Sized;
     QString Error;
     QList<TJudgement> Judgements;
-    TMargins Margins;
+    std::optional<TMargins> Margins; // only when asked for: the search is most of the work
 };
 
 // The options a CSV header may name: those of size that describe one sizing.
@@ -118,7 +118,7 @@ QStringList ReadCsvHeader(const QString &line, int lineNumber)
     return columns;
 }
 
-QStringList CsvOutputHeader()
+QStringList CsvOutputHeader(bool withMargins)
 {
     QStringList header = {QStringLiteral("line"),
                           QStringLiteral("ok"),
@@ -137,9 +137,10 @@ QStringList CsvOutputHeader()
                           QStringLiteral("stroke_time_s"),
                           QStringLiteral("accel_decel_travel_mm"),
                           QStringLiteral("recommended_power_w")};
-    for (const char *quantity : {"mass_kg", "accel_m_s2", "speed_mm_s"})
-        header << QStringLiteral("%1_min").arg(QLatin1String(quantity))
-               << QStringLiteral("%1_max").arg(QLatin1String(quantity));
+    if (withMargins)
+        for (const char *quantity : {"mass_kg", "accel_m_s2", "speed_mm_s"})
+            header << QStringLiteral("%1_min").arg(QLatin1String(quantity))
+                   << QStringLiteral("%1_max").arg(QLatin1String(quantity));
     for (TJudgement::TKind kind :
          {TJudgement::TKind::BodyLoad, TJudgement::TKind::MotorTorque, TJudgement::TKind::MotorSpeed,
           TJudgement::TKind::Acceleration, TJudgement::TKind::SingleStroke})
@@ -147,12 +148,11 @@ QStringList CsvOutputHeader()
     return header << QStringLiteral("any_failed");
 }
 
-QString CsvRow(int lineNumber, const TLineResult &result, const TCaculate &record)
+QString CsvRow(int lineNumber, const TLineResult &result, const TCaculate &record, qsizetype columnCount)
 {
     QStringList cells = {QString::number(lineNumber)};
     if (result.Kind != TLineResult::TKind::Sized) {
         cells << QStringLiteral("false") << CsvCell(result.Error);
-        static const qsizetype columnCount = CsvOutputHeader().size();
         while (cells.size() < columnCount)
             cells << QString();
         return cells.join(QLatin1Char(',')) + QLatin1Char('\n');
@@ -165,11 +165,12 @@ QString CsvRow(int lineNumber, const TLineResult &result, const TCaculate &recor
     const int power = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
     cells << (power < 0 ? QString() : QString::number(power));
     // An open bound, or a quantity with no passing value, is an empty cell.
-    for (const std::optional<TMarginInterval> &interval :
-         {result.Margins.Mass, result.Margins.Acceleration, result.Margins.Speed})
-        for (const std::optional<double> &bound :
-             {interval ? interval->Min : std::nullopt, interval ? interval->Max : std::nullopt})
-            cells << (bound ? FormatRoundTrip(*bound) : QString());
+    if (result.Margins)
+        for (const std::optional<TMarginInterval> &interval :
+             {result.Margins->Mass, result.Margins->Acceleration, result.Margins->Speed})
+            for (const std::optional<double> &bound :
+                 {interval ? interval->Min : std::nullopt, interval ? interval->Max : std::nullopt})
+                cells << (bound ? FormatRoundTrip(*bound) : QString());
     bool anyFailed = false;
     for (const TJudgement &judgement : result.Judgements) {
         cells << (judgement.Passed ? QStringLiteral("pass") : QStringLiteral("fail"));
@@ -192,7 +193,7 @@ QString JsonLine(int lineNumber, const TLineResult &result, const TCaculate &rec
     return line + error.Text().mid(1) + QLatin1Char('\n');
 }
 
-TLineResult Calculate(TCaculate &record)
+TLineResult Calculate(TCaculate &record, bool withMargins)
 {
     TLineResult result;
     if (!record.CaculateSizing(result.Error)) {
@@ -200,7 +201,8 @@ TLineResult Calculate(TCaculate &record)
         return result;
     }
     result.Judgements = record.AssessResults();
-    result.Margins = FindMargins(record);
+    if (withMargins)
+        result.Margins = FindMargins(record);
     return result;
 }
 
@@ -216,7 +218,7 @@ TLineResult Malformed(const QString &message)
 
 int TCliApp::RunBatch(TCliArguments &arguments)
 {
-    arguments.RequireOnly({QStringLiteral("lang"), QStringLiteral("csv")}, 1);
+    arguments.RequireOnly({QStringLiteral("lang"), QStringLiteral("csv"), QStringLiteral("margins")}, 1);
     ChooseLanguage(arguments);
 
     const QString source = arguments.Operand();
@@ -235,6 +237,8 @@ int TCliApp::RunBatch(TCliArguments &arguments)
 
     const TCatalog catalog;
     const bool csvOut = arguments.IsSet(QStringLiteral("csv"));
+    const bool withMargins = arguments.IsSet(QStringLiteral("margins"));
+    const qsizetype csvColumns = CsvOutputHeader(withMargins).size();
     bool jsonLines = true;
     QStringList columns;
     int first = 0;
@@ -248,7 +252,7 @@ int TCliApp::RunBatch(TCliArguments &arguments)
 
     QString out;
     if (csvOut)
-        out += CsvOutputHeader().join(QLatin1Char(',')) + QLatin1Char('\n');
+        out += CsvOutputHeader(withMargins).join(QLatin1Char(',')) + QLatin1Char('\n');
     bool anyRefused = false;
     bool anyMalformed = false;
     QStringList cells;
@@ -264,7 +268,7 @@ int TCliApp::RunBatch(TCliArguments &arguments)
             QString error;
             if (TSizingFile::Read(line.toUtf8(), catalog, sizing, error)) {
                 sizing.ApplyTo(record);
-                result = Calculate(record);
+                result = Calculate(record, withMargins);
             } else {
                 result = Malformed(error);
             }
@@ -282,14 +286,14 @@ int TCliApp::RunBatch(TCliArguments &arguments)
             arguments.SetDefaults(values);
             try {
                 PrepareSizing(arguments, catalog, record);
-                result = Calculate(record);
+                result = Calculate(record, withMargins);
             } catch (const TUsageError &error) {
                 result = Malformed(error.Message());
             }
         }
         anyRefused = anyRefused || result.Kind == TLineResult::TKind::Refused;
         anyMalformed = anyMalformed || result.Kind == TLineResult::TKind::Malformed;
-        out += csvOut ? CsvRow(lineNumber, result, record) : JsonLine(lineNumber, result, record);
+        out += csvOut ? CsvRow(lineNumber, result, record, csvColumns) : JsonLine(lineNumber, result, record);
         // Hand the answers on in pieces, so that a long batch streams.
         if (out.size() > 64 * 1024) {
             Print(out);

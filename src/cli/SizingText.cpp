@@ -114,22 +114,23 @@ QString TSizingText::MarginsLine(const TMargins &margins)
     return margins.Passing ? parts : QStringLiteral("to pass: ") + parts;
 }
 
-QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins)
+QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements,
+                         const std::optional<TMargins> &margins)
 {
     bool anyFailed = false;
     for (const TJudgement &judgement : judgements)
         anyFailed = anyFailed || !judgement.Passed;
-    return TJsonObject()
-               .AddBool(QStringLiteral("ok"), true)
-               .AddString(QStringLiteral("error"), QString())
-               .AddString(QStringLiteral("designation"), record.GetModelDesignation())
-               .AddJson(QStringLiteral("body_load"), BodyLoadJson(record))
-               .AddJson(QStringLiteral("motor"), MotorJson(record))
-               .AddJson(QStringLiteral("judgements"), JudgementsJson(judgements))
-               .AddBool(QStringLiteral("any_failed"), anyFailed)
-               .AddJson(QStringLiteral("margins"), MarginsJson(margins))
-               .Text() +
-           QLatin1Char('\n');
+    TJsonObject answer;
+    answer.AddBool(QStringLiteral("ok"), true)
+        .AddString(QStringLiteral("error"), QString())
+        .AddString(QStringLiteral("designation"), record.GetModelDesignation())
+        .AddJson(QStringLiteral("body_load"), BodyLoadJson(record))
+        .AddJson(QStringLiteral("motor"), MotorJson(record))
+        .AddJson(QStringLiteral("judgements"), JudgementsJson(judgements))
+        .AddBool(QStringLiteral("any_failed"), anyFailed);
+    if (margins)
+        answer.AddJson(QStringLiteral("margins"), MarginsJson(*margins));
+    return answer.Text() + QLatin1Char('\n');
 }
 
 QString TSizingText::Figure(double value)

@@ -6,13 +6,17 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The answer of one sizing, as JSON or as text for the terminal.
 class TSizingText
 {
 public:
     // {"ok": true, "error": "", "designation": ..., "body_load": {...}, "motor": {...},
-    //  "judgements": [...], "any_failed": ..., "margins": {...}}; numbers unrounded.
-    static QString Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins);
+    //  "judgements": [...], "any_failed": ..., "margins": {...}}; numbers unrounded. Without
+    // margins (batch unless asked), the answer ends after "any_failed".
+    static QString Json(const TCaculate &record, const QList<TJudgement> &judgements,
+                        const std::optional<TMargins> &margins);
     static QString Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins);
 
     static QString BodyLoadJson(const TCaculate &record);
