@@ -42,9 +42,17 @@ varek-sizer-cli recommend --so|--sort
 varek-sizer-cli recommend --sort |power time usage margin
 EOF
 
-touch report.doc other.txt
-got=$(complete_line "varek-sizer-cli size --doc " | tr '\n' ' ')
-[[ $got == "report.doc " ]] || fail "--doc offers \"$got\", expected the .doc file only"
+# File names: those of the option's kind, any file for batch.
+touch report.doc other.txt sizing.vsz
+while IFS='|' read -r line expected; do
+    got=$(complete_line "$line" | sort | tr '\n' ' ' | sed 's/ $//')
+    [[ $got == "$expected" ]] || fail "[$line<TAB>] offers \"$got\", expected \"$expected\""
+done <<'EOF'
+varek-sizer-cli size --doc |report.doc
+varek-sizer-cli size --from |sizing.vsz
+varek-sizer-cli batch |other.txt report.doc sizing.vsz
+varek-sizer-cli batch --c|--csv
+EOF
 
 # The commands: those the program's help lists.
 help=$(varek-sizer-cli --help)
