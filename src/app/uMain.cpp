@@ -29,6 +29,7 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QTimer>
@@ -283,6 +284,12 @@ void TMainForm::BindNavigation()
 {
     connect(TypeFrame->NextStepButton, &QPushButton::clicked, this, &TMainForm::TypeFrameNextStepButtonClick);
     connect(LangComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::LangComboBoxChange);
+    connect(TypeFrame->FindDriveButton, &QPushButton::clicked, this, &TMainForm::FindDriveButtonClick);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this] {
+        if (TabControl->currentWidget() == TypeFrame)
+            FindDriveButtonClick();
+    });
 }
 
 void TMainForm::BuildStepPages()
@@ -486,6 +493,7 @@ void TMainForm::ConfigFrameCaculateAllButtonClick()
     ResultFrame->SetReportVisible(true);
     ResultFrame->SetDataGraphsButtonShown(!FCaculate->IsCaculateResultError);
     ResultFrame->ShowRendering(FCaculate->PXPath);
+    ResultFrame->ShowMargins();
 }
 
 void TMainForm::ResultFramePreSetupButtonClick()
@@ -501,6 +509,33 @@ void TMainForm::ResultFrameDataGraphsButtonClick()
     DataGraphsFrame->SetChartVisible(true);
     ResultFrame->DataGraphsButtonClick();
     DataGraphsFrame->GenerateGraphs();
+}
+
+void TMainForm::FindDriveButtonClick()
+{
+    if (!FFindDriveWindow) {
+        FFindDriveWindow = new TFindDriveWindow(TypeFrame->Catalog(), this);
+        ApplyInterfaceFont(FFindDriveWindow);
+        connect(FFindDriveWindow, &TFindDriveWindow::ConfigurationChosen, this, &TMainForm::LandFoundConfiguration);
+        // As wide as the table wants on a common screen, never beyond the screen.
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : geometry();
+        FFindDriveWindow->resize(qMin(1260, screen.width() - 20), qMin(660, screen.height() - 60));
+    }
+    FFindDriveWindow->show();
+    FFindDriveWindow->raise();
+    FFindDriveWindow->activateWindow();
+}
+
+void TMainForm::LandFoundConfiguration(const TFindDriveWindow::TChoice &choice)
+{
+    // From the selection page, as the user goes: the path, "下一步", the inputs, "计算".
+    ShowPage(0);
+    TypeFrame->ChoosePath(choice.Path);
+    if (TypeFrame->NextStepButton->isHidden())
+        return;
+    TypeFrameNextStepButtonClick();
+    ConfigFrame->EnterLoadCase(choice.Entry, choice.DaoCheng, choice.JianSuBi);
+    ConfigFrameCaculateAllButtonClick();
 }
 
 void TMainForm::DataGraphsFramePreSetupButtonClick()
@@ -558,6 +593,8 @@ void TMainForm::LangComboBoxChange()
         ResultFrame->TranslateSelf();
         DataGraphsFrame->TranslateSelf();
     }
+    if (FFindDriveWindow)
+        FFindDriveWindow->TranslateSelf();
     ApplyLanguageLayout();
     setUpdatesEnabled(true);
 }

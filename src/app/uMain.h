@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/uFindDriveWindow.h"
+
 #include <QLocale>
 #include <QMainWindow>
 #include <QStringList>
@@ -14,6 +16,7 @@ class QLabel;
 class TCaculate;
 class TConfigFrame;
 class TDataGraphsFrame;
+class TFindDriveWindow;
 class TPictureBox;
 class TRectangle;
 class TResultFrame;
@@ -83,6 +86,9 @@ public:
     void ResultFramePreSetupButtonClick();
     void ResultFrameDataGraphsButtonClick();
     void DataGraphsFramePreSetupButtonClick();
+    // The search by load case, from the selection page (its button and Ctrl+F).
+    void FindDriveButtonClick();
+    TFindDriveWindow *FindDriveWindow() const { return FFindDriveWindow; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -102,6 +108,8 @@ private:
     void ApplyOuterSizeLimits();
     void PlaceLanguageSelector();
     void ShowPage(int index);
+    // A configuration chosen in the search goes the way the user would go by hand.
+    void LandFoundConfiguration(const TFindDriveWindow::TChoice &choice);
 
     // Created first and freed last: every page holds a reference to it.
     std::unique_ptr<TCaculate> FCaculate;
@@ -111,6 +119,7 @@ private:
     bool FShownOnce = false;
     bool FFrameBufferPopulated = false;
     std::function<bool(const QUrl &)> FOpenUrl;
-    QObject *FSlide = nullptr;     // the running page slide, if any
-    QWidget *FStepHolders[3] = {}; // the tabs of the parameter, result and chart pages
+    QObject *FSlide = nullptr;                    // the running page slide, if any
+    QWidget *FStepHolders[3] = {};                // the tabs of the parameter, result and chart pages
+    TFindDriveWindow *FFindDriveWindow = nullptr; // made when first opened
 };

@@ -4,6 +4,7 @@
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uLabelEditFrame.h"
+#include "pages/uLoadCaseEntry.h"
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 
@@ -748,4 +749,35 @@ void TConfigFrame::ApplyLanguageLayout(int languageIndex)
     const int listWidth =
         qMax(InstallPositionComboBox->sizeHint().width(), InstallPositionComboBox->minimumSizeHint().width());
     PosistionLayout->setFixedWidth(qMax(positionWidth, PositionLabel->width() + 4 + listWidth));
+}
+
+// --- A load case entered elsewhere ----------------------------------------------------------
+
+void TConfigFrame::EnterLoadCase(const TLoadCaseEntry &entry, double lead, double ratio)
+{
+    // A series fixed to one mounting offers only that one, already chosen.
+    if (InstallPositionComboBox->isEnabled())
+        InstallPositionComboBox->setCurrentIndex(entry.PositionIndex);
+    PianXinXLabelEditFrame->Edit->setText(entry.PianXinX);
+    PianXinYLabelEditFrame->Edit->setText(entry.PianXinY);
+    PianXinZLabelEditFrame->Edit->setText(entry.PianXinZ);
+    ZhiLiangLabelEditFrame->Edit->setText(entry.ZhiLiang);
+    JiaSuDuComboEdit->setEditText(entry.JiaSuDu);
+    YouXiaoXingChengLabelEditFrame->Edit->setText(entry.YouXiaoXingCheng);
+    ZuiDaSuDuLabelEditFrame->Edit->setText(entry.ZuiDaSuDu);
+    XianWeiChuanGanQiComboBox->setCurrentIndex(entry.SensorIndex);
+
+    auto choose = [](QComboBox *list, double value) {
+        for (int i = 0; i < list->count(); ++i) {
+            double item = 0;
+            if (ReadNumber(list->itemText(i), &item) && item == value) {
+                list->setCurrentIndex(i);
+                return;
+            }
+        }
+    };
+    if (!DaoChengLayout->isHidden())
+        choose(DaochengComboBox, lead);
+    if (!JianSuBiLayout->isHidden())
+        choose(JianSuBiComboBox, ratio);
 }

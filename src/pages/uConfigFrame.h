@@ -11,6 +11,7 @@ class QVariantAnimation;
 class TCaculate;
 class TLabelEditFrame;
 class TPictureBox;
+struct TLoadCaseEntry;
 
 // The parameter page: the load case for the chosen model. The controls are the state;
 // the record receives the values only when "计算" is pressed.
@@ -63,6 +64,9 @@ public:
     void PrepareForModel();
     // Checks and copies the inputs into the record and runs the calculation.
     void CaculateAllButtonClick();
+    // Fills the inputs of a prepared page as the user would type and choose them: the
+    // entry's texts, and the lead and ratio of the lists (a ratio only where it is shown).
+    void EnterLoadCase(const TLoadCaseEntry &entry, double lead, double ratio);
     void PreSetupButtonClick() {}
     void TranslateSelf() {}
     // Widths that depend on the language; index of the language selector, -1 for none.

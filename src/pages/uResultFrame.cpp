@@ -2,6 +2,7 @@
 
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
+#include "pages/uMarginsBox.h"
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uQtUserDialogs.h"
@@ -104,6 +105,12 @@ QWidget *TResultFrame::BuildRenderingHalf(QWidget *parent)
     ThDImage->hide();
     imageArea->addWidget(ThDImage, 1);
     layout->addLayout(imageArea, 1);
+    auto *marginsArea = new QVBoxLayout;
+    marginsArea->setContentsMargins(20, 0, 20, 10);
+    MarginsBox = new TMarginsBox(half);
+    MarginsBox->hide();
+    marginsArea->addWidget(MarginsBox);
+    layout->addLayout(marginsArea);
     return half;
 }
 
@@ -164,11 +171,20 @@ void TResultFrame::ShowRendering(const QString &pictureName)
     ThDImage->show();
 }
 
+void TResultFrame::ShowMargins()
+{
+    MarginsBox->ShowMargins(FRecord);
+    MarginsBox->show();
+}
+
 void TResultFrame::TranslateSelf()
 {
     QString errorMessage;
-    if (FRecord.CaculateAllHtml(errorMessage))
-        LoadReport(FRecord.AllHtmlExportContent);
+    if (!FRecord.CaculateAllHtml(errorMessage))
+        return;
+    LoadReport(FRecord.AllHtmlExportContent);
+    if (!MarginsBox->isHidden())
+        MarginsBox->ShowMargins(FRecord);
 }
 
 QString TResultFrame::SuggestedReportFileName(const QDateTime &now)

@@ -8,6 +8,7 @@ class QDateTime;
 class QPushButton;
 class QVBoxLayout;
 class TCaculate;
+class TMarginsBox;
 class TPictureBox;
 class TUserDialogs;
 
@@ -31,6 +32,9 @@ public:
     // the browser cannot be loaded it is a message saying so, in place of the report.
     QWidget *WebBrowser = nullptr;
     TPictureBox *ThDImage = nullptr; // the rendering, hidden until the first successful calculation
+    // Under the rendering: the margins of the configuration, hidden until the first
+    // successful calculation. Not part of the reports.
+    TMarginsBox *MarginsBox = nullptr;
 
     void LoadReport(const QString &html);
     void SetReportVisible(bool visible);
@@ -38,6 +42,8 @@ public:
     void SetDataGraphsButtonShown(bool shown);
     // Shows the built-in rendering of the configured product.
     void ShowRendering(const QString &pictureName);
+    // Shows the margins of the configuration the record holds (sized).
+    void ShowMargins();
 
     // Rebuilds the Word report and saves it where the user chooses.
     void ExportReportButtonClick();

@@ -60,7 +60,7 @@ TTypeFrame::TTypeFrame(TCaculate &record, QWidget *parent)
         if (const TItemFrame *tile = TileOf(child))
             shownPictures.append(tile->PictureName());
     TPictureBox::PrefetchPictures(shownPictures);
-    UpdateDesignationLine(false);
+    TranslateSelf();
     for (TItemFrame *tile : std::as_const(FItemFrames))
         tile->SetOnImgClick([this](TItemFrame *sender) { ItemFrameImgClick(sender); });
     NextStepButton->hide();
@@ -82,6 +82,14 @@ void TTypeFrame::BuildLayout()
     TypeLabel = new TFitLabel(QString(), TypeTopLayout);
     TypeLabel->setObjectName(QStringLiteral("TypeLabel"));
     SetTextLook(TypeLabel, 16, true);
+
+    // Beyond the catalog walk: a drive found from the load case. Its text is the page's own.
+    FindDriveButton = new QPushButton(TypeTopLayout);
+    FindDriveButton->setObjectName(QStringLiteral("FindDriveButton"));
+    FindDriveButton->setFocusPolicy(Qt::NoFocus);
+    FindDriveButton->setCursor(Qt::PointingHandCursor);
+    FindDriveButton->setProperty(KeepTextProperty, true);
+    SetTextPixelSize(FindDriveButton, 16, true);
 
     NextStepButton = new QPushButton(QStringLiteral("下一步"), TypeTopLayout);
     NextStepButton->setObjectName(QStringLiteral("NextStepButton"));
@@ -121,8 +129,10 @@ void TTypeFrame::FrameResize()
     const int h = height();
     TypeTopLayout->setGeometry(0, 0, w, TopBarHeight);
     TypeTopRectangle->setGeometry(0, 0, w, TopBarHeight);
-    // The line keeps clear of the button, so a long line never runs under it.
-    TypeLabel->setGeometry(0, 0, qMax(0, w - 116), TopBarHeight);
+    // The line keeps clear of the buttons, so a long line never runs under them.
+    const int findWidth = qMax(114, FindDriveButton->sizeHint().width() + 8);
+    FindDriveButton->setGeometry(1, 1, findWidth, 34);
+    TypeLabel->setGeometry(findWidth + 2, 0, qMax(0, w - 116 - findWidth - 2), TopBarHeight);
     NextStepButton->setGeometry(w - 1 - 114, 1, 114, 34);
     const double columnWidth = w / double(ColumnCount);
     for (int i = 0; i < ColumnCount; ++i) {
@@ -296,6 +306,9 @@ void TTypeFrame::UpdateDesignationLine(bool afterTileClick)
 void TTypeFrame::TranslateSelf()
 {
     UpdateDesignationLine(false);
+    FindDriveButton->setText(tr("按负载找驱动"));
+    FindDriveButton->setToolTip(tr("输入负载条件，列出所有能承载它的配置（Ctrl+F）"));
+    FrameResize();
 }
 
 void TTypeFrame::ApplyLanguageLayout(int languageIndex)
@@ -303,6 +316,23 @@ void TTypeFrame::ApplyLanguageLayout(int languageIndex)
     const bool chinese = languageIndex <= 1;
     SetPixelSize(TypeLabel, ScaleFontToScreen(chinese ? 16 : 15));
     SetPixelSize(TitleLabels[3], ScaleFontToScreen(chinese ? 16 : 12));
+}
+
+void TTypeFrame::ChoosePath(const TCatalogPath &path)
+{
+    for (const TCatalogNode &node : {path.A, path.B, path.C, path.D, path.E}) {
+        // A level without a choice was chosen by the cascade of the level above.
+        if (GetNodeCaption(node) == NoInputCaption)
+            continue;
+        TItemFrame *tile = TileOf(node);
+        if (!tile)
+            return;
+        tile->FrameClick();
+    }
+    // Each chosen tile in sight, as if the user had scrolled to it.
+    for (int column = 0; column < ColumnCount; ++column)
+        if (TItemFrame *tile = TileOf(FCheckedNodes[column]))
+            VertScrollBoxes[column]->ensureWidgetVisible(tile, 0, 0);
 }
 
 void TTypeFrame::NextStepButtonClick()

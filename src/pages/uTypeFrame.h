@@ -36,6 +36,8 @@ public:
     void FrameResize();
     // Hands the chosen path and the name of its rendering to the record.
     void NextStepButtonClick();
+    // Chooses a complete path as the user would, tile by tile, and shows its tiles.
+    void ChoosePath(const TCatalogPath &path);
 
     // The chosen node of a column, 0 (drive type) to 4 (motor direction); null if none.
     TCatalogNode CheckedNode(int column) const { return FCheckedNodes.at(column); }
@@ -47,6 +49,7 @@ public:
     TRectangle *TypeTopRectangle = nullptr;
     QLabel *TypeLabel = nullptr; // the designation line
     QPushButton *NextStepButton = nullptr;
+    QPushButton *FindDriveButton = nullptr;                      // opens the search by load case (Ctrl+F)
     std::array<TRectangle *, ColumnCount> ColumnRectangles{};    // ARectangle … ERectangle
     std::array<TRectangle *, ColumnCount> TitleRectangles{};     // ATitleRectangle …
     std::array<QLabel *, ColumnCount> TitleLabels{};             // ATitleLabel … ETitleLabel

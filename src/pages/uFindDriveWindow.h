@@ -1,0 +1,88 @@
+#pragma once
+
+#include "calc/Recommend.h"
+#include "pages/uLoadCaseEntry.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTableView;
+class TFoundConfigurationFilter;
+class TFoundConfigurationModel;
+class TLabelEditFrame;
+
+// Finding a drive for a load case without a model: the load case in the same fields as
+// the parameter page, and below it every configuration that carries it, in a sortable
+// table that follows each committed field at once. Choosing a row (double-click or
+// Enter) hands it on and closes the window.
+class TFindDriveWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The catalog must be the selection page's: the paths found are its nodes.
+    explicit TFindDriveWindow(const TCatalog &catalog, QWidget *parent = nullptr);
+    ~TFindDriveWindow() override;
+
+    // What the user chose: the configuration and the load case as typed.
+    struct TChoice
+    {
+        TCatalogPath Path; // the first exit or motor direction of the row
+        double DaoCheng = 0;
+        double JianSuBi = 1;
+        TLoadCaseEntry Entry;
+    };
+
+    QComboBox *InstallPositionComboBox = nullptr;
+    TLabelEditFrame *PianXinXLabelEditFrame = nullptr;
+    TLabelEditFrame *PianXinYLabelEditFrame = nullptr;
+    TLabelEditFrame *PianXinZLabelEditFrame = nullptr;
+    TLabelEditFrame *ZhiLiangLabelEditFrame = nullptr;
+    TLabelEditFrame *JiaSuDuLabelEditFrame = nullptr;
+    TLabelEditFrame *YouXiaoXingChengLabelEditFrame = nullptr;
+    TLabelEditFrame *ZuiDaSuDuLabelEditFrame = nullptr;
+    QComboBox *XianWeiChuanGanQiComboBox = nullptr;
+    QComboBox *DriveTypeComboBox = nullptr; // filter: all, or one drive type
+    QCheckBox *ShowFailingCheckBox = nullptr;
+    QComboBox *SortComboBox = nullptr;
+    QLabel *CountLabel = nullptr; // how many pass, or what is missing, or what fails
+    QTableView *ResultView = nullptr;
+    TFoundConfigurationModel *Model = nullptr;
+    TFoundConfigurationFilter *Filter = nullptr;
+
+    TLoadCaseEntry Entry() const;
+    // Sizes the load case of the fields on every configuration and shows the answer; a
+    // commit that changed nothing leaves the table as it is.
+    void Refresh();
+    // Every text in the current language (the rows' texts too).
+    void TranslateSelf();
+    // The row of the view, or false.
+    bool ChoiceAt(int viewRow, TChoice &choice) const;
+
+signals:
+    void ConfigurationChosen(const TFindDriveWindow::TChoice &choice);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *BuildLoadCaseForm();
+    QWidget *BuildFilterRow();
+    void SetTexts();
+    void FitCaptions();
+    void ApplySort();
+    void ShowCount();
+    void ChooseRow(const QModelIndex &viewIndex);
+
+    TRecommender FRecommender;
+    QStringList FDriveTypes; // catalog captions of the drive types, in catalog order
+    TRecommender::TSweep FSweep;
+    std::optional<TLoadCaseEntry> FShownEntry; // the entry the table answers
+    bool FComplete = false;
+    QString FMessage; // what is missing, while the load case is incomplete
+};

@@ -1,0 +1,265 @@
+#include "pages/uFoundConfigurationModel.h"
+
+#include "common/NumberText.h"
+#include "common/uDefVar.h"
+
+#include <limits>
+
+namespace {
+
+constexpr double Missing = std::numeric_limits<double>::infinity();
+
+QString Rounded(int decimals, double value)
+{
+    return FormatGeneral(RoundToDecimals(decimals, value));
+}
+
+// The designation of a row's first path, as the report names it for this load case.
+QString DesignationOf(const TLoadCase &loadCase, const TRecommender::TRow &row)
+{
+    TCaculate record;
+    ChooseModel(record, row.Paths.first());
+    loadCase.CopyTo(record);
+    record.DaoCheng = row.Configuration.DaoCheng;
+    record.JianSuBi = row.Configuration.JianSuBi;
+    return record.GetModelDesignation();
+}
+
+bool IsBelt(const TCatalogPath &path)
+{
+    TCaculate record;
+    ChooseModel(record, path);
+    return record.IsBeltDrive();
+}
+
+} // namespace
+
+TFoundConfigurationModel::TFoundConfigurationModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+QString TFoundConfigurationModel::CheckName(TJudgement::TKind kind)
+{
+    switch (kind) {
+    case TJudgement::TKind::BodyLoad:
+        return tr("本体负载");
+    case TJudgement::TKind::MotorTorque:
+        return tr("电机扭矩");
+    case TJudgement::TKind::MotorSpeed:
+        return tr("电机转速");
+    case TJudgement::TKind::Acceleration:
+        return tr("加速时间");
+    case TJudgement::TKind::SingleStroke:
+        return tr("单行程时间");
+    }
+    return {};
+}
+
+TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TRecommender::TRow &row) const
+{
+    const TSizedConfiguration &c = row.Configuration;
+    const QStringList captions = c.Path.Captions();
+    const bool belt = IsBelt(c.Path);
+    TCells cells;
+    cells.Numbers.fill(Missing);
+    auto figure = [&cells](TColumn column, const QString &text, double number) {
+        cells.Texts[column] = text;
+        cells.Numbers[column] = number;
+    };
+    cells.Texts[Designation] = DesignationOf(FLoadCase, row);
+    cells.Texts[DriveType] = TranslateText(captions.at(0));
+    cells.Texts[Series] = captions.at(1);
+    // A series without variants has only the placeholder: nothing to tell.
+    cells.Texts[Variant] = captions.at(2) == NoInputCaption ? QStringLiteral("–") : TranslateText(captions.at(2));
+    cells.Texts[Choices] = row.Choices.join(QLatin1Char(' '));
+    figure(Lead, FormatGeneral(c.DaoCheng), c.DaoCheng);
+    figure(Ratio, belt ? FormatGeneral(c.JianSuBi) : QStringLiteral("–"), belt ? c.JianSuBi : 0);
+    if (c.Sized) {
+        figure(Usage, Rounded(2, c.BenTiFuZaiJiSuanJieGuo), c.BenTiFuZaiJiSuanJieGuo);
+        figure(Torque, Rounded(4, c.DianJiXuYaoNiuJu), c.DianJiXuYaoNiuJu);
+        if (c.RecommendedMotorPower >= 0)
+            figure(Power, QString::number(c.RecommendedMotorPower), c.RecommendedMotorPower);
+        else
+            figure(Power, QStringLiteral("–"), Missing);
+        figure(MotorSpeed, Rounded(0, c.ZuiDaZhuanSu), c.ZuiDaZhuanSu);
+        figure(StrokeTime, Rounded(3, c.YiGeXingChengShiJian), c.YiGeXingChengShiJian);
+    }
+    // Largest mass first when sorted descending: no bound found above every bound,
+    // no passing mass below every figure.
+    if (!c.MassMargin)
+        figure(MassMax, QStringLiteral("–"), -Missing);
+    else if (!c.MassMargin->Max)
+        figure(MassMax, QLatin1Char('>') + FormatGeneral(MarginSearchLimit(FLoadCase.ZhiLiang, true)), Missing);
+    else
+        figure(MassMax, FormatGeneral(ShownMarginBound(*c.MassMargin->Max, false)), *c.MassMargin->Max);
+
+    if (!c.Sized) {
+        cells.Texts[FailedChecks] = c.ErrorMessage;
+    } else {
+        QStringList failed;
+        for (const TJudgement &judgement : c.Judgements)
+            if (!judgement.Passed)
+                failed << CheckName(judgement.Kind);
+        cells.Texts[FailedChecks] = failed.join(QStringLiteral(", "));
+    }
+    return cells;
+}
+
+void TFoundConfigurationModel::SetRows(const TLoadCase &loadCase, const QList<TRecommender::TRow> &rows)
+{
+    beginResetModel();
+    FLoadCase = loadCase;
+    FRows = rows;
+    FCells.clear();
+    FCells.reserve(FRows.size());
+    for (const TRecommender::TRow &row : FRows)
+        FCells.append(MakeCells(row));
+    endResetModel();
+}
+
+void TFoundConfigurationModel::Retranslate()
+{
+    for (qsizetype i = 0; i < FRows.size(); ++i)
+        FCells[i] = MakeCells(FRows.at(i));
+    if (!FRows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+int TFoundConfigurationModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(FRows.size());
+}
+
+int TFoundConfigurationModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant TFoundConfigurationModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= FRows.size())
+        return {};
+    const TCells &cells = FCells.at(index.row());
+    const int column = index.column();
+    const bool figure = column >= Lead && column <= MassMax;
+    switch (role) {
+    case Qt::DisplayRole:
+        return cells.Texts.at(column);
+    case Qt::TextAlignmentRole:
+        return figure ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    case SortRole:
+        return figure ? QVariant(cells.Numbers.at(column)) : QVariant(cells.Texts.at(column));
+    case PassedRole:
+        return FRows.at(index.row()).Configuration.Passed();
+    case DriveTypeRole:
+        return GetNodeCaption(FRows.at(index.row()).Configuration.Path.A);
+    default:
+        return {};
+    }
+}
+
+QString TFoundConfigurationModel::ColumnName(int column)
+{
+    switch (column) {
+    case Designation:
+        return tr("型号");
+    case DriveType:
+        return tr("传动方式");
+    case Series:
+        return tr("系列");
+    case Variant:
+        return tr("型号特征");
+    case Choices:
+        return tr("出轴/马达方向");
+    case Lead:
+        return tr("导程");
+    case Ratio:
+        return tr("减速比");
+    case Usage:
+        return tr("使用率");
+    case Torque:
+        return tr("扭矩");
+    case Power:
+        return tr("电机");
+    case MotorSpeed:
+        return tr("转速");
+    case StrokeTime:
+        return tr("单行程");
+    case MassMax:
+        return tr("最大质量");
+    case FailedChecks:
+        return tr("未通过的校核");
+    default:
+        return {};
+    }
+}
+
+QString TFoundConfigurationModel::ColumnUnit(int column)
+{
+    switch (column) {
+    case Lead:
+        return QStringLiteral("mm");
+    case Usage:
+        return QStringLiteral("%");
+    case Torque:
+        return QStringLiteral("N·m");
+    case Power:
+        return QStringLiteral("W");
+    case MotorSpeed:
+        return QStringLiteral("r/min");
+    case StrokeTime:
+        return QStringLiteral("s");
+    case MassMax:
+        return QStringLiteral("kg");
+    default:
+        return {};
+    }
+}
+
+QVariant TFoundConfigurationModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    // The unit on a line of its own keeps the figure columns narrow.
+    const QString unit = ColumnUnit(section);
+    return unit.isEmpty() ? ColumnName(section) : ColumnName(section) + QLatin1Char('\n') + unit;
+}
+
+// --- Filter -----------------------------------------------------------------------------
+
+TFoundConfigurationFilter::TFoundConfigurationFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setSortRole(TFoundConfigurationModel::SortRole);
+}
+
+void TFoundConfigurationFilter::SetDriveType(const QString &caption)
+{
+    if (caption == FDriveType)
+        return;
+    FDriveType = caption;
+    invalidateFilter();
+}
+
+void TFoundConfigurationFilter::SetShowFailing(bool show)
+{
+    if (show == FShowFailing)
+        return;
+    FShowFailing = show;
+    invalidateFilter();
+}
+
+bool TFoundConfigurationFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+    if (!FShowFailing && !index.data(TFoundConfigurationModel::PassedRole).toBool())
+        return false;
+    return FDriveType.isEmpty() || index.data(TFoundConfigurationModel::DriveTypeRole).toString() == FDriveType;
+}
+
+bool TFoundConfigurationFilter::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
+{
+    return FShowFailing || sourceColumn != TFoundConfigurationModel::FailedChecks;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "calc/Recommend.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QSortFilterProxyModel>
+#include <QString>
+
+#include <array>
+
+// The configurations of a reverse sizing as a table: one row per model, lead and ratio
+// (exits and motor directions with the same figures share a row), passing rows best
+// first, then the failing ones. Texts are made when the rows are set and when the
+// language changes, so that sorting and painting only read them.
+class TFoundConfigurationModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum TColumn {
+        Designation,
+        DriveType,
+        Series,
+        Variant,
+        Choices,
+        Lead,
+        Ratio,
+        Usage,
+        Torque,
+        Power,
+        MotorSpeed,
+        StrokeTime,
+        MassMax,
+        FailedChecks,
+        ColumnCount
+    };
+    // The value a column sorts by: a number for the figures, the text otherwise.
+    static constexpr int SortRole = Qt::UserRole;
+    // Whether the row passes every check (bool).
+    static constexpr int PassedRole = Qt::UserRole + 1;
+    // The drive-type caption as the catalog stores it (QString).
+    static constexpr int DriveTypeRole = Qt::UserRole + 2;
+
+    explicit TFoundConfigurationModel(QObject *parent = nullptr);
+
+    void SetRows(const TLoadCase &loadCase, const QList<TRecommender::TRow> &rows);
+    const TRecommender::TRow &Row(int row) const { return FRows.at(row); }
+    // Texts of the cells and headers in the current language.
+    void Retranslate();
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The name of a check, in the current language.
+    static QString CheckName(TJudgement::TKind kind);
+    // A column's name in the current language, and its unit.
+    static QString ColumnName(int column);
+    static QString ColumnUnit(int column);
+
+private:
+    struct TCells
+    {
+        std::array<QString, ColumnCount> Texts;
+        std::array<double, ColumnCount> Numbers{}; // sort values of the figure columns
+    };
+    TCells MakeCells(const TRecommender::TRow &row) const;
+
+    TLoadCase FLoadCase;
+    QList<TRecommender::TRow> FRows;
+    QList<TCells> FCells;
+};
+
+// The rows the user asked to see: one drive type or all, and the failing configurations
+// with the checks that fail only when asked for.
+class TFoundConfigurationFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit TFoundConfigurationFilter(QObject *parent = nullptr);
+
+    void SetDriveType(const QString &caption); // empty: every drive type
+    void SetShowFailing(bool show);
+    bool ShowFailing() const { return FShowFailing; }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
+
+private:
+    QString FDriveType;
+    bool FShowFailing = false;
+};
