@@ -14,22 +14,15 @@ QString Rounded(int decimals, double value)
     return FormatGeneral(RoundToDecimals(decimals, value));
 }
 
-// The designation of a row's first path, as the report names it for this load case.
-QString DesignationOf(const TLoadCase &loadCase, const TRecommender::TRow &row)
+// The row's first path sized as the report names it for this load case.
+TCaculate RecordOf(const TLoadCase &loadCase, const TRecommender::TRow &row)
 {
     TCaculate record;
     ChooseModel(record, row.Paths.first());
     loadCase.CopyTo(record);
     record.DaoCheng = row.Configuration.DaoCheng;
     record.JianSuBi = row.Configuration.JianSuBi;
-    return record.GetModelDesignation();
-}
-
-bool IsBelt(const TCatalogPath &path)
-{
-    TCaculate record;
-    ChooseModel(record, path);
-    return record.IsBeltDrive();
+    return record;
 }
 
 } // namespace
@@ -60,14 +53,15 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
-    const bool belt = IsBelt(c.Path);
+    const TCaculate record = RecordOf(FLoadCase, row);
+    const bool belt = record.IsBeltDrive();
     TCells cells;
     cells.Numbers.fill(Missing);
     auto figure = [&cells](TColumn column, const QString &text, double number) {
         cells.Texts[column] = text;
         cells.Numbers[column] = number;
     };
-    cells.Texts[Designation] = DesignationOf(FLoadCase, row);
+    cells.Texts[Designation] = record.GetModelDesignation();
     cells.Texts[DriveType] = TranslateText(captions.at(0));
     cells.Texts[Series] = captions.at(1);
     // A series without variants has only the placeholder: nothing to tell.
