@@ -278,7 +278,12 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
         TFindDriveWindow *window = form.FindDriveWindow();
         EnterLoadCase(window, LoadCaseTexts);
-        QTest::keyClick(window->ResultView, Qt::Key_Return);
+        // A double-click lands as Enter does: the first click, then the double-click event,
+        // as the system delivers them.
+        const QRect firstRow = window->ResultView->visualRect(window->ResultView->model()->index(0, 0));
+        QTest::mouseClick(window->ResultView->viewport(), Qt::LeftButton, {}, firstRow.center());
+        QTest::mouseDClick(window->ResultView->viewport(), Qt::LeftButton, {}, firstRow.center());
+        QVERIFY(!window->isVisible());
         QCOMPARE(form.TabControl->currentIndex(), int(ResultPage));
         const TMargins expected = FindMargins(form.Caculate());
         const TMarginsBox *box = form.ResultFrame->MarginsBox;
