@@ -75,6 +75,21 @@ void BM_JudgementsOnly(benchmark::State &state)
 }
 BENCHMARK(BM_JudgementsOnly);
 
+// Pass or fail of the five checks without their texts, as sweeps and searches ask.
+void BM_VerdictsOnly(benchmark::State &state)
+{
+    const TCatalog catalog;
+    TCaculate record;
+    LoadBeltExample(catalog, record);
+    QString error;
+    record.CaculateSizing(error);
+    for (auto _ : state) {
+        const TVerdicts verdicts = record.Judge();
+        benchmark::DoNotOptimize(verdicts);
+    }
+}
+BENCHMARK(BM_VerdictsOnly);
+
 void BM_CatalogParse(benchmark::State &state)
 {
     for (auto _ : state) {

@@ -888,6 +888,9 @@ private slots:
                          : field == "strokeTime" ? &record->YiGeXingChengShiJian
                                                  : &record->YiGeXingCheng;
         *target = value;
+        // The verdicts alone give the same pass or fail, without touching the record.
+        QCOMPARE(record->Judge().Passed(TJudgement::TKind(kind)), passed);
+        QVERIFY(!record->IsCaculateResultError);
         const QList<TJudgement> judgements = record->AssessResults();
         QCOMPARE(judgements.size(), 5);
         for (int i = 0; i < 5; ++i)

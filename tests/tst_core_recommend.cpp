@@ -49,7 +49,7 @@ TSizedConfiguration SizeOne(const TLoadCase &loadCase, const TCatalogPath &path,
         c.DianJiXuYaoNiuJu = record.DianJiXuYaoNiuJu;
         c.ZuiDaZhuanSu = record.ZuiDaZhuanSu;
         c.YiGeXingChengShiJian = record.YiGeXingChengShiJian;
-        c.Judgements = record.AssessResults();
+        c.Verdicts = record.Judge();
     }
     return c;
 }
@@ -110,9 +110,7 @@ private slots:
                 QCOMPARE(c.DianJiXuYaoNiuJu, own.DianJiXuYaoNiuJu);
                 QCOMPARE(c.ZuiDaZhuanSu, own.ZuiDaZhuanSu);
                 QCOMPARE(c.YiGeXingChengShiJian, own.YiGeXingChengShiJian);
-                QCOMPARE(c.Judgements.size(), own.Judgements.size());
-                for (int i = 0; i < c.Judgements.size(); ++i)
-                    QCOMPARE(c.Judgements[i].Passed, own.Judgements[i].Passed);
+                QCOMPARE(c.Verdicts.FailedKinds, own.Verdicts.FailedKinds);
             }
         }
     }

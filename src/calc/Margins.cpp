@@ -32,12 +32,8 @@ TRuleMask FailingRules(TCaculate &probe)
     QString message;
     if (!probe.CaculateSizing(message))
         return AllRules;
-    TRuleMask failing = 0;
-    const QList<TJudgement> judgements = probe.AssessResults();
-    for (qsizetype index = 0; index < judgements.size(); ++index)
-        if (!judgements.at(index).Passed)
-            failing |= Refused << (index + 1);
-    return failing;
+    // The checks' verdicts without their texts, one bit per check above the refusal.
+    return TRuleMask(probe.Judge().FailedKinds) << 1;
 }
 
 struct TSearch

@@ -27,7 +27,7 @@ TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
     configuration.YiGeXingChengShiJian = record.YiGeXingChengShiJian;
     configuration.YiGeXingCheng = record.YiGeXingCheng;
     configuration.RecommendedMotorPower = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
-    configuration.Judgements = record.AssessResults();
+    configuration.Verdicts = record.Judge();
     configuration.MassMargin = FindMargin(record, TMarginQuantity::Mass);
     return configuration;
 }
@@ -188,9 +188,8 @@ TRecommender::TFailure TRecommender::MostFrequentFailure(const TSweep &sweep)
             ++refusalCounts[configuration.ErrorMessage];
             continue;
         }
-        for (const TJudgement &judgement : configuration.Judgements)
-            if (!judgement.Passed)
-                ++kindCounts[static_cast<int>(judgement.Kind)];
+        for (TJudgement::TKind kind : configuration.Verdicts.Failed())
+            ++kindCounts[static_cast<int>(kind)];
     }
     TFailure failure;
     for (auto it = kindCounts.cbegin(); it != kindCounts.cend(); ++it) {

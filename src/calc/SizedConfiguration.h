@@ -26,19 +26,11 @@ struct TSizedConfiguration
     double YiGeXingChengShiJian = 0;   // s
     double YiGeXingCheng = 0;          // mm
     int RecommendedMotorPower = -1;    // W, -1 when no motor of the series covers the torque
-    QList<TJudgement> Judgements;      // the five, in report order
+    TVerdicts Verdicts;                // the five checks, worded only when a text is asked for
     // How far the mass may move with everything else unchanged (the nearest passing
     // interval when the configuration fails); absent when no mass passes or not sized.
     std::optional<TMarginInterval> MassMargin;
 
     // Sized and every judgement passed.
-    bool Passed() const
-    {
-        if (!Sized)
-            return false;
-        for (const TJudgement &judgement : Judgements)
-            if (!judgement.Passed)
-                return false;
-        return true;
-    }
+    bool Passed() const { return Sized && Verdicts.AllPassed(); }
 };

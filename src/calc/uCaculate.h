@@ -3,6 +3,7 @@
 #include "calc/CaptionCell.h"
 #include "calc/Comparison.h"
 #include "calc/InstallPosition.h"
+#include "calc/Judgement.h"
 #include "calc/ModelCaptionCache.h"
 #include "catalog/Catalog.h"
 
@@ -10,15 +11,6 @@
 #include <QString>
 
 #include <cstdint>
-
-// One judged result of a sizing, worded for the report in the current language.
-struct TJudgement
-{
-    enum class TKind { BodyLoad, MotorTorque, MotorSpeed, Acceleration, SingleStroke };
-    TKind Kind = TKind::BodyLoad;
-    bool Passed = true;
-    QString Text; // translated, placeholders filled
-};
 
 // The one calculation record of the application and the engine working on it: the
 // chosen model (catalog node references), the load case, the per-model constants of the
@@ -89,7 +81,12 @@ public:
     bool CaculateMotorCapability(QString &ErrorMessage);
     int GetRecommendedMotorPower(double Torque) const; // W, -1 when the series has none
     static int GetServoPowerForTorque(double Torque);  // W, -1 above 3.18 N·m
-    // The five judgements in report order; sets IsCaculateResultError.
+    // The five checks of the last sizing. Judge decides them without wording any text and
+    // leaves the record as it is: for pass/fail and the judged figures alone, call
+    // Judge().AllPassed(), Judge().Passed(kind) or read its figures; words come only from
+    // TVerdicts::Text, Judgement or Judgements. AssessResults judges by the HTML report's
+    // rules, sets IsCaculateResultError and words all five, in report order.
+    TVerdicts Judge(TJudgementRules rules = TJudgementRules::Html) const;
     QList<TJudgement> AssessResults();
 
     // Validate, body load and motor capability in one run, without building a report.

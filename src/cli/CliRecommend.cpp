@@ -52,9 +52,8 @@ QString CheckLabel(TJudgement::TKind kind)
 QStringList FailedChecks(const TSizedConfiguration &configuration)
 {
     QStringList failed;
-    for (const TJudgement &judgement : configuration.Judgements)
-        if (!judgement.Passed)
-            failed << TSizingText::JudgementName(judgement.Kind);
+    for (TJudgement::TKind kind : configuration.Verdicts.Failed())
+        failed << TSizingText::JudgementName(kind);
     return failed;
 }
 
@@ -79,9 +78,8 @@ QString Outcome(const TSizedConfiguration &configuration)
     if (!configuration.Sized)
         return QStringLiteral("refused: ") + configuration.ErrorMessage;
     QStringList labels;
-    for (const TJudgement &judgement : configuration.Judgements)
-        if (!judgement.Passed)
-            labels << CheckLabel(judgement.Kind);
+    for (TJudgement::TKind kind : configuration.Verdicts.Failed())
+        labels << CheckLabel(kind);
     if (labels.isEmpty())
         return QStringLiteral("pass");
     return QStringLiteral("fails: ") + labels.join(QStringLiteral(", "));
@@ -152,7 +150,7 @@ QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
         else
             json.AddNull(QStringLiteral("mass_max_kg"));
         json.AddJson(QStringLiteral("failed"), TJsonObject::Array(failed))
-            .AddJson(QStringLiteral("judgements"), TSizingText::JudgementsJson(c.Judgements));
+            .AddJson(QStringLiteral("judgements"), TSizingText::JudgementsJson(c.Verdicts.Judgements()));
     }
     return json.Text();
 }

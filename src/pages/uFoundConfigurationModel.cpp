@@ -92,9 +92,8 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
         cells.Texts[FailedChecks] = c.ErrorMessage;
     } else {
         QStringList failed;
-        for (const TJudgement &judgement : c.Judgements)
-            if (!judgement.Passed)
-                failed << CheckName(judgement.Kind);
+        for (TJudgement::TKind kind : c.Verdicts.Failed())
+            failed << CheckName(kind);
         cells.Texts[FailedChecks] = failed.join(QStringLiteral(", "));
     }
     return cells;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace {
 
@@ -43,11 +42,6 @@ QString Num(double value)
 QString Tr(const char16_t *source)
 {
     return TranslateText(QString::fromUtf16(source));
-}
-
-QString Message(const char16_t *source, std::initializer_list<QString> args)
-{
-    return FormatMessage(QString::fromUtf16(source), QStringList(args));
 }
 
 } // namespace
@@ -100,18 +94,8 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
         return false;
     }
 
-    const bool belt = IsBeltDrive();
-    const bool severalLeads = HasSeveralLeads();
     QString content;
     content.reserve(4096);
-
-    // Appends one judgement line: its icon, then the text, red when the check failed.
-    auto judgement = [&](bool passed, const QString &text) {
-        if (passed)
-            content += DocIconSpan(QString::fromUtf16(DocGoodIconId), FWordPngAreaStr) + DocLine(text);
-        else
-            content += DocIconSpan(QString::fromUtf16(DocErrorIconId), FWordPngAreaStr) + DocRedLine(text);
-    };
 
     // The model and the load case as entered.
     content += DocLine(Tr(u"型号：") + GetModelDesignation());
@@ -123,81 +107,23 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     content += DocLine(Tr(u"导程：") + Num(DaoCheng) + QStringLiteral("mm"));
     content += DocLine(Tr(u"加速度：") + Num(JiaSuDu) + QStringLiteral("m/s<sup>2</sup>"));
     content += DocLine(Tr(u"有效行程：") + Num(YouXiaoXingCheng) + QStringLiteral("mm"));
-    if (belt)
+    if (IsBeltDrive())
         content += DocLine(Tr(u"减速比：") + Num(JianSuBi));
     content += DocLine(Tr(u"最大速度：") + Num(ZuiDaSuDu * 1000) + QStringLiteral("mm/s"));
 
     FWordPngAreaStr.clear();
     content += QStringLiteral("<p>");
 
-    // Body load, judged on the figure as printed.
-    const double bodyLoad = RoundToDecimals(2, BenTiFuZaiJiSuanJieGuo);
-    if (GreaterThan(bodyLoad, 100))
-        judgement(false, Message(u"本体负载计算结果：%s%%"
-                                 u"，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸",
-                                 {Num(bodyLoad)}));
-    else
-        judgement(true, Tr(u"本体负载使用率：") + Num(bodyLoad) + QStringLiteral("%"));
-
-    // Motor torque: a listed motor of the series must cover it.
-    const QString torque = Num(RoundToDecimals(2, DianJiXuYaoNiuJu));
-    const int power = GetRecommendedMotorPower(DianJiXuYaoNiuJu);
-    if (power == -1)
-        judgement(false,
-                  belt ? Message(u"电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度或增大减速比", {torque})
-                       : Message(u"电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度", {torque}));
-    else
-        judgement(true,
-                  belt ? Message(u"电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度或增大减速比",
-                                 {torque, QString::number(power)})
-                       : Message(u"电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度",
-                                 {torque, QString::number(power)}));
-
-    // Motor speed, limited to 3000 r/min as printed.
-    const double speedValue = RoundToDecimals(0, ZuiDaZhuanSu);
-    const QString speed = Num(speedValue);
-    if (GreaterThan(speedValue, 3000)) {
-        judgement(false,
-                  severalLeads
-                      ? Message(u"最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程", {speed})
-                      : Message(u"最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度", {speed}));
-        IsCaculateResultError = true;
-    } else if (GreaterThan(ZuiDaZhuanSu, 0)) {
-        judgement(true, Message(u"最大转速：%sr/min", {speed}));
-    } else {
-        judgement(false, Message(u"最大转速：%sr/min，参数配置错误，最大速度为小于等于0", {speed}));
-        IsCaculateResultError = true;
+    // The five judgements by the Word report's rules; the flag is only ever raised here.
+    const TVerdicts verdicts = Judge(TJudgementRules::Word);
+    for (const TJudgement &judgement : verdicts.Judgements()) {
+        if (judgement.Passed)
+            content += DocIconSpan(QString::fromUtf16(DocGoodIconId), FWordPngAreaStr) + DocLine(judgement.Text);
+        else
+            content += DocIconSpan(QString::fromUtf16(DocErrorIconId), FWordPngAreaStr) + DocRedLine(judgement.Text);
     }
-
-    // Acceleration: how hard the motor is spun up.
-    const QString accelTime = Num(RoundToDecimals(3, JiaSuShiJian));
-    if (LessThan(JiaSuShiJianJingGao, 0.1, 1e-16)) {
-        const char16_t *advice =
-            belt ? (severalLeads ? u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程"
-                                 : u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比")
-                 : (severalLeads ? u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程"
-                                 : u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度");
-        judgement(false, Message(advice, {accelTime}));
+    if (verdicts.RaisesError)
         IsCaculateResultError = true;
-    } else {
-        judgement(true, Tr(u"加速时间：") + accelTime + QStringLiteral("s"));
-    }
-
-    // Single stroke: the maximum speed must be reached within the stroke.
-    if (GreaterThan(YiGeXingCheng, YouXiaoXingCheng)) {
-        const char16_t *advice =
-            belt ? (severalLeads
-                        ? u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比或"
-                          u"增大导程"
-                        : u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比")
-                 : (severalLeads
-                        ? u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或增大导程"
-                        : u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度");
-        judgement(false, Tr(advice));
-        IsCaculateResultError = true;
-    } else {
-        judgement(true, Tr(u"单行程时间：") + Num(RoundToDecimals(2, YiGeXingChengShiJian)) + QStringLiteral("s"));
-    }
 
     content += DocLine(Tr(u"重复定位精度：±") + GetRepeatAccuracy() + QStringLiteral("mm"));
     content += QStringLiteral("</p>");
