@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl-dev libfontconfig-dev
-          libbenchmark-dev fonts-noto-cjk fonts-dejavu xvfb xauth imagemagick xdotool python3
+          libbenchmark-dev fonts-noto-cjk fonts-dejavu xvfb xauth imagemagick xdotool python3 clang-format
           desktop-file-utils appstream help2man bash-completion dpkg-dev man-db shared-mime-info)
 
 missing=()
@@ -23,7 +23,8 @@ fi
 BUILD_DIR=${BUILD_DIR:-build}
 EXTRA=()
 [ "${CI:-}" = "true" ] && EXTRA+=(-DVAREK_WERROR=ON)
-if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+# Options given here or by CI reach an existing build too, not only the first configure.
+if [ ! -f "$BUILD_DIR/build.ninja" ] || [ ${#EXTRA[@]} -gt 0 ] || [ $# -gt 0 ]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${EXTRA[@]}" "$@"
 fi
 cmake --build "$BUILD_DIR" -j"$(nproc)"

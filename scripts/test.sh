@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test through ctest. In CI the core tests also run
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test through ctest, the format check among them. In CI
+# every build treats warnings as errors, and the core tests also run under
+# AddressSanitizer and UndefinedBehaviorSanitizer (the "asan" preset).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -9,7 +10,9 @@ export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j2 --timeout 300
 
 if [ "${CI:-}" = "true" ] || [ "${VAREK_SANITIZE:-}" = "1" ]; then
-  BUILD_DIR=build-asan bash scripts/setup.sh -DVAREK_SANITIZE=ON -DVAREK_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Debug
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j2 -L core --timeout 300
+  werror=()
+  [ "${CI:-}" = "true" ] && werror=(-DVAREK_WERROR=ON)
+  cmake --preset asan "${werror[@]}"
+  cmake --build --preset asan -j"$(nproc)"
+  ctest --preset asan -j2 --timeout 300
 fi
