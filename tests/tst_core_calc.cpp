@@ -5,6 +5,7 @@
 #include "calc/BodyLoadTable.h"
 #include "calc/LoadCase.h"
 #include "calc/ModelLimitTables.h"
+#include "calc/MotionProfile.h"
 #include "calc/MotorSeriesTable.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
@@ -945,6 +946,22 @@ private slots:
         QCOMPARE(texts.mid(1), QStringList({"电机需要的扭矩：0.1Nm，推荐使用100W伺服电机，如果扭矩过大请尝试减小加速度",
                                             "最大转速：3000r/min", "加速时间：0.167s", "单行程时间：0.77s"}));
         QVERIFY(!record->IsCaculateResultError);
+    }
+
+    // The chart's motion, taken from the results, covers the stroke in the single-stroke
+    // time: the trapezoid's area is the stroke.
+    void motionProfileOfASizing()
+    {
+        const auto record = Record({.Series = "KBF50", .Mass = 5, .Accel = 3, .Lead = 10, .Stroke = 300, .Speed = 0.5});
+        QString error;
+        QVERIFY2(record->CaculateSizing(error), qPrintable(error));
+        const TMotionProfile profile = TMotionProfile::FromRecord(*record);
+        QVERIFY(std::abs(profile.EndTime() - record->YiGeXingChengShiJian) < 1e-12);
+        const double travel = profile.MaxSpeed() * (profile.AccelTime() + profile.ConstantSpeedTime());
+        QVERIFY(std::abs(travel - record->YouXiaoXingCheng / 1000) < 1e-12);
+        QCOMPARE(profile.SpeedAt(profile.AccelTime()), 0.5);
+        QCOMPARE(profile.AccelerationAt(0), 3.0);
+        QCOMPARE(profile.AccelerationAt(profile.EndTime() - profile.AccelTime()), -3.0);
     }
 
     void fullSizingStopsAtTheFirstFailure()

@@ -28,14 +28,14 @@ constexpr TDerateBand DerateBands[] = {
 constexpr double TopDivisor = 3.5;
 
 // The load case and the stored per-model values, in SI units.
-struct TLoadCase
+struct TGuideLoadTerms
 {
     double g, a, m, dx, dy, dz;
     double Z0, DZ, DY;
     double Fz, Fy, Mz, My, Mx;
 };
 
-double StandardUsage(const TLoadCase &c, TInstallPosition position)
+double StandardUsage(const TGuideLoadTerms &c, TInstallPosition position)
 {
     const double g = c.g, a = c.a, m = c.m, dx = c.dx, dy = c.dy, dz = c.dz;
     const double Z0 = c.Z0, DZ = c.DZ, Fz = c.Fz, Fy = c.Fy, Mz = c.Mz, My = c.My, Mx = c.Mx;
@@ -56,7 +56,7 @@ double StandardUsage(const TLoadCase &c, TInstallPosition position)
 
 // KBE100/KBF100: the screw lies beside the rail, so DY lengthens the Y lever arm of the
 // inertia force and DZ adds to the tilting moment instead of relieving it.
-double PrimedUsage(const TLoadCase &c, TInstallPosition position)
+double PrimedUsage(const TGuideLoadTerms &c, TInstallPosition position)
 {
     const double g = c.g, a = c.a, m = c.m, dx = c.dx, dy = c.dy, dz = c.dz;
     const double Z0 = c.Z0, DZ = c.DZ, DY = c.DY, Fz = c.Fz, Fy = c.Fy, Mz = c.Mz, My = c.My, Mx = c.Mx;
@@ -78,7 +78,7 @@ double PrimedUsage(const TLoadCase &c, TInstallPosition position)
 
 // NRW60 standing vertically: the load without the drive's added mass, plus the moving
 // part of the axis itself (0.51 kg per 100 mm of stroke and 1.4 kg) on its own lever arms.
-double VerticalAxisUsage(const TLoadCase &c, double stroke)
+double VerticalAxisUsage(const TGuideLoadTerms &c, double stroke)
 {
     const double g = c.g, a = c.a, dy = c.dy, dz = c.dz;
     const double Z0 = c.Z0, DZ = c.DZ, Mz = c.Mz, My = c.My;
@@ -135,20 +135,20 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
     Mx = Derate(divisor, row->Mx);
 
     const bool verticalAxis = row->Formula == TBodyLoadFormula::VerticalAxis;
-    const TLoadCase load{Gravity,
-                         JiaSuDu,
-                         verticalAxis ? ZhiLiang : ZhiLiang + row->AddedMass,
-                         PianXinX / 1000 + OffsetAllowance,
-                         PianXinY / 1000 + OffsetAllowance,
-                         PianXinZ / 1000 + OffsetAllowance,
-                         BenTiFuJiaPianXinZ,
-                         DaoGuiYuPiDai_SiGanPianXinJuZ,
-                         DaoGuiYuPiDai_SiGanPianXinJuY,
-                         Fz,
-                         Fy,
-                         Mz,
-                         My,
-                         Mx};
+    const TGuideLoadTerms load{Gravity,
+                               JiaSuDu,
+                               verticalAxis ? ZhiLiang : ZhiLiang + row->AddedMass,
+                               PianXinX / 1000 + OffsetAllowance,
+                               PianXinY / 1000 + OffsetAllowance,
+                               PianXinZ / 1000 + OffsetAllowance,
+                               BenTiFuJiaPianXinZ,
+                               DaoGuiYuPiDai_SiGanPianXinJuZ,
+                               DaoGuiYuPiDai_SiGanPianXinJuY,
+                               Fz,
+                               Fy,
+                               Mz,
+                               My,
+                               Mx};
     double usage = 0;
     switch (row->Formula) {
     case TBodyLoadFormula::Standard:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/uMotionProfile.h"
+#include "calc/MotionProfile.h"
 
 #include <QWidget>
 

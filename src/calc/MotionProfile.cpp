@@ -1,4 +1,4 @@
-#include "pages/uMotionProfile.h"
+#include "calc/MotionProfile.h"
 
 #include "calc/uCaculate.h"
 
