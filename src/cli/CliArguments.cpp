@@ -20,7 +20,7 @@ constexpr TOptionSpec OptionSpecs[] = {
     {"dz", "mm"},        {"mass", "kg"},       {"accel", "m/s²"},        {"lead", "mm"},      {"stroke", "mm"},
     {"speed", "mm/s"},   {"ratio", "ratio"},   {"sensors", "count"},     {"html", "file"},    {"doc", "file"},
     {"top", "count"},    {"all", nullptr},     {"sort", "key"},          {"from", "file"},    {"save", "file"},
-    {"pdf", "file"},     {"csv", nullptr},      {"margins", nullptr},
+    {"pdf", "file"},     {"csv", nullptr},     {"margins", nullptr},
 };
 
 QString Dashed(const QString &name)

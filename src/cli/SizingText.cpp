@@ -115,7 +115,7 @@ QString TSizingText::MarginsLine(const TMargins &margins)
 }
 
 QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements,
-                         const std::optional<TMargins> &margins)
+                          const std::optional<TMargins> &margins)
 {
     bool anyFailed = false;
     for (const TJudgement &judgement : judgements)
