@@ -9,6 +9,8 @@
 #include "common/uDefVar.h"
 #include "report/ReportFiles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,6 +18,10 @@
 #include <QtTest>
 
 #include "CliRunFixture.h"
+#include "SmallDiskFixture.h"
+
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -24,6 +30,19 @@ const QStringList Kbf50Case{"size",       "--series",   "KBF50",   "--variant", 
                             "--position", "horizontal", "--dx",    "0",         "--dy",     "0",       "--dz",
                             "0",          "--mass",     "5",       "--accel",   "2",        "--lead",  "10",
                             "--stroke",   "300",        "--speed", "500",       "--lang",   "en"};
+
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
 
 // The record set to the worked example of Kbf50Case, as the command line sets it.
 bool SetKbf50Case(TCaculate &record)
@@ -170,6 +189,12 @@ private slots:
             << "--exit \"D03\" and --motor \"D04\" name the same level for KDE110";
         QTest::newRow("unknown language") << With(Kbf50Case, "--lang", "de") << "--lang \"de\" is not a language";
         QTest::newRow("given twice") << Kbf50Case + QStringList{"--mass", "6"} << "--mass is given 2 times";
+        QTest::newRow("beyond a double") << With(Kbf50Case, "--mass", "1e309") << "--mass \"1e309\" is out of range";
+        QTest::newRow("below a double") << With(Kbf50Case, "--dx", "1e-400") << "--dx \"1e-400\" is out of range";
+        QTest::newRow("309 digits, cut") << With(Kbf50Case, "--stroke", QString(309, '9'))
+                                         << "--stroke \"" + QString(40, '9') + "…\" (309 characters) is out of range";
+        QTest::newRow("line break shown")
+            << With(Kbf50Case, "--speed", "5\n00") << "--speed \"5\\n00\" is not a number";
     }
 
     void usageErrors()
@@ -305,11 +330,71 @@ private slots:
         QVERIFY(docBytes.endsWith("\r\n"));
         QCOMPARE(docBytes.count("\n"), docBytes.count("\r\n"));
         QVERIFY(QString::fromUtf8(docBytes).contains(QStringLiteral("KBF50-L10-300-MS")));
+    }
 
-        const TCliRun unwritable = RunCli(Kbf50Case + QStringList{"--html", dir.filePath("no/such/dir/r.html")});
-        QCOMPARE(unwritable.Code, 2);
-        QVERIFY2(unwritable.Err.contains(QStringLiteral("--html")) && unwritable.Err.count('\n') == 1,
-                 qPrintable(unwritable.Err));
+    // A report that cannot be written: exit 3 with one line, and neither file changed.
+    void unwritableReportChangesNeitherFile()
+    {
+        QTemporaryDir dir;
+        const QString doc = dir.filePath(QStringLiteral("old.doc"));
+        WriteBytes(doc, "old doc");
+        const TCliRun run =
+            RunCli(Kbf50Case + QStringList{"--doc", doc, "--html", dir.filePath(QStringLiteral("no/such/dir/r.html"))});
+        QCOMPARE(run.Code, 3);
+        QCOMPARE(run.Out, QString());
+        QCOMPARE(run.Err.count('\n'), 1);
+        QVERIFY2(run.Err.startsWith(QStringLiteral("varek-sizer-cli: --html \"")) &&
+                     run.Err.contains(QStringLiteral("cannot be written: ")),
+                 qPrintable(run.Err));
+        QCOMPARE(ReadBytes(doc), QByteArray("old doc"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.doc")});
+    }
+
+    // As root on a 64 KiB tmpfs: the old report stays byte for byte, nothing is left beside it.
+    void fullDiskExitsThree()
+    {
+        TSmallDisk disk;
+        if (*disk.SkipReason())
+            QSKIP(disk.SkipReason());
+        const TCliRun run = RunCli(Kbf50Case + QStringList{"--doc", disk.OldFilePath()});
+        QCOMPARE(run.Code, 3);
+        QVERIFY2(run.Err.endsWith(QStringLiteral("cannot be written: ") + QString::fromLocal8Bit(strerror(ENOSPC)) +
+                                  QLatin1Char('\n')),
+                 qPrintable(run.Err));
+        QCOMPARE(disk.OldFileNow(), TSmallDisk::OldBytes());
+        QCOMPARE(disk.Names(), QStringList{QStringLiteral("old report")});
+    }
+
+    // Written into as a shell redirection would: the standard output, a device, a FIFO.
+    void reportsIntoStreams()
+    {
+        const TCliRun toStandardOutput = RunCli(With(Kbf50Case, "--lang", "eg") + QStringList{"--html", "-"});
+        QCOMPARE(toStandardOutput.Code, 0);
+        TCaculate record;
+        QVERIFY(SetKbf50Case(record));
+        QString error;
+        QVERIFY(record.CaculateAllHtml(error));
+        QVERIFY(record.CaculateAllDoc(error));
+        // The report alone: the figures are not mixed into it.
+        QCOMPARE(toStandardOutput.Out.toUtf8(), HtmlFileBytes(record.AllHtmlExportContent));
+
+        QCOMPARE(RunCli(Kbf50Case + QStringList{"--doc", "/dev/null"}).Code, 0);
+        QVERIFY(QFileInfo(QStringLiteral("/dev/null")).exists() && !QFileInfo(QStringLiteral("/dev/null")).isFile());
+
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QByteArray received;
+        std::thread reader([&] { received = ReadBytes(fifo); });
+        const TCliRun toFifo = RunCli(With(Kbf50Case, "--lang", "eg") + QStringList{"--doc", fifo});
+        reader.join();
+        QCOMPARE(toFifo.Code, 0);
+        QCOMPARE(received, DocFileBytes(record.AllDocExportContent));
+        QVERIFY(!QFileInfo(fifo).isFile());
+
+        const TCliRun both = RunCli(Kbf50Case + QStringList{"--doc", "-", "--html", "-"});
+        QCOMPARE(both.Code, 2);
+        QCOMPARE(both.Out, QString());
     }
 
     void judgementTextsFollowTheLanguage()

@@ -297,11 +297,39 @@ private slots:
         QCOMPARE(failure.value("count").toInt(), answer.value("evaluated").toInt());
     }
 
+    void refusedEverywhereExitsOne_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("no acceleration") << "--accel"
+                                         << "0"
+                                         << "加速度必须大于0";
+        // Each series words its own stroke limit; the most frequent of them is named.
+        QTest::newRow("negative stroke") << "--stroke"
+                                         << "-1"
+                                         << "有效行程需大于0，小于等于";
+        QTest::newRow("mass beyond any figure") << "--mass"
+                                                << "1e308"
+                                                << "计算错误，请输入正确的参数";
+    }
+
     void refusedEverywhereExitsOne()
     {
-        const TCliRun run = RunCli(With(IssueArguments, "--accel", "0"));
+        QFETCH(QString, option);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        const QStringList arguments = With(IssueArguments, option, value);
+        const TCliRun run = RunCli(arguments);
         QCOMPARE(run.Code, 1);
-        QVERIFY(run.Err.trimmed().endsWith(QStringLiteral("加速度必须大于0")));
+        QCOMPARE(run.Out, QString());
+        QVERIFY2(run.Err.contains(QStringLiteral("refused the load case: ") + refusal), qPrintable(run.Err));
+        const TCliRun json = RunCli(arguments + QStringList{"--json"});
+        QCOMPARE(json.Code, 1);
+        const QJsonObject answer = ParseJson(json.Out);
+        QCOMPARE(answer.value("ok").toBool(true), false);
+        QVERIFY2(answer.value("error").toString().startsWith(refusal), qPrintable(json.Out));
+        QCOMPARE(answer.value("passing").toInt(-1), 0);
     }
 
     void usageErrors_data()

@@ -4,6 +4,7 @@
 #include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
+#include "common/WholeFiles.h"
 #include "common/uDefVar.h"
 #include "report/ModelDesignation.h"
 #include "report/ReportDoc.h"
@@ -211,7 +212,7 @@ QJsonObject ParseAsMime(const QByteArray &fileBytes)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.doc"));
-    if (!WriteReportFile(path, fileBytes))
+    if (!WriteFileWhole(path, fileBytes))
         return {};
     QProcess python;
     python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(MimeProbe), path});
@@ -753,18 +754,6 @@ private slots:
         QFETCH(QString, content);
         QFETCH(QByteArray, expected);
         QCOMPARE(DocFileBytes(content), expected);
-    }
-
-    void writeReportFile()
-    {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("r.doc"));
-        QVERIFY(WriteReportFile(path, "old contents that are longer"));
-        QVERIFY(WriteReportFile(path, "new"));
-        QCOMPARE(ReadFile(path), QByteArray("new"));
-        QString error;
-        QVERIFY(!WriteReportFile(dir.filePath(QStringLiteral("no/such/dir/r.doc")), "x", &error));
-        QVERIFY(!error.isEmpty());
     }
 
     // --- Language tables ----------------------------------------------------------------

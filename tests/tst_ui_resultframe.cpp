@@ -11,6 +11,8 @@
 #include "pages/uResultFrame.h"
 #include "report/ReportFiles.h"
 
+#include "SmallDiskFixture.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -353,6 +355,20 @@ private slots:
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("plain file"));
+    }
+
+    // As root on a 64 KiB tmpfs: the save fails, says so, and the old file stays whole.
+    void fullDiskSaysSoAndKeepsTheOldFile()
+    {
+        TSmallDisk disk;
+        if (*disk.SkipReason())
+            QSKIP(disk.SkipReason());
+        TPage p;
+        p.dialogs->Answer = disk.OldFilePath();
+        p.page.ExportReportButtonClick();
+        QCOMPARE(p.messages, QStringList{TranslateText(QStringLiteral("文件保存失败"))});
+        QCOMPARE(disk.OldFileNow(), TSmallDisk::OldBytes());
+        QCOMPARE(disk.Names(), QStringList{QStringLiteral("old report")});
     }
 
     void reportThatCannotBeBuiltOpensNoDialog()

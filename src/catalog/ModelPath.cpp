@@ -1,5 +1,7 @@
 #include "catalog/ModelPath.h"
 
+#include "common/EchoedValue.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -13,7 +15,7 @@ const QString MotorLevel = QStringLiteral("motor direction (--motor)");
 
 QString Quoted(const QString &text)
 {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    return EchoedValue(text);
 }
 
 bool IsPlaceholderLevel(const QList<TCatalogNode> &children)

@@ -69,8 +69,8 @@ int TCliApp::Dispatch(TCliArguments &arguments)
         return RunBatch(arguments);
     if (command.isEmpty())
         throw TUsageError(QStringLiteral("no command given; use models, size, recommend or batch (see --help)"));
-    throw TUsageError(
-        QStringLiteral("unknown command \"%1\"; use models, size, recommend or batch (see --help)").arg(command));
+    throw TUsageError(QStringLiteral("unknown command %1; use models, size, recommend or batch (see --help)")
+                          .arg(EchoedValue(command)));
 }
 
 void TCliApp::ChooseLanguage(const TCliArguments &arguments)
@@ -84,8 +84,8 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
     if (arguments.IsSet(QStringLiteral("lang"))) {
         code = arguments.Text(QStringLiteral("lang"));
         if (!LanguageCodes.contains(code))
-            throw TUsageError(QStringLiteral("--lang \"%1\" is not a language; use %2")
-                                  .arg(code, LanguageCodes.join(QStringLiteral(", "))));
+            throw TUsageError(QStringLiteral("--lang %1 is not a language; use %2")
+                                  .arg(EchoedValue(code), LanguageCodes.join(QStringLiteral(", "))));
     }
     store.Choose(code);
     // The reports name the interface font, so they follow the language as on the desktop.
@@ -95,6 +95,13 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
 void TCliApp::Print(const QString &text)
 {
     FOut << text.toStdString();
+}
+
+bool TCliApp::PrintBytes(const QByteArray &bytes)
+{
+    FOut.write(bytes.constData(), bytes.size());
+    FOut.flush();
+    return static_cast<bool>(FOut);
 }
 
 void TCliApp::PrintError(const QString &text)
@@ -153,6 +160,10 @@ QString TCliApp::HelpText()
                "  --from FILE        size: take model and load case from a sizing file (.vsz); options given\n"
                "                     on the command line override the file's\n"
                "  --save FILE        size: also write the sizing as a sizing file (.vsz)\n"
+               "                     The files of --html, --doc and --save are all written or none changes;\n"
+               "                     a file is replaced only once its new contents are complete. A device or\n"
+               "                     FIFO is written into; FILE - is the standard output, which then carries\n"
+               "                     that file alone\n"
                "  --csv              batch: answer in CSV, one row per line, instead of JSON lines\n"
                "  --margins          batch: also the margins of each line, as size gives them (about four\n"
                "                     times the work)\n"
@@ -164,7 +175,8 @@ QString TCliApp::HelpText()
                "                     time, then lowest body-load usage)\n"
                "\n"
                "Exit status: 0 the calculation ran (checks may fail), 1 the calculation refused the load case\n"
-               "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong).\n"
+               "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong), 3 an output\n"
+               "file could not be written (one line on stderr; no output file changed).\n"
                "batch: 0 every line sized, 1 some line refused by the calculation, 2 some line malformed.\n")
         .arg(ProductTitle);
 }

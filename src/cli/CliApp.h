@@ -21,7 +21,8 @@ class TCliApp
 public:
     // batch reads standard input from `in`.
     TCliApp(std::ostream &out, std::ostream &err, std::istream &in = std::cin);
-    // Exit status: 0 ran, 1 the calculation refused the load case, 2 bad usage.
+    // Exit status: 0 ran, 1 the calculation refused the load case, 2 bad usage, 3 an
+    // output file could not be written (no output file changed).
     int Run(const QStringList &arguments);
 
     static QString HelpText();
@@ -44,6 +45,7 @@ private:
 
     void Print(const QString &text);
     void PrintError(const QString &text);
+    bool PrintBytes(const QByteArray &bytes); // false when the output stream failed
 
     std::ostream &FOut;
     std::ostream &FErr;

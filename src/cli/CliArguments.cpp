@@ -133,9 +133,13 @@ std::optional<double> TCliArguments::Number(const QString &name) const
         return std::nullopt;
     const QString text = Text(name);
     double value = 0;
+    if (IsNumberOutOfRange(text))
+        throw TUsageError(QStringLiteral("%1 %2 is out of range: numbers go up to about 1.8e308 in size and, "
+                                         "unless they are 0, down to about 4.9e-324")
+                              .arg(Dashed(name), EchoedValue(text)));
     if (!ReadNumber(text, &value))
-        throw TUsageError(QStringLiteral("%1 \"%2\" is not a number (write decimals with a full stop, e.g. 2.5)")
-                              .arg(Dashed(name), text));
+        throw TUsageError(QStringLiteral("%1 %2 is not a number (write decimals with a full stop, e.g. 2.5)")
+                              .arg(Dashed(name), EchoedValue(text)));
     return value;
 }
 
@@ -155,8 +159,8 @@ std::optional<int> TCliArguments::Integer(const QString &name, int lowest, int h
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < lowest || value > highest)
-        throw TUsageError(QStringLiteral("%1 \"%2\" must be a whole number from %3 to %4")
-                              .arg(Dashed(name), text)
+        throw TUsageError(QStringLiteral("%1 %2 must be a whole number from %3 to %4")
+                              .arg(Dashed(name), EchoedValue(text))
                               .arg(lowest)
                               .arg(highest));
     return value;
@@ -180,8 +184,8 @@ std::optional<TInstallPosition> TCliArguments::Position() const
     const QString text = Text(QStringLiteral("position"));
     TInstallPosition position = TInstallPosition::Horizontal;
     if (!InstallPositionFromKey(text, position))
-        throw TUsageError(
-            QStringLiteral("--position \"%1\" is not a mounting; use horizontal, side, vertical or upside").arg(text));
+        throw TUsageError(QStringLiteral("--position %1 is not a mounting; use horizontal, side, vertical or upside")
+                              .arg(EchoedValue(text)));
     return position;
 }
 

@@ -10,6 +10,8 @@
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
@@ -25,7 +27,8 @@ TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
         return TRecommender::TSortKey::Usage;
     if (key == QLatin1String("margin"))
         return TRecommender::TSortKey::Margin;
-    throw TUsageError(QStringLiteral("--sort \"%1\" is not a sort key; use power, time, usage or margin").arg(key));
+    throw TUsageError(
+        QStringLiteral("--sort %1 is not a sort key; use power, time, usage or margin").arg(EchoedValue(key)));
 }
 
 // The designation of one path of a row, for the load case of the sweep.
@@ -206,8 +209,11 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
     const qsizetype evaluated = sweep.Configurations.size();
     const TRecommender::TFailure failure =
         passing == 0 ? TRecommender::MostFrequentFailure(sweep) : TRecommender::TFailure{};
-    // Refused everywhere: the load case itself is what the calculation rejects.
-    const bool refusedEverywhere = failure.Refusal && failure.Count == evaluated;
+    // Refused everywhere (for reasons that may differ from model to model, such as each
+    // model's stroke limit): the load case itself is what the calculation rejects.
+    const bool refusedEverywhere =
+        evaluated > 0 && std::none_of(sweep.Configurations.cbegin(), sweep.Configurations.cend(),
+                                      [](const TSizedConfiguration &c) { return c.Sized; });
 
     if (arguments.IsSet(QStringLiteral("json"))) {
         QStringList items;

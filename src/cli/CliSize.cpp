@@ -10,9 +10,13 @@
 #include "cli/CliArguments.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
+#include "common/EchoedValue.h"
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
+#include "common/WholeFiles.h"
 #include "report/ReportFiles.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -40,7 +44,7 @@ double ReadLead(const TCliArguments &arguments, const TCaculate &record)
     }
     if (!leads.contains(*lead))
         throw TUsageError(QStringLiteral("--lead %1 is not offered by %2; it offers %3 (mm)")
-                              .arg(arguments.Text(QStringLiteral("lead")), series, NumberList(leads)));
+                              .arg(OneLineValue(arguments.Text(QStringLiteral("lead"))), series, NumberList(leads)));
     return *lead;
 }
 
@@ -50,9 +54,9 @@ double ReadRatio(const TCliArguments &arguments)
     if (!ratio)
         return 1;
     if (!OfferedReductionRatios().contains(*ratio))
-        throw TUsageError(
-            QStringLiteral("--ratio %1 is not on offer; use one of %2")
-                .arg(arguments.Text(QStringLiteral("ratio")), OfferedReductionRatioTexts().join(QStringLiteral(", "))));
+        throw TUsageError(QStringLiteral("--ratio %1 is not on offer; use one of %2")
+                              .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))),
+                                   OfferedReductionRatioTexts().join(QStringLiteral(", "))));
     return *ratio;
 }
 
@@ -64,11 +68,28 @@ TInstallPosition CheckedPosition(const TLoadCase &loadCase, const TCatalogPath &
     return loadCase.InstallPosition;
 }
 
-void WriteFile(const QString &option, const QString &fileName, const QByteArray &bytes)
+// The files asked for (the two reports and the sizing file), by option name; "-" is the
+// standard output, which then carries that file alone.
+struct TReportTarget
 {
-    QString error;
-    if (!WriteReportFile(fileName, bytes, &error))
-        throw TUsageError(QStringLiteral("--%1 \"%2\" cannot be written: %3").arg(option, fileName, error));
+    QString Option;
+    QString Path;
+};
+
+QList<TReportTarget> ReportTargets(const TCliArguments &arguments)
+{
+    QList<TReportTarget> targets;
+    for (const QString &option : {QStringLiteral("html"), QStringLiteral("doc"), QStringLiteral("save")})
+        if (arguments.IsSet(option))
+            targets.append({option, arguments.Text(option)});
+    if (std::count_if(targets.cbegin(), targets.cend(),
+                      [](const TReportTarget &target) { return target.Path == QLatin1String("-"); }) > 1)
+        throw TUsageError(QStringLiteral("only one of --html, --doc and --save can write to the standard output (-)"));
+    for (const TReportTarget &target : targets)
+        if (target.Path.isEmpty())
+            throw TUsageError(
+                QStringLiteral("--%1 needs a file name (or - for the standard output)").arg(target.Option));
+    return targets;
 }
 
 // The model and load case of a sizing file as option values. An option for a model level
@@ -112,7 +133,7 @@ TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog
     TSizing sizing;
     QString error;
     if (!TSizingFile::Load(fileName, catalog, sizing, error))
-        throw TUsageError(QStringLiteral("--from \"%1\": %2").arg(fileName, error));
+        throw TUsageError(QStringLiteral("--from %1: %2").arg(EchoedFileName(fileName), error));
     return sizing;
 }
 
@@ -167,6 +188,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
     PrepareSizing(arguments, catalog, record);
 
     const bool json = arguments.IsSet(QStringLiteral("json"));
+    const QList<TReportTarget> reportTargets = ReportTargets(arguments);
     QString message;
     if (!record.CaculateSizing(message)) {
         if (json)
@@ -178,30 +200,43 @@ int TCliApp::RunSize(TCliArguments &arguments)
     }
     const QList<TJudgement> judgements = record.AssessResults();
 
-    // The reports exactly as the desktop program shows and exports them.
-    if (arguments.IsSet(QStringLiteral("html"))) {
-        if (!record.CaculateAllHtml(message)) {
-            PrintError(QStringLiteral("varek-sizer-cli: the HTML report failed: ") + message);
+    // The reports exactly as the desktop program shows and exports them, and the sizing
+    // file, all made before any is written: all files are written, or none changes.
+    QList<TOutputFile> files;
+    bool fileOnStandardOutput = false;
+    for (const TReportTarget &target : reportTargets) {
+        const bool html = target.Option == QLatin1String("html");
+        const bool doc = target.Option == QLatin1String("doc");
+        if ((html && !record.CaculateAllHtml(message)) || (doc && !record.CaculateAllDoc(message))) {
+            PrintError(QStringLiteral("varek-sizer-cli: the %1 report failed: ")
+                           .arg(html ? QLatin1String("HTML") : QLatin1String("Word")) +
+                       message);
             return 1;
         }
-        WriteFile(QStringLiteral("html"), arguments.Text(QStringLiteral("html")),
-                  HtmlFileBytes(record.AllHtmlExportContent));
-    }
-    if (arguments.IsSet(QStringLiteral("doc"))) {
-        if (!record.CaculateAllDoc(message)) {
-            PrintError(QStringLiteral("varek-sizer-cli: the Word report failed: ") + message);
-            return 1;
+        QByteArray bytes;
+        if (html) {
+            bytes = HtmlFileBytes(record.AllHtmlExportContent);
+        } else if (doc) {
+            bytes = DocFileBytes(record.AllDocExportContent);
+        } else {
+            TSizing sizing = TSizing::FromRecord(record);
+            sizing.Note = note;
+            bytes = TSizingFile::Bytes(sizing);
         }
-        WriteFile(QStringLiteral("doc"), arguments.Text(QStringLiteral("doc")),
-                  DocFileBytes(record.AllDocExportContent));
+        files.append({target.Path, bytes});
+        fileOnStandardOutput |= target.Path == QLatin1String("-");
     }
-    if (arguments.IsSet(QStringLiteral("save"))) {
-        TSizing sizing = TSizing::FromRecord(record);
-        sizing.Note = note;
-        WriteFile(QStringLiteral("save"), arguments.Text(QStringLiteral("save")), TSizingFile::Bytes(sizing));
+    TWriteFailure failure;
+    if (!WriteFilesWhole(files, &failure, [this](const QByteArray &bytes) { return PrintBytes(bytes); })) {
+        const TReportTarget &target = reportTargets.at(failure.Index);
+        PrintError(QStringLiteral("varek-sizer-cli: --%1 %2 cannot be written: %3")
+                       .arg(target.Option, EchoedFileName(target.Path), failure.Reason));
+        return 3;
     }
 
-    const TMargins margins = FindMargins(record);
-    Print(json ? TSizingText::Json(record, judgements, margins) : TSizingText::Plain(record, judgements, margins));
+    if (!fileOnStandardOutput) {
+        const TMargins margins = FindMargins(record);
+        Print(json ? TSizingText::Json(record, judgements, margins) : TSizingText::Plain(record, judgements, margins));
+    }
     return 0;
 }

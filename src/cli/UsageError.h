@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EchoedValue.h"
+
 #include <QString>
 
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "common/NumberText.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
@@ -181,6 +182,13 @@ bool ReadNumber(const QString &text, double *value)
     if (value)
         *value = v;
     return true;
+}
+
+bool IsNumberOutOfRange(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
+    const QString trimmed = text.trimmed();
+    return decimal.match(trimmed).hasMatch() && !ReadNumber(trimmed, nullptr);
 }
 
 QString FormatRoundTrip(double value)

@@ -22,5 +22,10 @@ double RoundToDecimals(int decimals, double value);
 // number text writes (including "1E-6"); rejects empty text, NaN and infinities.
 bool ReadNumber(const QString &text, double *value);
 
+// True for a text written as a decimal number (full stop, optional exponent) whose value a
+// double cannot hold, so that ReadNumber refuses it: 1e309, a number of 309 or more
+// digits, 1e-400. Such a text is out of range rather than not a number.
+bool IsNumberOutOfRange(const QString &text);
+
 // The shortest text that reads back to the same double (for JSON and scripts).
 QString FormatRoundTrip(double value);

@@ -1,6 +1,7 @@
 #include "pages/uResultFrame.h"
 
 #include "calc/uCaculate.h"
+#include "common/WholeFiles.h"
 #include "common/uDefVar.h"
 #include "pages/uMarginsBox.h"
 #include "pages/uPageParts.h"
@@ -15,25 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
-
-namespace {
-// Writes the whole file or nothing: the bytes go to a temporary file beside the target,
-// which replaces the target only once it is complete.
-bool SaveWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
-} // namespace
 
 TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     : QWidget(parent)
@@ -204,7 +187,8 @@ void TResultFrame::ExportReportButtonClick()
     const QString path = FDialogs->AskSaveFileName(this, request);
     if (path.isEmpty())
         return;
-    if (!SaveWhole(path, DocFileBytes(FRecord.AllDocExportContent)))
+    // Written whole or not at all: a failed save leaves an existing file as it was.
+    if (!WriteFileWhole(path, DocFileBytes(FRecord.AllDocExportContent)))
         FDialogs->ShowInformation(this, TranslateText(QStringLiteral("文件保存失败")));
 }
 

@@ -1,7 +1,5 @@
 #include "report/ReportFiles.h"
 
-#include <QSaveFile>
-
 QByteArray DocFileBytes(const QString &content)
 {
     // A text that already starts with the mark must not end up with two of them.
@@ -31,17 +29,4 @@ QByteArray DocFileBytes(const QString &content)
 QByteArray HtmlFileBytes(const QString &content)
 {
     return content.toUtf8();
-}
-
-bool WriteReportFile(const QString &path, const QByteArray &bytes, QString *error)
-{
-    QSaveFile file(path);
-    // Where no temporary file can be made beside the target, write the target directly.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
 }

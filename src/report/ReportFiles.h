@@ -4,7 +4,7 @@
 #include <QString>
 
 // The bytes of the saved reports, shared by the desktop export and the command line so
-// that both write the same files.
+// that both write the same files (through WriteFilesWhole, common/WholeFiles.h).
 
 // The Word report file: the text split into lines at every CR LF, lone CR or lone LF,
 // written as UTF-8 behind one byte-order mark, every line ended by CR LF (the last one
@@ -13,7 +13,3 @@ QByteArray DocFileBytes(const QString &content);
 
 // The HTML report file: the page text as it is shown, in UTF-8.
 QByteArray HtmlFileBytes(const QString &content);
-
-// Writes the bytes to the file, replacing it. On failure returns false and, when error
-// is given, describes the failure there.
-bool WriteReportFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);

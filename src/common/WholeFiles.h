@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// The one way the program writes its output files (reports, sizing files): a file is
+// written whole or not at all, and of several files written together either all are
+// written or none of them changes.
+//
+// - An ordinary file (or a name that does not exist yet) is written to a temporary file
+//   beside it, flushed and synced, and only then renamed over the old one: a full disk or
+//   any other failure leaves the old file byte for byte, and no temporary file behind.
+//   An existing file keeps its permission bits; a symbolic link is followed.
+// - A target that exists and is not a regular file (a character device such as /dev/null,
+//   a FIFO), and anything under /dev/ or /proc/ (such as /dev/stdout), is written into as
+//   a shell redirection would, never replaced by a regular file.
+// - "-" is the standard output.
+// Such streams cannot be taken back: they are written after every ordinary file has been
+// written in full and before any of those replaces its old file.
+
+struct TOutputFile
+{
+    QString Path; // "-" for the standard output
+    QByteArray Bytes;
+};
+
+struct TWriteFailure
+{
+    qsizetype Index = -1; // which of the files failed
+    QString Reason;       // the system's words, e.g. "No space left on device"
+};
+
+// Where "-" goes; returns false when the bytes could not be written. Without one, "-" is
+// the process's standard output.
+using TStandardOutput = std::function<bool(const QByteArray &bytes)>;
+
+// Writes every file, or changes none of them (streams excepted, see above).
+bool WriteFilesWhole(const QList<TOutputFile> &files, TWriteFailure *failure = nullptr,
+                     const TStandardOutput &standardOutput = {});
+
+// One file, written whole or not at all; the reason of a failure goes to reason.
+bool WriteFileWhole(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
+                    const TStandardOutput &standardOutput = {});
