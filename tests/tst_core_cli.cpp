@@ -348,6 +348,13 @@ private slots:
                  qPrintable(run.Err));
         QCOMPARE(ReadBytes(doc), QByteArray("old doc"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.doc")});
+
+        // The sizing file is one of the set.
+        const TCliRun save =
+            RunCli(Kbf50Case + QStringList{"--doc", doc, "--save", dir.filePath(QStringLiteral("no/such/dir/s.vsz"))});
+        QCOMPARE(save.Code, 3);
+        QVERIFY2(save.Err.startsWith(QStringLiteral("varek-sizer-cli: --save \"")), qPrintable(save.Err));
+        QCOMPARE(ReadBytes(doc), QByteArray("old doc"));
     }
 
     // As root on a 64 KiB tmpfs: the old report stays byte for byte, nothing is left beside it.

@@ -270,6 +270,12 @@ private slots:
             {"acceleration", p.page.JiaSuDuComboEdit},       {"stroke", p.page.YouXiaoXingChengLabelEditFrame->Edit},
             {"speed", p.page.ZuiDaSuDuLabelEditFrame->Edit},
         };
+        const auto editOf = [](QWidget *input) {
+            auto *combo = qobject_cast<QComboBox *>(input);
+            return combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(input);
+        };
+        for (QWidget *input : inputs)
+            editOf(input)->setText(QStringLiteral("7"));
         QWidget *start = inputs.value(from);
         start->setFocus();
         QVERIFY(start->hasFocus());
@@ -279,6 +285,12 @@ private slots:
             expected->hasFocus(),
             qPrintable(QStringLiteral("focus on %1")
                            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "none")));
+        if (to.isEmpty())
+            return;
+        // Reached by a key, the field's text is selected: typing replaces it.
+        QCOMPARE(editOf(expected)->selectedText(), QStringLiteral("7"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
+        QCOMPARE(editOf(expected)->text(), QStringLiteral("3"));
     }
 
     void enterCommitsTheFieldItLeaves()
@@ -571,6 +583,43 @@ private slots:
         QCOMPARE(p.record.YouXiaoXingCheng, -1.0);
         QCOMPARE(p.record.ZhiLiang, 5.0); // copied before the acceleration
         QCOMPARE(p.record.AllHtmlExportContent, QStringLiteral("earlier report"));
+    }
+
+    // A number beyond what a double holds is not read as 0: nothing is sized.
+    void numberBeyondADoubleSizesNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mass of 309 digits") << "mass" << QString(309, '9');
+        QTest::newRow("Dx of 400 digits") << "Dx" << QStringLiteral("1") + QString(399, '0');
+        // The fields take digits and a full stop only: no exponent can be typed.
+        QTest::newRow("acceleration of 320 digits") << "acceleration" << QString(320, '9');
+        QTest::newRow("acceleration below a double")
+            << "acceleration" << QStringLiteral("0.") + QString(400, '0') + "1";
+    }
+
+    void numberBeyondADoubleSizesNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        TPage p(QStringLiteral("KBF50"));
+        QVERIFY(QTest::qWaitForWindowActive(&p.page));
+        p.FillValidLoadCase();
+        QLineEdit *edit = field == QLatin1String("mass") ? p.page.ZhiLiangLabelEditFrame->Edit
+                          : field == QLatin1String("Dx") ? p.page.PianXinXLabelEditFrame->Edit
+                                                         : p.page.JiaSuDuComboEdit->lineEdit();
+        edit->setText(text);
+        QCOMPARE(edit->text(), text);
+        p.record.AllHtmlExportContent = QStringLiteral("earlier report");
+
+        p.page.CaculateAllButtonClick();
+
+        QVERIFY(!p.record.CaculateAllHtmlResult);
+        QCOMPARE(p.TopText(), QStringLiteral("计算错误，请输入正确的参数"));
+        QVERIFY(IsMessageRed(p.page));
+        QCOMPARE(p.record.AllHtmlExportContent, QStringLiteral("earlier report"));
+        QVERIFY(edit->hasFocus());
+        QCOMPARE(edit->selectedText(), text);
     }
 
     void languageWidths()

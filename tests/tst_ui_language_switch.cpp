@@ -23,6 +23,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
 #include <QValueAxis>
 #include <QWebEnginePage>
@@ -140,6 +141,19 @@ void CompareLanguageLayout(const QList<int> &actual, const QList<int> &expected)
     for (int i = 0; i < actual.size(); ++i)
         QVERIFY2(i < 4 ? actual[i] == expected[i] : actual[i] >= expected[i],
                  qPrintable(QStringLiteral("entry %1: %2, expected %3").arg(i).arg(actual[i]).arg(expected[i])));
+}
+
+// A widget as a failure names it: its name and its text.
+QString Described(const QWidget *w)
+{
+    QString text;
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        text = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        text = button->text();
+    else if (auto *combo = qobject_cast<const QComboBox *>(w))
+        text = combo->currentText();
+    return QStringLiteral("%1 \"%2\"").arg(w->objectName(), text.left(30));
 }
 
 QString ReportText(QWebEngineView *view)
@@ -300,12 +314,25 @@ private slots:
         QCOMPARE(LanguageLayoutOf(form), chineseLayout);
     }
 
-    // Every caption of every page shows whole in every language.
+    void noCaptionIsClipped_data()
+    {
+        QTest::addColumn<bool>("minimum");
+        QTest::newRow("start size") << false;
+    }
+
+    // Every caption, tile text and button of every page shows whole, and apart from its
+    // neighbours, in every language, at the start size and at the smallest the window goes.
     void noCaptionIsClipped()
     {
+        QFETCH(bool, minimum);
         TMainForm form(ChineseLocale, {"prog"});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (minimum) {
+            form.resize(form.minimumSize());
+            QTRY_COMPARE(form.frameGeometry().size(),
+                         QSize(TMainForm::MinimumOuterWidth, TMainForm::MinimumOuterHeight));
+        }
         SizeAndOpenTheChart(form);
         if (QTest::currentTestFailed())
             return;
@@ -325,9 +352,14 @@ private slots:
                                        .arg(room)
                                        .arg(needed);
                 };
+                QList<QWidget *> texts; // shown captions, buttons and inputs, to check they stay apart
                 for (QWidget *w : shown->findChildren<QWidget *>()) {
                     if (!w->isVisibleTo(&form) || w->width() <= 0)
                         continue;
+                    if ((qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty()) ||
+                        qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
+                        (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())))
+                        texts << w;
                     const QFontMetrics metrics = w->fontMetrics();
                     if (auto *label = qobject_cast<QLabel *>(w)) {
                         if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
@@ -340,6 +372,35 @@ private slots:
                         note(w, group->title(), group->width() - 16, metrics.horizontalAdvance(group->title()));
                     }
                 }
+                // Where each draws, within what the page shows (a scroll box hides what lies
+                // beyond its view); a label draws only its text, placed by its alignment.
+                const QRect pageRect(QPoint(0, 0), shown->size());
+                const auto visibleRect = [&](QWidget *w) {
+                    QRect r(w->mapTo(shown, QPoint(0, 0)), w->size());
+                    if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap().isNull()) {
+                        const QRect inside = label->contentsRect().translated(r.topLeft());
+                        const QSize text =
+                            label->fontMetrics()
+                                .boundingRect(inside, int(label->alignment()) | Qt::TextWordWrap * label->wordWrap(),
+                                              label->text())
+                                .size();
+                        r = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                text.boundedTo(inside.size()), inside);
+                    }
+                    for (QWidget *p = w->parentWidget(); p && p != shown; p = p->parentWidget())
+                        r &= QRect(p->mapTo(shown, QPoint(0, 0)), p->size());
+                    return r & pageRect;
+                };
+                for (int a = 0; a < texts.size(); ++a)
+                    for (int b = a + 1; b < texts.size(); ++b) {
+                        const QRect overlap = visibleRect(texts[a]) & visibleRect(texts[b]);
+                        if (!overlap.isEmpty() && !texts[a]->isAncestorOf(texts[b]) &&
+                            !texts[b]->isAncestorOf(texts[a]))
+                            clipped << QStringLiteral("%1 page %2: %3 and %4 overlap")
+                                           .arg(QString::fromLatin1(Choices[index].code))
+                                           .arg(page)
+                                           .arg(Described(texts[a]), Described(texts[b]));
+                    }
             }
             QTabBar *tabs = form.TabControl->tabBar();
             for (int i = 0; i < tabs->count(); ++i)

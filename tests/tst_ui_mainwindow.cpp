@@ -12,15 +12,19 @@
 #include "pages/uConfigFrame.h"
 #include "pages/uItemFrame.h"
 #include "pages/uPictureBox.h"
+#include "pages/uQtUserDialogs.h"
 #include "pages/uTypeFrame.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -215,6 +219,47 @@ private slots:
         QCOMPARE(form.TabControl->currentIndex(), 0);
     }
 
+    // Every drop-down list of the first parameter page pops up with alternating rows,
+    // plain lists and the editable acceleration list alike.
+    void everyListShowsAlternatingRows()
+    {
+        TMainForm form(ChineseLocale, {"prog"});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (const char *caption : {"单轨皮带型", "NRE60/NRF60", "D01"}) {
+            bool clicked = false;
+            for (TItemFrame *tile : form.TypeFrame->ItemFrames())
+                if (!clicked && !tile->isHidden() && tile->isEnabled() &&
+                    tile->Caption() == QString::fromUtf8(caption)) {
+                    QTest::mouseClick(tile, Qt::LeftButton, {}, QPoint(40, 40));
+                    clicked = true;
+                }
+            QVERIFY2(clicked, caption);
+        }
+        QTest::mouseClick(form.TypeFrame->NextStepButton, Qt::LeftButton);
+        QCOMPARE(form.TabControl->currentIndex(), 1);
+        QStringList plain;
+        for (QComboBox *combo : form.ConfigFrame->findChildren<QComboBox *>()) {
+            if (!combo->isVisibleTo(&form) || combo->count() < 4)
+                continue;
+            combo->showPopup();
+            QAbstractItemView *view = combo->view();
+            QTRY_VERIFY(view->isVisible());
+            // Two neighbouring rows, neither of them the current one.
+            const int first = combo->currentIndex() == 0 || combo->currentIndex() == 1 ? 2 : 0;
+            QVERIFY(first + 1 < combo->count());
+            const QImage image = view->viewport()->grab().toImage();
+            const auto background = [&](int row) {
+                const QRect rect = view->visualRect(view->model()->index(row, 0));
+                return image.pixelColor(rect.right() - 2, rect.center().y());
+            };
+            if (background(first) == background(first + 1))
+                plain << combo->objectName();
+            combo->hidePopup();
+        }
+        QVERIFY2(plain.isEmpty(), qPrintable(plain.join(QStringLiteral(", "))));
+    }
+
     void nextStepFillsTheRecordAndShowsParameters()
     {
         TMainForm form(ChineseLocale, {"prog"});
@@ -265,6 +310,49 @@ private slots:
         QCOMPARE(form.LangComboBox->itemText(3), QStringLiteral("România"));
         QCOMPARE(form.LangComboBox->itemText(6), QStringLiteral("Srpski"));
         QVERIFY(!form.LangLabel->isHidden());
+    }
+
+    void toolkitDialogsSpeakTheLanguage_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("saveAs");
+        QTest::newRow("cn") << 0 << "是(&Y)"
+                            << "另存为";
+        QTest::newRow("tw") << 1 << "是(&Y)"
+                            << "另存新檔";
+        QTest::newRow("eg") << 2 << "&Yes"
+                            << "Save As";
+        QTest::newRow("ru, the program's own") << 3 << "&Da"
+                                               << "Salvare ca";
+        QTest::newRow("hu") << 4 << "&Igen"
+                            << "Mentés másként";
+        QTest::newRow("ua") << 5 << "Т&ак"
+                            << "Зберегти як";
+        QTest::newRow("rs, the program's own") << 6 << "&Da"
+                                               << "Sačuvaj kao";
+    }
+
+    // The save dialog, the overwrite question and the message boxes follow the selector.
+    void toolkitDialogsSpeakTheLanguage()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, yes);
+        QFETCH(QString, saveAs);
+        TMainForm form(QLocale(QLocale::English, QLocale::UnitedStates), {"prog"});
+        form.LangComboBox->setCurrentIndex(index);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        TQtUserDialogs().AskSaveFileName(&form,
+                                         {QStringLiteral("r"), QStringLiteral("Word(*.doc)"), QStringLiteral("doc")});
+        QCOMPARE(title, saveAs);
+        form.LangComboBox->setCurrentIndex(2);
     }
 
     void languageSwitchAndBack()

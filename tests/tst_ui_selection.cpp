@@ -12,8 +12,10 @@
 #include "pages/uTypeFrame.h"
 #include "pages/uVertScrollBox.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <memory>
@@ -227,6 +229,30 @@ private slots:
         QVERIFY(tile.HoverRectangle->isHidden());
         tile.FrameMouseMove(Qt::NoButton, Qt::NoModifier);
         QVERIFY(!tile.HoverRectangle->isHidden());
+    }
+
+    // A tile that scrolls away under a resting pointer loses its highlight; the one that
+    // comes under the pointer gets it.
+    void scrollingMovesTheHighlight()
+    {
+        FPage->resize(1000, 300);
+        FPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(FPage.get()));
+        QVERIFY(ClickTile(*FPage, 0, QStringLiteral("单轨丝杆型")));
+        const QList<TItemFrame *> series = ShownTiles(*FPage, 1);
+        QScrollBar *bar = FPage->VertScrollBoxes[1]->verticalScrollBar();
+        QVERIFY2(bar->maximum() >= TItemFrame::DefaultHeight, "the series column must scroll");
+        const QPoint at = series[0]->mapToGlobal(QPoint(40, 40));
+        QCursor::setPos(at);
+        QTest::mouseMove(series[0], QPoint(40, 40));
+        QTRY_VERIFY(series[0]->underMouse());
+        QVERIFY(!series[0]->HoverRectangle->isHidden());
+
+        bar->setValue(TItemFrame::DefaultHeight);
+
+        QVERIFY(series[1]->rect().contains(series[1]->mapFromGlobal(at)));
+        QVERIFY(series[1]->HoverRectangle && !series[1]->HoverRectangle->isHidden());
+        QTRY_VERIFY(series[0]->HoverRectangle->isHidden());
     }
 
     // --- Page ---------------------------------------------------------------------

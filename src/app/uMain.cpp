@@ -1,6 +1,7 @@
 #include "app/uMain.h"
 
 #include "app/uCaptionTranslator.h"
+#include "app/uInterfaceTranslators.h"
 #include "app/uStartup.h"
 #include "app/uStepTabBar.h"
 #include "app/uStepTabWidget.h"
@@ -99,7 +100,7 @@ TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, 
     BuildLayout();
     BindNavigation();
     resize(OuterWidth, OuterHeight);
-    ApplyOuterSizeLimits();
+    setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
     FormCreate();
@@ -343,15 +344,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
-    // The frame's size is known only now: keep the outer size at 1280 × 800, centred.
-    ApplyOuterSizeLimits();
-    const QWindow *window = windowHandle();
-    const QMargins frame = window ? window->frameMargins() : QMargins();
-    if (!frame.isNull()) {
-        resize(OuterWidth - frame.left() - frame.right(), OuterHeight - frame.top() - frame.bottom());
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
-    }
+    FitOuterSizeToFrame();
 }
 
 void TMainForm::FormDestroy()
@@ -361,11 +354,34 @@ void TMainForm::FormDestroy()
     FSlide = nullptr;
 }
 
-void TMainForm::ApplyOuterSizeLimits()
+// The sizes are those of the whole window with its frame, which the window manager adds
+// only after the window is mapped; the frame's arrival moves the window's inside, so this
+// runs again on every move. The minimum always follows the frame; the start size of
+// 1280 × 800, centred, is kept only as long as the user has not resized the window.
+void TMainForm::FitOuterSizeToFrame()
 {
     const QWindow *window = windowHandle();
     const QMargins frame = window ? window->frameMargins() : QMargins();
-    setMinimumSize(MinimumOuterWidth - frame.left() - frame.right(), MinimumOuterHeight - frame.top() - frame.bottom());
+    if (frame == FFittedFrame)
+        return;
+    const auto inner = [](int width, int height, const QMargins &margins) {
+        return QSize(width - margins.left() - margins.right(), height - margins.top() - margins.bottom());
+    };
+    const bool atStartSize = size() == inner(OuterWidth, OuterHeight, FFittedFrame);
+    FFittedFrame = frame;
+    setMinimumSize(inner(MinimumOuterWidth, MinimumOuterHeight, frame));
+    if (atStartSize) {
+        resize(inner(OuterWidth, OuterHeight, frame));
+        if (const QScreen *screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+    }
+}
+
+void TMainForm::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (FShownOnce)
+        FitOuterSizeToFrame();
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -583,6 +599,8 @@ void TMainForm::LangComboBoxChange()
     TLanguageStore &store = TLanguageStore::Instance();
     const TLanguageTable *previous = store.ActiveTable();
     store.Choose(code);
+    // The program's Qt Linguist texts and the toolkit's dialogs follow the tables.
+    InterfaceTranslators::Choose(code);
     RetranslateCaptions(this, previous, store.ActiveTable());
     InterfaceFontName = font;
     ApplyInterfaceFont(this);

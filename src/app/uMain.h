@@ -92,6 +92,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,7 +106,7 @@ private:
     void FormDestroy();
     void LoadLanguages();
     void ApplyLanguageLayout();
-    void ApplyOuterSizeLimits();
+    void FitOuterSizeToFrame();
     void PlaceLanguageSelector();
     void ShowPage(int index);
     // A configuration chosen in the search goes the way the user would go by hand.
@@ -117,6 +118,7 @@ private:
     QLocale FSystemLocale;
     QStringList FArguments;
     bool FShownOnce = false;
+    QMargins FFittedFrame; // the window manager's frame the outer size was last fitted to
     bool FFrameBufferPopulated = false;
     std::function<bool(const QUrl &)> FOpenUrl;
     QObject *FSlide = nullptr;                    // the running page slide, if any

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLegend>
+#include <QStyledItemDelegate>
 #include <QValueAxis>
 #include <QWidget>
 
@@ -24,6 +25,15 @@ QList<QWidget *> TreeOf(QWidget *root)
 
 void StyleDropDownList(QComboBox *combo)
 {
+    // The toolkit paints the pop-up of a plain (not editable) list like a menu, without
+    // alternating rows, and an editable one only once its delegate is renewed: every list
+    // gets the item view's own delegate, which paints them.
+    static const QString RowsDelegateName = QStringLiteral("varekAlternatingRows");
+    if (combo->itemDelegate()->objectName() != RowsDelegateName) {
+        auto *delegate = new QStyledItemDelegate(combo);
+        delegate->setObjectName(RowsDelegateName);
+        combo->setItemDelegate(delegate);
+    }
     QAbstractItemView *view = combo->view();
     view->setAlternatingRowColors(true);
     if (QWidget *container = view->parentWidget())

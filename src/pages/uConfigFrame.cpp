@@ -512,8 +512,9 @@ void TConfigFrame::LabelEditFrameEditKeyDown(QObject *input, int key)
     for (const TMove &move : moves) {
         if (move.from != input)
             continue;
+        // Focused as Tab focuses: the text is selected, so typing replaces the old value.
         if (QWidget *target = forward ? move.next : move.previous)
-            target->setFocus(Qt::OtherFocusReason);
+            target->setFocus(Qt::TabFocusReason);
         return;
     }
 }
@@ -639,6 +640,21 @@ bool TConfigFrame::CheckInputs()
 
 bool TConfigFrame::CopyInputsToRecord()
 {
+    // A number beyond what a double holds (1e309, 309 digits, 1e-400) would be read as 0
+    // and sized: it stops here with the calculation-error message, ready to be overtyped.
+    QLineEdit *const numberFields[] = {PianXinXLabelEditFrame->Edit,         PianXinYLabelEditFrame->Edit,
+                                       PianXinZLabelEditFrame->Edit,         ZhiLiangLabelEditFrame->Edit,
+                                       JiaSuDuComboEdit->lineEdit(),         DaoChengLabelEditFrame->Edit,
+                                       YouXiaoXingChengLabelEditFrame->Edit, ZuiDaSuDuLabelEditFrame->Edit};
+    for (QLineEdit *field : numberFields) {
+        if (field->isVisibleTo(this) && IsNumberOutOfRange(field->text())) {
+            ShowMessage(TranslateText(QStringLiteral("计算错误，请输入正确的参数")));
+            field->setFocus(Qt::OtherFocusReason);
+            field->selectAll();
+            return false;
+        }
+    }
+
     FRecord.InstallPosition = GetNodeCaption(FRecord.BCheckedNode) == QStringLiteral("NRW60")
                                   ? TInstallPosition::Vertical
                                   : static_cast<TInstallPosition>(InstallPositionComboBox->currentIndex());

@@ -3,11 +3,41 @@
 #include "common/uDefVar.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
+
+namespace {
+
+// Icons and type names from the file name alone. The toolkit's own provider reads a
+// file's first bytes to guess its type, and a kernel file such as /proc/kmsg never
+// answers: typing a path under /proc/ would freeze the dialog.
+class TNameOnlyIconProvider : public QFileIconProvider
+{
+public:
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return QFileIconProvider::icon(info.isDir() ? QAbstractFileIconProvider::Folder
+                                                    : QAbstractFileIconProvider::File);
+    }
+
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+} // namespace
 
 QString TQtUserDialogs::AskSaveFileName(QWidget *parent, const TSaveFileRequest &request)
 {
+    const TNameOnlyIconProvider iconProvider; // outlives the dialog that uses it
     QFileDialog dialog(parent);
+    dialog.setIconProvider(const_cast<TNameOnlyIconProvider *>(&iconProvider));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(request.NameFilter);

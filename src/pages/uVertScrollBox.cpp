@@ -1,5 +1,8 @@
 #include "pages/uVertScrollBox.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QScrollBar>
 
@@ -52,4 +55,32 @@ bool TVertScrollBox::viewportEvent(QEvent *event)
     if (event->type() == QEvent::Resize && FContent->width() != viewport()->width())
         Arrange();
     return QScrollArea::viewportEvent(event);
+}
+
+void TVertScrollBox::scrollContentsBy(int dx, int dy)
+{
+    QScrollArea::scrollContentsBy(dx, dy);
+    // Content that moves under a resting pointer gets no enter or leave events: the control
+    // that scrolled away would keep its hover look and the one now under the pointer would
+    // get none. Both are told, as a move of the pointer would tell them.
+    const QPoint cursor = QCursor::pos();
+    const QWidget *top = QApplication::widgetAt(cursor);
+    const bool overView = top && (top == viewport() || viewport()->isAncestorOf(top));
+    for (QObject *child : FContent->children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (!control || control->isHidden())
+            continue;
+        const QPoint local = control->mapFromGlobal(cursor);
+        const bool under = overView && control->rect().contains(local);
+        if (under == control->underMouse())
+            continue;
+        control->setAttribute(Qt::WA_UnderMouse, under);
+        if (under) {
+            QEnterEvent enter(local, control->window()->mapFromGlobal(cursor), cursor);
+            QApplication::sendEvent(control, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(control, &leave);
+        }
+    }
 }

@@ -19,6 +19,7 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     QWidget *FContent = nullptr;
