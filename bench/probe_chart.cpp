@@ -9,6 +9,7 @@
 //                                            languages N times over. Medians in ms.
 //   probe_chart --show [--lang CODE]         shows the page with a worked case, to look at.
 
+#include "ProbeLoadCase.h"
 #include "app/uMain.h"
 #include "app/uStepTabWidget.h"
 #include "calc/uCaculate.h"
@@ -175,36 +176,12 @@ int RunPointerProbe(QApplication &app, int rounds, const QString &lang, bool sho
     return 0;
 }
 
-bool ClickTile(TTypeFrame *page, const QString &caption)
-{
-    for (TItemFrame *tile : page->ItemFrames())
-        if (tile->isVisible() && tile->Caption() == caption) {
-            tile->FrameClick();
-            return true;
-        }
-    return false;
-}
-
-// KBF50, horizontal, 5 kg at 3 m/s², lead 10, 300 mm at 500 mm/s: sized, report shown,
-// chart opened.
+// The probes' load case: sized, report shown, chart opened.
 bool SizeAndOpenTheChart(TMainForm &form)
 {
-    for (const char *caption : {"单轨丝杆型", "KBF50", "加宽导轨", "MS"})
-        if (!ClickTile(form.TypeFrame, QString::fromUtf8(caption)))
-            return false;
-    form.TypeFrame->NextStepButton->click();
-    TConfigFrame *page = form.ConfigFrame;
-    page->InstallPositionComboBox->setCurrentIndex(0);
-    page->PianXinXLabelEditFrame->Edit->setText(QStringLiteral("0"));
-    page->PianXinYLabelEditFrame->Edit->setText(QStringLiteral("0"));
-    page->PianXinZLabelEditFrame->Edit->setText(QStringLiteral("10"));
-    page->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("5"));
-    page->DaochengComboBox->setCurrentIndex(page->DaochengComboBox->findText(QStringLiteral("10")));
-    page->JiaSuDuComboEdit->setEditText(QStringLiteral("3"));
-    page->YouXiaoXingChengLabelEditFrame->Edit->setText(QStringLiteral("300"));
-    page->ZuiDaSuDuLabelEditFrame->Edit->setText(QStringLiteral("500"));
-    page->XianWeiChuanGanQiComboBox->setCurrentIndex(0);
-    page->CaculateAllButton->click();
+    if (!EnterProbeLoadCase(form))
+        return false;
+    form.ConfigFrame->CaculateAllButton->click();
     if (!form.ResultFrame->DataGraphsButton->isVisible())
         return false;
     form.ResultFrame->DataGraphsButton->click();

@@ -2,9 +2,12 @@
 // painted frame of the main window, and the time of one full language switch.
 //
 //   probe_startup [runs] [--english]
-//                               starts itself `runs` times (default 11) and prints the
-//                               figures of each run and their medians; in Simplified
-//                               Chinese, as on a Chinese system, or in English
+//                               starts itself `runs` times (default 11), each time in turn
+//                               with the reference window beside it (reference_window, a
+//                               bare window of the same toolkit libraries), and prints the
+//                               figures of each run, their medians and the ratio of the
+//                               program to the reference; in Simplified Chinese, as on a
+//                               Chinese system, or in English
 //   probe_startup --child [--english]
 //                               one start, as the program starts; prints its timings
 //
@@ -158,57 +161,113 @@ double Field(const std::string &line, const char *name)
 
 constexpr useconds_t SettleMicroseconds = 500000;
 
+// Starts `path` with `arguments` once from a settled machine and returns what it printed,
+// with the moment just before the fork.
+std::string StartOnce(const char *path, const std::vector<const char *> &arguments, double &start)
+{
+    // The display server has finished taking down the previous run's window, as it has
+    // when a user starts the program.
+    usleep(SettleMicroseconds);
+    int out[2];
+    if (pipe(out) != 0)
+        return {};
+    start = NowMs();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        std::vector<const char *> argv{path};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
+        argv.push_back(nullptr);
+        execv(path, const_cast<char *const *>(argv.data()));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return text;
+}
+
+std::string ReferencePath()
+{
+    std::string self(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    self.resize(n > 0 ? size_t(n) : 0);
+    return self.substr(0, self.rfind('/') + 1) + "reference_window";
+}
+
+double LoadAverage()
+{
+    double load[1] = {-1};
+    getloadavg(load, 1);
+    return load[0];
+}
+
+// One run of the program and one of the reference window in turn, the order swapped
+// every run, so that both meet the same state of a shared machine.
 int RunParent(const char *self, int runs, bool english)
 {
-    std::vector<double> frame, cpu, sw, swPaint;
+    const std::string reference = ReferencePath();
+    std::vector<double> frame, cpu, sw, swPaint, referenceFrame, referenceCpu, ratio;
+    const double loadBefore = LoadAverage();
     for (int run = 0; run < runs; ++run) {
-        // Each start from a settled machine: the display server has finished taking
-        // down the previous run's window, as it has when a user starts the program.
-        usleep(SettleMicroseconds);
-        int out[2];
-        if (pipe(out) != 0)
-            return 1;
-        const double start = NowMs();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
-            execl(self, self, "--child", english ? "--english" : static_cast<char *>(nullptr),
-                  static_cast<char *>(nullptr));
-            _exit(127);
+        double programFrame = -1, referenceAt = -1, programStart = 0;
+        std::string text, referenceText;
+        for (int turn = 0; turn < 2; ++turn) {
+            double start = 0;
+            if ((turn == 0) == (run % 2 == 0)) {
+                text = StartOnce(self, {"--child", english ? "--english" : nullptr}, programStart);
+                const double at = Field(text, "first_frame_at");
+                programFrame = at < 0 ? -1 : at - programStart;
+            } else {
+                referenceText = StartOnce(reference.c_str(), {}, start);
+                const double at = Field(referenceText, "first_frame_at");
+                referenceAt = at < 0 ? -1 : at - start;
+            }
         }
-        close(out[1]);
-        std::string text;
-        char buffer[512];
-        ssize_t n;
-        while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-            text.append(buffer, size_t(n));
-        close(out[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const double at = Field(text, "first_frame_at");
-        if (at < 0) {
-            std::fprintf(stderr, "run %d: no first frame reported\n", run + 1);
+        if (programFrame < 0 || referenceAt < 0) {
+            std::fprintf(stderr, "run %d: no first frame reported by the %s\n", run + 1,
+                         programFrame < 0 ? "program" : reference.c_str());
             return 1;
         }
-        frame.push_back(at - start);
+        frame.push_back(programFrame);
+        referenceFrame.push_back(referenceAt);
+        ratio.push_back(programFrame / referenceAt);
         cpu.push_back(Field(text, "cpu_ms"));
+        referenceCpu.push_back(Field(referenceText, "cpu_ms"));
         sw.push_back(Field(text, "switch_ms"));
         swPaint.push_back(Field(text, "switch_paint_ms"));
-        std::printf("run %2d: main %6.1f  toolkit %6.1f  window built %6.1f  ", run + 1, Field(text, "main_at") - start,
-                    Field(text, "application_at") - start, Field(text, "form_at") - start);
-        std::printf(
-            "first frame %7.1f ms (CPU %6.1f ms)  language switch %6.1f ms (with repaint %6.1f ms)  tiles %.0f  "
-            "web views %.0f\n",
-            frame.back(), cpu.back(), sw.back(), swPaint.back(), Field(text, "tiles"), Field(text, "web_views"));
+        std::printf("run %2d: main %6.1f  toolkit %6.1f  window built %6.1f  ", run + 1,
+                    Field(text, "main_at") - programStart, Field(text, "application_at") - programStart,
+                    Field(text, "form_at") - programStart);
+        std::printf("first frame %7.1f ms (CPU %6.1f ms)  reference window %6.1f ms (CPU %6.1f ms)  ratio %.2f  "
+                    "language switch "
+                    "%6.1f ms (with repaint %6.1f ms)  tiles %.0f  web views %.0f\n",
+                    frame.back(), cpu.back(), referenceFrame.back(), referenceCpu.back(), ratio.back(), sw.back(),
+                    swPaint.back(), Field(text, "tiles"), Field(text, "web_views"));
     }
     // The first run reads the libraries from disk; the warm figures leave it out.
-    std::vector<double> warmFrame(frame.begin() + (runs > 1 ? 1 : 0), frame.end());
-    std::vector<double> warmCpu(cpu.begin() + (runs > 1 ? 1 : 0), cpu.end());
-    std::printf("median first frame (warm, %zu runs): %.1f ms, CPU time of the process by then %.1f ms\n",
-                warmFrame.size(), Median(warmFrame), Median(warmCpu));
+    const auto warm = [runs](const std::vector<double> &all) {
+        return Median(std::vector<double>(all.begin() + (runs > 1 ? 1 : 0), all.end()));
+    };
+    std::printf("median first frame (warm, %d runs): %.1f ms, CPU time of the process by then %.1f ms\n",
+                runs > 1 ? runs - 1 : 1, warm(frame), warm(cpu));
+    std::printf("median first frame of the reference window: %.1f ms; program / reference: %.2f (median of the "
+                "runs' ratios, range %.2f-%.2f)\n",
+                warm(referenceFrame), warm(ratio), *std::min_element(ratio.begin(), ratio.end()),
+                *std::max_element(ratio.begin(), ratio.end()));
+    std::printf("median CPU time by the first frame, helper threads included: program %.1f ms, reference %.1f ms, "
+                "ratio %.2f\n",
+                warm(cpu), warm(referenceCpu), warm(cpu) / warm(referenceCpu));
     std::printf("median language switch: %.1f ms (with repaint %.1f ms)\n", Median(sw), Median(swPaint));
+    std::printf("load average %.2f before, %.2f after\n", loadBefore, LoadAverage());
     return 0;
 }
 } // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Times varek-sizer-cli from process start to exit.
 
-For each command: RUNS runs; prints the median wall time and the median CPU time (user + system
-of the process) in milliseconds, and the load average, because on a shared machine the wall time
-follows the load while the CPU time does not.
+For each command: RUNS runs, interleaved with the other commands (one run of each in turn), so
+that every command meets the same state of a shared machine; prints the median wall time and the
+median CPU time (user + system of the process) in milliseconds, each as a ratio to `--version`
+(the process start alone, the reference), and the load average before and after.
 
 Usage: python3 bench/time_cli.py [path/to/varek-sizer-cli] [runs]
 """
@@ -38,9 +39,17 @@ def run_once(arguments):
     return wall * 1000, cpu * 1000
 
 
-print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores, {RUNS} runs each")
-for name, arguments in COMMANDS:
-    runs = [run_once(arguments) for _ in range(RUNS)]
-    wall = statistics.median(r[0] for r in runs)
-    cpu = statistics.median(r[1] for r in runs)
-    print(f"{name:30s} wall median {wall:6.1f} ms   CPU median {cpu:6.1f} ms")
+load_before = os.getloadavg()[0]
+print(f"load average {load_before:.2f} on {os.cpu_count()} cores, {RUNS} runs each, interleaved")
+runs = {name: [] for name, _ in COMMANDS}
+for _ in range(RUNS):
+    for name, arguments in COMMANDS:
+        runs[name].append(run_once(arguments))
+reference_wall = statistics.median(r[0] for r in runs["--version"])
+reference_cpu = statistics.median(r[1] for r in runs["--version"])
+for name, _ in COMMANDS:
+    wall = statistics.median(r[0] for r in runs[name])
+    cpu = statistics.median(r[1] for r in runs[name])
+    print(f"{name:30s} wall median {wall:6.1f} ms ({wall / reference_wall:4.2f}x --version)   "
+          f"CPU median {cpu:6.1f} ms ({cpu / reference_cpu:4.2f}x --version)")
+print(f"load average {os.getloadavg()[0]:.2f} after")

@@ -44,6 +44,22 @@ void TypeAndEnter(const QString &text)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
+// KBF50 加宽导轨 MS with a load case that passes, up to the click on "计算".
+void EnterKbf50LoadCase(TMainForm &form)
+{
+    for (const char *caption : {"单轨丝杆型", "KBF50", "加宽导轨", "MS"})
+        QVERIFY(ClickTile(form.TypeFrame, QString::fromUtf8(caption)));
+    QTest::mouseClick(form.TypeFrame->NextStepButton, Qt::LeftButton);
+    TConfigFrame *config = form.ConfigFrame;
+    config->InstallPositionComboBox->setCurrentIndex(0);
+    for (TLabelEditFrame *row : {config->PianXinXLabelEditFrame, config->PianXinYLabelEditFrame,
+                                 config->PianXinZLabelEditFrame, config->ZhiLiangLabelEditFrame})
+        row->Edit->setText(QStringLiteral("1"));
+    config->JiaSuDuComboEdit->setEditText(QStringLiteral("2"));
+    config->YouXiaoXingChengLabelEditFrame->Edit->setText(QStringLiteral("300"));
+    config->ZuiDaSuDuLabelEditFrame->Edit->setText(QStringLiteral("200"));
+}
+
 void Calculate(TMainForm &form)
 {
     QTest::mouseClick(form.ConfigFrame->CaculateAllButton, Qt::LeftButton);
@@ -156,25 +172,41 @@ private slots:
         QVERIFY(result->DataGraphsButton->isVisible());
     }
 
+    // The program brings the report view up after its start; the first report goes into
+    // that view, and nothing of it shows before.
+    void firstReportUsesTheViewPreparedAfterStart()
+    {
+        TLanguageStore::Instance().Reset();
+        TMainForm form(QLocale(QLocale::Chinese, QLocale::China), {QStringLiteral("prog")});
+        form.PrepareReportViewAfterStart();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY_WITH_TIMEOUT(form.ResultFrame && form.ResultFrame->WebBrowser, 20000);
+        auto *prepared = qobject_cast<QWebEngineView *>(form.ResultFrame->WebBrowser);
+        QVERIFY(prepared);
+        QVERIFY(!prepared->isVisible());
+        QCOMPARE(form.TabControl->currentIndex(), int(SelectionPage));
+
+        EnterKbf50LoadCase(form);
+        if (QTest::currentTestFailed())
+            return;
+        Calculate(form);
+        QCOMPARE(form.TabControl->currentIndex(), int(ResultPage));
+        QCOMPARE(form.ResultFrame->WebBrowser, prepared);
+        QCOMPARE(form.ResultFrame->findChildren<QWebEngineView *>().size(), 1);
+        QVERIFY(prepared->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(prepared->title(), QStringLiteral("Report"), 20000);
+    }
+
     void languageSwitchRebuildsTheReport()
     {
         TLanguageStore::Instance().Reset();
         TMainForm form(QLocale(QLocale::Chinese, QLocale::China), {QStringLiteral("prog")});
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QVERIFY(ClickTile(form.TypeFrame, QStringLiteral("单轨丝杆型")));
-        QVERIFY(ClickTile(form.TypeFrame, QStringLiteral("KBF50")));
-        QVERIFY(ClickTile(form.TypeFrame, QStringLiteral("加宽导轨")));
-        QVERIFY(ClickTile(form.TypeFrame, QStringLiteral("MS")));
-        QTest::mouseClick(form.TypeFrame->NextStepButton, Qt::LeftButton);
-        TConfigFrame *config = form.ConfigFrame;
-        config->InstallPositionComboBox->setCurrentIndex(0);
-        for (TLabelEditFrame *row : {config->PianXinXLabelEditFrame, config->PianXinYLabelEditFrame,
-                                     config->PianXinZLabelEditFrame, config->ZhiLiangLabelEditFrame})
-            row->Edit->setText(QStringLiteral("1"));
-        config->JiaSuDuComboEdit->setEditText(QStringLiteral("2"));
-        config->YouXiaoXingChengLabelEditFrame->Edit->setText(QStringLiteral("300"));
-        config->ZuiDaSuDuLabelEditFrame->Edit->setText(QStringLiteral("200"));
+        EnterKbf50LoadCase(form);
+        if (QTest::currentTestFailed())
+            return;
         Calculate(form);
         QCOMPARE(form.TabControl->currentIndex(), int(ResultPage));
         QVERIFY(form.Caculate().AllHtmlExportContent.contains(QStringLiteral("设计报告")));

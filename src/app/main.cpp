@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     InstallFontSubstitutes();
 
     TMainForm mainForm(QLocale::system(), arguments);
+    mainForm.PrepareReportViewAfterStart();
     mainForm.show();
     return application.exec();
 }

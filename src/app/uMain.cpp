@@ -6,6 +6,7 @@
 #include "app/uStepTabBar.h"
 #include "app/uStepTabWidget.h"
 #include "app/uTextStyles.h"
+#include "app/uUserIdle.h"
 #include "calc/uCaculate.h"
 #include "common/LanguageStore.h"
 #include "common/uCommon.h"
@@ -15,6 +16,7 @@
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
+#include "pages/uReportViewLoader.h"
 #include "pages/uResultFrame.h"
 #include "pages/uTypeFrame.h"
 
@@ -318,6 +320,20 @@ void TMainForm::BuildStepPages()
     ApplyLanguageLayout();
     for (QWidget *page : pages)
         NormalizeTextStyles(page, ScreenDpi());
+
+    if (FPrepareReportView)
+        PrepareReportViewInBackground();
+}
+
+void TMainForm::PrepareReportViewInBackground()
+{
+    // The libraries load on a helper thread. Bringing the browser up must happen on this
+    // thread and holds it for a moment (a tenth of a second on an idle machine), so it
+    // waits for a pause of the user. A report asked for before then loads as it always did.
+    constexpr int UserPauseMs = 400;
+    PreloadReportViewLibraries(ResultFrame, [this] {
+        TWhenUserIdle::Run(UserPauseMs, ResultFrame, [this] { ResultFrame->PrepareReportView(); });
+    });
 }
 
 void TMainForm::BindStepPageNavigation()

@@ -51,6 +51,10 @@ public:
     // Builds the parameter, result and chart pages if they are not there yet. A shown
     // window builds them right after its first frame; a page change needs them at once.
     void BuildStepPages();
+    // Once the step pages are built, loads the report view's browser in the background and
+    // brings it up while the user picks a model, so that the first report does not wait
+    // for it. Set before the window is shown; tests leave it off.
+    void PrepareReportViewAfterStart() { FPrepareReportView = true; }
 
     // Replaces the shell's opening of web addresses (tests).
     void SetUrlOpener(std::function<bool(const QUrl &)> opener) { FOpenUrl = std::move(opener); }
@@ -101,6 +105,7 @@ private:
     QWidget *BuildStatusBar();
     void BindNavigation();
     void BindStepPageNavigation();
+    void PrepareReportViewInBackground();
     void FormCreate();
     void FormShow();
     void FormDestroy();
@@ -120,6 +125,7 @@ private:
     bool FShownOnce = false;
     QMargins FFittedFrame; // the window manager's frame the outer size was last fitted to
     bool FFrameBufferPopulated = false;
+    bool FPrepareReportView = false;
     std::function<bool(const QUrl &)> FOpenUrl;
     QObject *FSlide = nullptr;                    // the running page slide, if any
     QWidget *FStepHolders[3] = {};                // the tabs of the parameter, result and chart pages

@@ -4,9 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QStringList>
+#include <QThread>
+
+#include <dlfcn.h>
 
 namespace {
 // A browser loaded after the application exists can draw only if the application was told
@@ -60,6 +64,20 @@ TReportViewFactory *ReportViewFactory()
 QString ReportViewLoadError()
 {
     return Loaded().Error;
+}
+
+void PreloadReportViewLibraries(QObject *context, std::function<void()> whenLoaded)
+{
+    // Some tens of milliseconds of mapping and relocating, done on the other core. The
+    // handle is never closed: the plugin loader opens the same library and keeps it.
+    QThread *loader = QThread::create([paths = CandidatePaths()] {
+        for (const QString &path : paths)
+            if (QFileInfo::exists(path) && dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
+                return;
+    });
+    QObject::connect(loader, &QThread::finished, loader, &QObject::deleteLater);
+    QObject::connect(loader, &QThread::finished, context, std::move(whenLoaded));
+    loader->start();
 }
 
 TReportViewFactory *LoadReportViewFactory(const QStringList &paths, QString &error)

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QObject;
 class TReportViewFactory;
 
 // The report view's plugin, loaded on first call from the program's folder (or, for
@@ -10,6 +13,12 @@ class TReportViewFactory;
 // be loaded; `ReportViewLoadError` then says why.
 TReportViewFactory *ReportViewFactory();
 QString ReportViewLoadError();
+
+// Maps and links the plugin and the browser's libraries on a helper thread, so that the
+// first ReportViewFactory() finds them in memory; `whenLoaded` then runs on `context`'s
+// thread (not at all if `context` is gone by then). A ReportViewFactory() called while the
+// helper is still at work waits for it.
+void PreloadReportViewLibraries(QObject *context, std::function<void()> whenLoaded);
 
 // The first of `paths` that loads as a report view plugin; null, with what went wrong at
 // each path in `error`, when none does. A loaded plugin stays loaded.

@@ -134,6 +134,12 @@ void TResultFrame::LoadReport(const QString &html)
     factory->SetHtml(view, html);
 }
 
+void TResultFrame::PrepareReportView()
+{
+    if (!WebBrowser)
+        LoadReport(QString());
+}
+
 void TResultFrame::SetReportVisible(bool visible)
 {
     FReportVisible = visible;

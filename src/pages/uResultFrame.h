@@ -37,6 +37,9 @@ public:
     TMarginsBox *MarginsBox = nullptr;
 
     void LoadReport(const QString &html);
+    // Makes the report view and brings its browser up on an empty page, so that the first
+    // report shows without that wait. Does nothing once the view exists.
+    void PrepareReportView();
     void SetReportVisible(bool visible);
     // Shows or hides "数据分析图"; when shown it is the rightmost button of the bar.
     void SetDataGraphsButtonShown(bool shown);
