@@ -1,9 +1,29 @@
 // The built-in catalog: its shape and the attribute readers.
 
 #include "catalog/Catalog.h"
+#include "common/uDefVar.h"
 
+#include <QMap>
 #include <QSet>
 #include <QtTest>
+
+namespace {
+// An element and everything under it as text: name, attributes by name, children in order.
+QString Outline(const QDomElement &element)
+{
+    QMap<QString, QString> attributes;
+    const QDomNamedNodeMap map = element.attributes();
+    for (int i = 0; i < map.count(); ++i)
+        attributes.insert(map.item(i).nodeName(), map.item(i).nodeValue());
+    QString out = QLatin1Char('<') + element.tagName();
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        out += QLatin1Char(' ') + it.key() + QStringLiteral("=\"") + it.value() + QLatin1Char('"');
+    out += QLatin1Char('>');
+    for (const QDomElement &child : TCatalog::Children(element))
+        out += Outline(child);
+    return out + QStringLiteral("</>");
+}
+} // namespace
 
 class TestCatalog : public QObject
 {
@@ -93,6 +113,51 @@ private slots:
         QCOMPARE(GetNodeID(kbf50.C), QStringLiteral("2"));
         QCOMPARE(GetNodePXPath(kbf50.E), QStringLiteral("20x"));
         QCOMPARE(GetNodePXPath(kbf50.A), QString());
+    }
+
+    // The built-in catalog is made from a compiled form of the XML; it must read as the
+    // XML itself does, element for element and attribute for attribute.
+    void compiledCatalogReadsAsTheXml()
+    {
+        const QString xml = LoadResourceText(QStringLiteral("catalog"));
+        const TCatalog parsed(xml);
+        QVERIFY2(parsed.IsValid(), qPrintable(parsed.ParseError()));
+        const TCatalog compiled;
+        QVERIFY(compiled.IsValid());
+        const QString outline = Outline(parsed.Root());
+        QCOMPARE(outline.count(QStringLiteral("</>")), xml.count(QStringLiteral("<Item")) + 1); // all of it
+        QCOMPARE(Outline(compiled.Root()), outline);
+        QCOMPARE(compiled.Paths().size(), parsed.Paths().size());
+    }
+
+    // One series cut out of the built-in catalog: its own paths, as in the whole catalog,
+    // and every drive type still there.
+    void oneSeriesReadsAsInTheWholeCatalog_data()
+    {
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<int>("paths");
+        QTest::newRow("KBF50") << QStringLiteral("KBF50") << 4;
+        QTest::newRow("belt series with five exits") << QStringLiteral("NRE60/NRF60") << 5;
+        QTest::newRow("not in the catalog") << QStringLiteral("KBF5") << 0;
+    }
+
+    void oneSeriesReadsAsInTheWholeCatalog()
+    {
+        QFETCH(QString, series);
+        QFETCH(int, paths);
+        const TCatalog whole;
+        const TCatalog one = TCatalog::BuiltInSeries(series);
+        QCOMPARE(one.DriveTypes().size(), whole.DriveTypes().size());
+        QStringList expected;
+        for (const TCatalogPath &path : whole.Paths())
+            if (GetNodeCaption(path.B) == series)
+                expected << path.Captions().join(u'|') + GetNodeID(path.E) + GetNodePXPath(path.E) +
+                                GetNodeImgPath(path.C);
+        QStringList got;
+        for (const TCatalogPath &path : one.Paths())
+            got << path.Captions().join(u'|') + GetNodeID(path.E) + GetNodePXPath(path.E) + GetNodeImgPath(path.C);
+        QCOMPARE(got, expected);
+        QCOMPARE(got.size(), paths);
     }
 
     void malformedXmlIsReported()

@@ -26,12 +26,18 @@ struct TCatalogPath
     QStringList Captions() const;
 };
 
-// The built-in product catalog: five levels from drive type to motor direction, parsed
-// once from the embedded XML and never changed.
+// The built-in product catalog: five levels from drive type to motor direction, never
+// changed once made.
 class TCatalog
 {
 public:
+    // The built-in catalog, from its compiled form (the XML as the build read it).
     TCatalog();
+    // The built-in catalog cut down to one series: every drive type, and under them only
+    // the series whose caption is `seriesCaption`, with everything below it. For a run
+    // that needs one model, not the 440 nodes of the whole catalog.
+    static TCatalog BuiltInSeries(const QString &seriesCaption);
+    // A catalog parsed from XML text.
     explicit TCatalog(const QString &xmlText);
 
     bool IsValid() const { return !FRoot.isNull(); }
@@ -45,6 +51,12 @@ public:
     QList<TCatalogPath> Paths() const;
 
 private:
+    struct TEmpty
+    {
+    };
+    explicit TCatalog(TEmpty) {}
+    void BuildCompiled(const QString *onlySeries);
+
     QDomDocument FDocument;
     TCatalogNode FRoot;
     QString FParseError;

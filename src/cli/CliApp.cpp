@@ -75,11 +75,6 @@ int TCliApp::Dispatch(TCliArguments &arguments)
 
 void TCliApp::ChooseLanguage(const TCliArguments &arguments)
 {
-    TLanguageStore &store = TLanguageStore::Instance();
-    if (!store.HasTable(QStringLiteral("eg"))) {
-        RegisterBuiltInLanguages();
-        InitProcessTexts();
-    }
     QString code = StartLanguageCode();
     if (arguments.IsSet(QStringLiteral("lang"))) {
         code = arguments.Text(QStringLiteral("lang"));
@@ -87,6 +82,15 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
             throw TUsageError(QStringLiteral("--lang %1 is not a language; use %2")
                                   .arg(EchoedValue(code), LanguageCodes.join(QStringLiteral(", "))));
     }
+    static const bool processTexts = [] {
+        InitProcessTexts();
+        return true;
+    }();
+    (void)processTexts;
+    // A run prints in one language: only its table is read.
+    TLanguageStore &store = TLanguageStore::Instance();
+    if (!store.HasTable(code))
+        RegisterBuiltInLanguage(code);
     store.Choose(code);
     // The reports name the interface font, so they follow the language as on the desktop.
     InterfaceFontName = InterfaceFontForLanguage(code);

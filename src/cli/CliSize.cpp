@@ -125,6 +125,18 @@ QHash<QString, QString> SizingDefaults(const TSizing &sizing, const TCliArgument
     return defaults;
 }
 
+// A run that sizes one named model reads the catalog for that series alone. A choice that
+// does not resolve there gets the whole catalog, whose message names all it offers.
+TCatalog CatalogFor(const TModelPath::TChoice &choice)
+{
+    const TCatalog series = TCatalog::BuiltInSeries(choice.Series);
+    TCatalogPath path;
+    QString error;
+    if (TModelPath(series).Resolve(choice, path, error))
+        return series;
+    return TCatalog();
+}
+
 } // namespace
 
 TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog)
@@ -162,7 +174,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
                                       QStringLiteral("from"), QStringLiteral("save")});
     ChooseLanguage(arguments);
 
-    const TCatalog catalog;
+    const TCatalog catalog = arguments.IsSet(QStringLiteral("from")) ? TCatalog() : CatalogFor(arguments.ModelChoice());
     QString note;
     if (arguments.IsSet(QStringLiteral("from"))) {
         const TSizing sizing = ReadSizingOption(arguments, catalog);

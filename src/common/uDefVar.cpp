@@ -81,6 +81,15 @@ QString InterfaceFontForLanguage(const QString &code)
 void RegisterBuiltInLanguages()
 {
     for (const TLanguageResource &lang : BuiltInLanguages)
-        TLanguageStore::Instance().Register(QString::fromLatin1(lang.code),
-                                            LoadResourceText(QString::fromLatin1(lang.resource)));
+        RegisterBuiltInLanguage(QString::fromLatin1(lang.code));
+}
+
+bool RegisterBuiltInLanguage(const QString &code)
+{
+    for (const TLanguageResource &lang : BuiltInLanguages)
+        if (code == QLatin1String(lang.code)) {
+            TLanguageStore::Instance().Register(code, LoadResourceText(QString::fromLatin1(lang.resource)));
+            return true;
+        }
+    return false;
 }

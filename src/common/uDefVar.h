@@ -46,3 +46,5 @@ QString InterfaceFontForLanguage(const QString &code);
 
 // Registers the seven built-in tables with the language store, in their fixed order.
 void RegisterBuiltInLanguages();
+// Registers the one built-in table of `code` ("eg" for English); false for a code without one.
+bool RegisterBuiltInLanguage(const QString &code);
