@@ -1,11 +1,10 @@
 #include "calc/uCaculate.h"
 
-#include "calc/ModelLimitTables.h"
 #include "common/uDefVar.h"
 
-const TModelCaptions &TCaculate::ModelCaptions() const
+const TChosenModel &TCaculate::ChosenModel() const
 {
-    return FModelCaptions.Get(ACheckedNode, BCheckedNode, CCheckedNode);
+    return FChosenModel.Get(ACheckedNode, BCheckedNode, CCheckedNode);
 }
 
 bool TCaculate::Validate(QString &ErrorMessage) const
@@ -40,12 +39,12 @@ bool TCaculate::Validate(QString &ErrorMessage) const
 
 QString TCaculate::GetDaoCheng() const
 {
-    return FindLeads(ModelCaptions()).toString();
+    return ChosenModel().Leads.toString();
 }
 
 double TCaculate::GetYouXiaoXingChengMaxValue() const
 {
-    return FindMaxStroke(ModelCaptions());
+    return ChosenModel().MaxStroke;
 }
 
 QString TCaculate::GetRepeatAccuracy() const
@@ -70,12 +69,12 @@ QString TCaculate::GetInstallPositionName(TInstallPosition position)
 
 bool TCaculate::IsBeltDrive() const
 {
-    return ModelCaptions().DriveType.contains(u"皮带");
+    return ChosenModel().BeltDrive;
 }
 
 bool TCaculate::HasSeveralLeads() const
 {
-    return FindLeads(ModelCaptions()).contains(u',');
+    return ChosenModel().Leads.contains(u',');
 }
 
 bool TCaculate::CaculateSizing(QString &ErrorMessage)

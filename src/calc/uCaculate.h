@@ -1,10 +1,10 @@
 #pragma once
 
 #include "calc/CaptionCell.h"
+#include "calc/ChosenModel.h"
 #include "calc/Comparison.h"
 #include "calc/InstallPosition.h"
 #include "calc/Judgement.h"
-#include "calc/ModelCaptionCache.h"
 #include "catalog/Catalog.h"
 
 #include <QList>
@@ -98,9 +98,10 @@ public:
     QString GetModelDesignation() const;
 
 private:
-    // Captions of the chosen drive type, series and variant (empty for absent nodes).
-    const TModelCaptions &ModelCaptions() const;
-    mutable TModelCaptionCache FModelCaptions;
+    // The chosen drive type, series and variant: captions (empty for absent nodes) and
+    // the product table rows that apply.
+    const TChosenModel &ChosenModel() const;
+    mutable TChosenModelCache FChosenModel;
 
     QString FWordPngAreaStr; // MIME parts of the icons used in the Word report
 };

@@ -115,7 +115,7 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
         ErrorMessage = validateMessage;
         return false;
     }
-    const TBodyLoadRow *row = FindBodyLoadRow(ModelCaptions(), InstallPosition);
+    const TBodyLoadRow *row = ChosenModel().BodyLoadRow(InstallPosition);
     if (!row) {
         ErrorMessage = TranslateText(QStringLiteral("未找到计算公式"));
         return false;

@@ -28,7 +28,7 @@ bool Divide(double numerator, double denominator, double &quotient)
 
 bool TCaculate::CaculateMotorCapability(QString &ErrorMessage)
 {
-    const TMotorSeriesRow *row = FindMotorSeriesRow(ModelCaptions(), InstallPosition);
+    const TMotorSeriesRow *row = ChosenModel().MotorSeriesRow(InstallPosition);
     if (!row) {
         ErrorMessage = TranslateText(QStringLiteral("未找到计算公式"));
         return false;
@@ -138,11 +138,10 @@ int TCaculate::GetServoPowerForTorque(double Torque)
 
 int TCaculate::GetRecommendedMotorPower(double Torque) const
 {
-    const QString &series = ModelCaptions().Series;
     const int standard = GetServoPowerForTorque(Torque);
     if (standard == -1)
         return -1;
-    for (const int power : MotorPowersOfSeries(series))
+    for (const int power : ChosenModel().MotorPowers)
         if (power >= standard)
             return power;
     return -1;

@@ -1,0 +1,31 @@
+#include "calc/ChosenModel.h"
+
+TChosenModel TChosenModel::LookUp(TModelCaptions captions)
+{
+    TChosenModel model;
+    model.Captions = std::move(captions);
+    const TModelCaptions &c = model.Captions;
+    model.BeltDrive = c.DriveType.contains(u"皮带");
+    model.Leads = FindLeads(c);
+    model.MaxStroke = FindMaxStroke(c);
+    model.MotorPowers = MotorPowersOfSeries(c.Series);
+    for (TInstallPosition position : {TInstallPosition::Horizontal, TInstallPosition::SideHanging,
+                                      TInstallPosition::Vertical, TInstallPosition::UpsideDown}) {
+        model.FBodyLoad[Index(position)] = FindBodyLoadRow(c, position);
+        model.FMotor[Index(position)] = FindMotorSeriesRow(c, position);
+    }
+    return model;
+}
+
+const TChosenModel &TChosenModelCache::Get(const TCatalogNode &driveType, const TCatalogNode &series,
+                                           const TCatalogNode &variant)
+{
+    if (!FFilled || FDriveType != driveType || FSeries != series || FVariant != variant) {
+        FDriveType = driveType;
+        FSeries = series;
+        FVariant = variant;
+        FModel = TChosenModel::LookUp({GetNodeCaption(driveType), GetNodeCaption(series), GetNodeCaption(variant)});
+        FFilled = true;
+    }
+    return FModel;
+}

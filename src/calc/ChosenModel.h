@@ -1,0 +1,58 @@
+#pragma once
+
+#include "calc/BodyLoadTable.h"
+#include "calc/CaptionCell.h"
+#include "calc/InstallPosition.h"
+#include "calc/ModelLimitTables.h"
+#include "calc/MotorSeriesTable.h"
+#include "catalog/Catalog.h"
+
+#include <QStringView>
+
+#include <span>
+
+// What the product tables say about the chosen model: its captions and the rows that
+// apply to it, looked up once when the model is chosen rather than at every sizing.
+struct TChosenModel
+{
+    TModelCaptions Captions;
+    bool BeltDrive = false; // the drive-type caption names a belt (皮带)
+    QStringView Leads;      // offered leads, "5,10"; null when no row matches
+    double MaxStroke = DefaultMaxStroke;
+    std::span<const int> MotorPowers; // W, ascending; empty for an unknown series
+
+    // The row for a position; nullptr where the tables have none.
+    const TBodyLoadRow *BodyLoadRow(TInstallPosition position) const
+    {
+        return Known(position) ? FBodyLoad[Index(position)] : nullptr;
+    }
+    const TMotorSeriesRow *MotorSeriesRow(TInstallPosition position) const
+    {
+        return Known(position) ? FMotor[Index(position)] : nullptr;
+    }
+
+    static TChosenModel LookUp(TModelCaptions captions);
+
+private:
+    static constexpr int PositionCount = 4;
+    static constexpr unsigned Index(TInstallPosition position) { return static_cast<unsigned>(position); }
+    static constexpr bool Known(TInstallPosition position) { return Index(position) < PositionCount; }
+    const TBodyLoadRow *FBodyLoad[PositionCount] = {};
+    const TMotorSeriesRow *FMotor[PositionCount] = {};
+};
+
+// The chosen model's table rows, looked up again only when the record's catalog nodes
+// change. Catalog nodes never change while the program runs, so the node references
+// identify the model.
+class TChosenModelCache
+{
+public:
+    const TChosenModel &Get(const TCatalogNode &driveType, const TCatalogNode &series, const TCatalogNode &variant);
+
+private:
+    TCatalogNode FDriveType;
+    TCatalogNode FSeries;
+    TCatalogNode FVariant;
+    TChosenModel FModel;
+    bool FFilled = false;
+};
