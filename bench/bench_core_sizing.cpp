@@ -1,10 +1,14 @@
 // One full sizing of a fixed load case (input rules, guide load, motor capability and the
-// five judgements) and one parse of the built-in catalog.
+// five judgements) against its reference, the arithmetic alone; the built-in catalog made
+// from its compiled form against a parse of its XML.
 
 #include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
+#include "common/uDefVar.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,51 @@ void LoadBeltExample(const TCatalog &catalog, TCaculate &record)
     record.PianXinY = 20;
     record.PianXinZ = 40;
 }
+
+// The reference of a sizing: its arithmetic alone, on the belt example's numbers, with
+// no validation, no table, no checks of the results. What a sizing cannot go below.
+struct TArithmeticCase
+{
+    double m = 10, a = 5, v = 1, S = 1000, lead = 176, i = 2, dx = 0.053, dy = 0.023, dz = 0.043;
+};
+
+double ArithmeticOfASizing(const TArithmeticCase &c)
+{
+    // Body load: speed derating of the permissible values, then the usage sum.
+    const double divisor = c.v <= 0.25 ? 1.2 : c.v <= 0.5 ? 1.3 : c.v <= 0.75 ? 1.4 : 1.5;
+    const double Fz = std::min(5000.0, 4851.4 / divisor);
+    const double Mz = std::min(145.0, 117.1 / divisor), My = std::min(145.0, 117.1 / divisor);
+    const double Mx = std::min(38.0, 49.3 / divisor);
+    const double g = 9.8, m = c.m + 1.4, Z0 = 0.058, DZ = 0.0264;
+    const double usage =
+        100 * (g * m * c.dx / My + g * m * c.dy / Mx + c.a * m * c.dy / Mz + c.a * m * (c.dz + Z0) / My + g * m / Fz) -
+        100 * c.a * m * DZ / My;
+    // Motor: effective lead, times, speed, angular acceleration, torque twice, stroke time.
+    const double Le = c.lead / c.i, t = c.v / c.a, n = c.v * 60 / Le * 1000;
+    const double r = 0.5 * t * n / 60, alpha = 2 * r * 3.1415926 * 2 / (t * t);
+    const double E = (2 * c.S + 856) * 0.21 / 1000 + 0.305, Ms = 1.788, T0 = 0.55 / c.i;
+    auto torque = [&](double Jm) {
+        return ((c.m + E + Ms) * c.a * Le / 1000 / 6.2831852 + (Jm + 1.83e-5) * alpha) / (1 - 0.1) + T0;
+    };
+    double T = torque(2.77e-5);
+    if (T > 1.27)
+        T = torque(0.000113);
+    const double warning = 3000 / n * t;
+    const double strokeTime = (c.S / 1000 - c.a * t * t) / c.v + 2 * t;
+    const double ramp = c.a * t * t * 1000;
+    return usage + T + warning + strokeTime + ramp;
+}
+
+void BM_ArithmeticReference(benchmark::State &state)
+{
+    TArithmeticCase load;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(load);
+        const double result = ArithmeticOfASizing(load);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_ArithmeticReference);
 
 void BM_FullSizing(benchmark::State &state)
 {
@@ -99,6 +148,18 @@ void BM_CatalogParse(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CatalogParse)->Unit(benchmark::kMicrosecond);
+
+// The same catalog parsed from its XML, as it was made before the build compiled it.
+void BM_CatalogFromXml(benchmark::State &state)
+{
+    const QString xml = LoadResourceText(QStringLiteral("catalog"));
+    for (auto _ : state) {
+        const TCatalog catalog(xml);
+        TCatalogNode root = catalog.Root();
+        benchmark::DoNotOptimize(root);
+    }
+}
+BENCHMARK(BM_CatalogFromXml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
