@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-webengine-dev libgl-dev libfontconfig-dev
           libbenchmark-dev fonts-noto-cjk fonts-dejavu xvfb xauth imagemagick xdotool python3 clang-format
           desktop-file-utils appstream help2man bash-completion dpkg-dev man-db shared-mime-info
-          qt6-l10n-tools qt6-translations-l10n)
+          qt6-l10n-tools qt6-translations-l10n qt6-svg-dev poppler-utils)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

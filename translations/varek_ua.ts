@@ -254,4 +254,337 @@ Please verify the correct file name was given.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>TConfigFrame</name>
+    <message>
+        <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
+        <translation>Значення %2 поля «%1» не можна ввести на сторінці параметрів (лише десяткові числа без знака).</translation>
+    </message>
+</context>
+<context>
+    <name>TDataGraphsFrame</name>
+    <message>
+        <source>保存图表</source>
+        <translation>Зберегти графік</translation>
+    </message>
+    <message>
+        <source>图表保存为PNG或SVG；Ctrl+C 复制</source>
+        <translation>Зберегти графік як PNG або SVG; Ctrl+C — копіювати</translation>
+    </message>
+</context>
+<context>
+    <name>TFindDriveWindow</name>
+    <message>
+        <source>按负载找驱动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传动方式：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>也显示未通过的配置及其未通过的校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>排序：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>推荐顺序</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>双击一行或按回车：选用该配置，显示其计算结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>计算拒绝了 %1 个配置：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最常未通过的校核：%1（%2 个配置）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFoundConfigurationModel</name>
+    <message>
+        <source>本体负载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>传动方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系列</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>型号特征</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出轴/马达方向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扭矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>转速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单行程</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大质量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未通过的校核</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMarginsBox</name>
+    <message>
+        <source>无可通过的值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在 1/1000 至 1000 倍范围内不受限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>余量：其他条件不变时，各项单独在以下范围内，全部校核均通过</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要通过全部校核（其他条件不变，各项单独调整）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TResultFrame</name>
+    <message>
+        <source>保存</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>保存选型文件 (Ctrl+S)</source>
+        <translation>Зберегти файл підбору (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>导出PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>报告和数据图导出为PDF；Ctrl+P 打印</source>
+        <translation>Звіт і графік у PDF; Ctrl+P — друк</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingActions</name>
+    <message>
+        <source>无法打开选型文件“%1”：
+%2</source>
+        <translation>Не вдається відкрити файл підбору «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>选型文件</source>
+        <translation>Файл підбору</translation>
+    </message>
+    <message>
+        <source>报告显示组件无法加载，无法生成PDF。</source>
+        <translation>Не вдалося завантажити перегляд звіту; PDF створити неможливо.</translation>
+    </message>
+    <message>
+        <source>打印失败</source>
+        <translation>Не вдалося надрукувати</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingFile</name>
+    <message>
+        <source>传动方式</source>
+        <translation>тип приводу</translation>
+    </message>
+    <message>
+        <source>型号系列</source>
+        <translation>серія</translation>
+    </message>
+    <message>
+        <source>型号特征</source>
+        <translation>варіант</translation>
+    </message>
+    <message>
+        <source>出轴方向</source>
+        <translation>вихідний вал</translation>
+    </message>
+    <message>
+        <source>马达方向</source>
+        <translation>розташування двигуна</translation>
+    </message>
+    <message>
+        <source>选型文件含有不应有的字段“%1”。</source>
+        <translation>Файл підбору містить поле, якого не повинно бути: «%1».</translation>
+    </message>
+    <message>
+        <source>选型文件缺少字段“%1”。</source>
+        <translation>У файлі підбору немає поля «%1».</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”应为花括号 { } 中的对象，而不是 %2。</source>
+        <translation>Поле «%1» файлу підбору має бути об’єктом у фігурних дужках { }, а не %2.</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”应为引号中的文本，而不是 %2。</source>
+        <translation>Поле «%1» файлу підбору має бути текстом у лапках, а не %2.</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”应为数字，而不是 %2。</source>
+        <translation>Поле «%1» файлу підбору має бути числом, а не %2.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：未注明“format”。</source>
+        <translation>Це не файл підбору: у ньому немає «format».</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：其格式为 %1，而不是“%2”。</source>
+        <translation>Це не файл підбору: його формат %1, а не «%2».</translation>
+    </message>
+    <message>
+        <source>选型文件的版本应为从 1 起的整数，而不是 %1。</source>
+        <translation>Версія файлу підбору має бути цілим числом від 1, а не %1.</translation>
+    </message>
+    <message>
+        <source>该选型文件由更新版本的程序写入（文件版本 %1）；本程序读取版本 %2。</source>
+        <translation>Файл підбору записано новішою версією програми (версія файлу %1); ця програма читає версію %2.</translation>
+    </message>
+    <message>
+        <source>产品目录中没有%1“%2”；可选：%3。</source>
+        <translation>У каталозі немає: %1 «%2»; є: %3.</translation>
+    </message>
+    <message>
+        <source>产品目录中 %3 下没有%1“%2”；可选：%4。</source>
+        <translation>У каталозі під %3 немає: %1 «%2»; є: %4.</translation>
+    </message>
+    <message>
+        <source>安装位置“%1”无效；选型文件可用：%2。</source>
+        <translation>Положення «%1» не є способом монтажу; файл підбору приймає %2.</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 不支持安装位置“%2”；支持：%3。</source>
+        <translation>Серія %1 не допускає монтаж «%2»; допускає: %3.</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 没有导程 %2 mm；可选：%3 mm。</source>
+        <translation>Серія %1 не має кроку %2 мм; є: %3 мм.</translation>
+    </message>
+    <message>
+        <source>减速比 %1 不可选；可选减速比：%2。</source>
+        <translation>Передавального числа %1 немає; є %2.</translation>
+    </message>
+    <message>
+        <source>限位传感器数量应为 0、1、2 或 3，而不是 %1。</source>
+        <translation>Кількість кінцевих датчиків має бути 0, 1, 2 або 3, а не %1.</translation>
+    </message>
+    <message>
+        <source>文件不存在。</source>
+        <translation>Файл не існує.</translation>
+    </message>
+    <message>
+        <source>这是文件夹，不是选型文件。</source>
+        <translation>Це тека, а не файл підбору.</translation>
+    </message>
+    <message>
+        <source>无法读取文件：%1</source>
+        <translation>Не вдається прочитати файл: %1</translation>
+    </message>
+    <message>
+        <source>文件过大，不是选型文件（超过 %1 字节）。</source>
+        <translation>Файл завеликий для файлу підбору (понад %1 байтів).</translation>
+    </message>
+    <message>
+        <source>文件为空。</source>
+        <translation>Файл порожній.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：不是 JSON 文本（第 %1 个字符处出错）。</source>
+        <translation>Це не файл підбору: це не текст JSON (помилка на символі %1).</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</source>
+        <translation>Це не файл підбору: у ньому немає об’єкта JSON у фігурних дужках { }.</translation>
+    </message>
+</context>
+<context>
+    <name>TTypeFrame</name>
+    <message>
+        <source>按负载找驱动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入负载条件，列出所有能承载它的配置（Ctrl+F）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Відкрити</translation>
+    </message>
+    <message>
+        <source>打开选型文件 (Ctrl+O)</source>
+        <translation>Відкрити файл підбору (Ctrl+O)</translation>
+    </message>
+</context>
 </TS>

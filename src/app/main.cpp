@@ -1,5 +1,6 @@
 // The desktop program: process-wide settings, the main window, the message loop.
 
+#include "app/uHeadlessExport.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
 #include "common/uCommon.h"
@@ -9,7 +10,15 @@
 int main(int argc, char *argv[])
 {
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
+    // The command line's PDF: made without a window, and without a screen if there is none.
+    const bool exportPdf = IsHeadlessPdfExport(arguments);
+    if (exportPdf && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (exportPdf) {
+        InstallFontSubstitutes();
+        return RunHeadlessPdfExport(arguments);
+    }
     // Desktops match the window to its menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VAREK_APP_ID));
     PrepareDesktopSession();

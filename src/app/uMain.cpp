@@ -2,6 +2,7 @@
 
 #include "app/uCaptionTranslator.h"
 #include "app/uInterfaceTranslators.h"
+#include "app/uSizingActions.h"
 #include "app/uStartup.h"
 #include "app/uStepTabBar.h"
 #include "app/uStepTabWidget.h"
@@ -59,6 +60,16 @@ constexpr TLanguageChoice LanguageChoices[] = {{"简体中文", "cn"}, {"繁體"
                                                {"Srpski", "rs"}};
 constexpr int EnglishIndex = 2;
 
+// The sizing file named on the command line: the first argument after the program's own
+// name that is not a switch.
+QString SizingFileArgument(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments.at(i).startsWith(QLatin1Char('-')))
+            return arguments.at(i);
+    return {};
+}
+
 void SetLabelLook(QLabel *label, int pixelSize)
 {
     SetTextColour(label, TextGrey);
@@ -101,11 +112,16 @@ TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, 
     SetInterfaceApplicationFont(ScreenDpi());
     BuildLayout();
     BindNavigation();
+    FSizingActions = new TSizingActions(*this);
     resize(OuterWidth, OuterHeight);
     setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
     FormCreate();
+    // A sizing file named on the command line opens once the window runs.
+    const QString file = SizingFileArgument(FArguments);
+    if (!file.isEmpty())
+        QTimer::singleShot(0, FSizingActions, [this, file] { FSizingActions->Open(file); });
 }
 
 TMainForm::~TMainForm()
@@ -306,6 +322,7 @@ void TMainForm::BuildStepPages()
     for (int i = 0; i < pages.size(); ++i)
         FStepHolders[i]->layout()->addWidget(pages[i]);
     BindStepPageNavigation();
+    FSizingActions->BindStepPages();
     ResultFrame->SetReportVisible(false);
 
     // The pages are written in Simplified Chinese: bring them to the language shown now.
@@ -445,6 +462,14 @@ void TMainForm::WebSitLabelClick()
 
 // --- Page changes -------------------------------------------------------------------
 
+void TMainForm::ShowStep(int index)
+{
+    if (index < 0 || index >= TabControl->count())
+        return;
+    BuildStepPages();
+    TabControl->setCurrentIndex(index);
+}
+
 bool TMainForm::IsSliding() const
 {
     return FSlide != nullptr;
@@ -526,6 +551,7 @@ void TMainForm::ConfigFrameCaculateAllButtonClick()
     ResultFrame->SetDataGraphsButtonShown(!FCaculate->IsCaculateResultError);
     ResultFrame->ShowRendering(FCaculate->PXPath);
     ResultFrame->ShowMargins();
+    FSizingActions->CalculationSucceeded();
 }
 
 void TMainForm::ResultFramePreSetupButtonClick()
@@ -601,6 +627,15 @@ void TMainForm::LoadLanguages()
         if (code == QLatin1String(LanguageChoices[i].code))
             index = i;
     LangComboBox->setCurrentIndex(index); // runs LangComboBoxChange
+}
+
+void TMainForm::ChooseLanguageCode(const QString &code)
+{
+    int index = -1;
+    for (int i = 0; i < int(std::size(LanguageChoices)); ++i)
+        if (code == QLatin1String(LanguageChoices[i].code))
+            index = i;
+    LangComboBox->setCurrentIndex(index);
 }
 
 void TMainForm::LangComboBoxChange()

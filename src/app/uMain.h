@@ -20,6 +20,7 @@ class TFindDriveWindow;
 class TPictureBox;
 class TRectangle;
 class TResultFrame;
+class TSizingActions;
 class TStepTabWidget;
 class TTypeFrame;
 
@@ -55,6 +56,13 @@ public:
     // brings it up while the user picks a model, so that the first report does not wait
     // for it. Set before the window is shown; tests leave it off.
     void PrepareReportViewAfterStart() { FPrepareReportView = true; }
+
+    // Shows a step at once, without sliding: opening a sizing file jumps there.
+    void ShowStep(int index);
+    // Chooses the interface language by its table code ("cn" … "rs", "en" for the source texts).
+    void ChooseLanguageCode(const QString &code);
+    // Opening, saving, PDF and print of the sizing.
+    TSizingActions *SizingActions() const { return FSizingActions; }
 
     // Replaces the shell's opening of web addresses (tests).
     void SetUrlOpener(std::function<bool(const QUrl &)> opener) { FOpenUrl = std::move(opener); }
@@ -130,4 +138,5 @@ private:
     QObject *FSlide = nullptr;                    // the running page slide, if any
     QWidget *FStepHolders[3] = {};                // the tabs of the parameter, result and chart pages
     TFindDriveWindow *FFindDriveWindow = nullptr; // made when first opened
+    TSizingActions *FSizingActions = nullptr;
 };

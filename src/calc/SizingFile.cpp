@@ -4,7 +4,6 @@
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -19,13 +18,6 @@ const QString TSizingFile::Format = QStringLiteral("varek-sizing");
 const QString TSizingFile::Extension = QStringLiteral("vsz");
 
 namespace {
-
-// Texts beyond the language tables, in Simplified Chinese like every source text; their
-// translations are switched with the tables.
-QString Tr(const char *sourceText)
-{
-    return QCoreApplication::translate("TSizingFile", sourceText);
-}
 
 QString Quoted(const QString &text)
 {
@@ -65,15 +57,15 @@ QString LevelName(int level)
 {
     switch (level) {
     case 0:
-        return Tr("传动方式");
+        return TSizingFile::tr("传动方式");
     case 1:
-        return Tr("型号系列");
+        return TSizingFile::tr("型号系列");
     case 2:
-        return Tr("型号特征");
+        return TSizingFile::tr("型号特征");
     case 3:
-        return Tr("出轴方向");
+        return TSizingFile::tr("出轴方向");
     default:
-        return Tr("马达方向");
+        return TSizingFile::tr("马达方向");
     }
 }
 
@@ -114,7 +106,7 @@ private:
     {
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!known.contains(it.key()))
-                return Fail(Tr("选型文件含有不应有的字段“%1”。").arg(prefix + it.key()));
+                return Fail(TSizingFile::tr("选型文件含有不应有的字段“%1”。").arg(prefix + it.key()));
         return true;
     }
 
@@ -122,7 +114,7 @@ private:
     {
         value = object.value(key);
         if (value.isUndefined())
-            return Fail(Tr("选型文件缺少字段“%1”。").arg(prefix + key));
+            return Fail(TSizingFile::tr("选型文件缺少字段“%1”。").arg(prefix + key));
         return true;
     }
 
@@ -132,7 +124,8 @@ private:
         if (!Field(object, QString(), key, value))
             return false;
         if (!value.isObject())
-            return Fail(Tr("选型文件的字段“%1”应为花括号 { } 中的对象，而不是 %2。").arg(key, Shown(value)));
+            return Fail(
+                TSizingFile::tr("选型文件的字段“%1”应为花括号 { } 中的对象，而不是 %2。").arg(key, Shown(value)));
         out = value.toObject();
         return true;
     }
@@ -143,7 +136,8 @@ private:
         if (!Field(object, prefix, key, value))
             return false;
         if (!value.isString())
-            return Fail(Tr("选型文件的字段“%1”应为引号中的文本，而不是 %2。").arg(prefix + key, Shown(value)));
+            return Fail(
+                TSizingFile::tr("选型文件的字段“%1”应为引号中的文本，而不是 %2。").arg(prefix + key, Shown(value)));
         out = value.toString();
         return true;
     }
@@ -155,7 +149,7 @@ private:
         if (!Field(object, prefix, key, value))
             return false;
         if (!value.isDouble() || !std::isfinite(value.toDouble()))
-            return Fail(Tr("选型文件的字段“%1”应为数字，而不是 %2。").arg(prefix + key, Shown(value)));
+            return Fail(TSizingFile::tr("选型文件的字段“%1”应为数字，而不是 %2。").arg(prefix + key, Shown(value)));
         out = value.toDouble();
         return true;
     }
@@ -164,17 +158,17 @@ private:
     {
         const QJsonValue format = object.value(QStringLiteral("format"));
         if (format.toString() != TSizingFile::Format)
-            return Fail(format.isUndefined()
-                            ? Tr("这不是选型文件：未注明“format”。")
-                            : Tr("这不是选型文件：其格式为 %1，而不是“%2”。").arg(Shown(format), TSizingFile::Format));
+            return Fail(format.isUndefined() ? TSizingFile::tr("这不是选型文件：未注明“format”。")
+                                             : TSizingFile::tr("这不是选型文件：其格式为 %1，而不是“%2”。")
+                                                   .arg(Shown(format), TSizingFile::Format));
         QJsonValue version;
         if (!Field(object, QString(), QStringLiteral("version"), version))
             return false;
         const double number = version.toDouble(-1);
         if (!version.isDouble() || number < 1 || number != std::floor(number))
-            return Fail(Tr("选型文件的版本应为从 1 起的整数，而不是 %1。").arg(Shown(version)));
+            return Fail(TSizingFile::tr("选型文件的版本应为从 1 起的整数，而不是 %1。").arg(Shown(version)));
         if (number > TSizingFile::Version)
-            return Fail(Tr("该选型文件由更新版本的程序写入（文件版本 %1）；本程序读取版本 %2。")
+            return Fail(TSizingFile::tr("该选型文件由更新版本的程序写入（文件版本 %1）；本程序读取版本 %2。")
                             .arg(Shown(version))
                             .arg(TSizingFile::Version));
         return OnlyKnownFields(object, QString(), TopKeys);
@@ -210,9 +204,9 @@ private:
             }
             if (found.isNull()) {
                 if (walked.isEmpty())
-                    return Fail(Tr("产品目录中没有%1“%2”；可选：%3。")
+                    return Fail(TSizingFile::tr("产品目录中没有%1“%2”；可选：%3。")
                                     .arg(LevelName(level), caption, offered.join(QStringLiteral(", "))));
-                return Fail(Tr("产品目录中 %3 下没有%1“%2”；可选：%4。")
+                return Fail(TSizingFile::tr("产品目录中 %3 下没有%1“%2”；可选：%4。")
                                 .arg(LevelName(level), caption, walked.join(QStringLiteral(" / ")),
                                      offered.join(QStringLiteral(", "))));
             }
@@ -230,14 +224,14 @@ private:
             return false;
         TInstallPosition position = TInstallPosition::Horizontal;
         if (!InstallPositionFromKey(key, position))
-            return Fail(
-                Tr("安装位置“%1”无效；选型文件可用：%2。").arg(key, InstallPositionKeys().join(QStringLiteral(", "))));
+            return Fail(TSizingFile::tr("安装位置“%1”无效；选型文件可用：%2。")
+                            .arg(key, InstallPositionKeys().join(QStringLiteral(", "))));
         const QList<TInstallPosition> offered = OfferedInstallPositions(sizing.Path);
         if (!offered.contains(position)) {
             QStringList keys;
             for (TInstallPosition each : offered)
                 keys << InstallPositionKey(each);
-            return Fail(Tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
+            return Fail(TSizingFile::tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
                             .arg(GetNodeCaption(sizing.Path.B), key, keys.join(QStringLiteral(", "))));
         }
         sizing.LoadCase.InstallPosition = position;
@@ -250,11 +244,11 @@ private:
         ChooseModel(model, sizing.Path);
         const QList<double> leads = OfferedLeads(model);
         if (!leads.contains(sizing.DaoCheng))
-            return Fail(Tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
+            return Fail(TSizingFile::tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
                             .arg(GetNodeCaption(sizing.Path.B), FormatRoundTrip(sizing.DaoCheng), NumberList(leads)));
         if (!OfferedReductionRatios().contains(sizing.JianSuBi))
             return Fail(
-                Tr("减速比 %1 不可选；可选减速比：%2。")
+                TSizingFile::tr("减速比 %1 不可选；可选减速比：%2。")
                     .arg(FormatRoundTrip(sizing.JianSuBi), OfferedReductionRatioTexts().join(QStringLiteral(", "))));
         return true;
     }
@@ -280,7 +274,7 @@ private:
             !Number(loadCase, QStringLiteral("sensors"), sensors))
             return false;
         if (sensors != 0 && sensors != 1 && sensors != 2 && sensors != 3)
-            return Fail(Tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors)));
+            return Fail(TSizingFile::tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors)));
         out.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
         // Kept in mm/s like on the parameter page; the record keeps m/s.
         out.ZuiDaSuDu = speed / 1000;
@@ -387,26 +381,26 @@ bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &si
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        errorMessage = Tr("文件不存在。");
+        errorMessage = TSizingFile::tr("文件不存在。");
         return false;
     }
     if (info.isDir()) {
-        errorMessage = Tr("这是文件夹，不是选型文件。");
+        errorMessage = TSizingFile::tr("这是文件夹，不是选型文件。");
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        errorMessage = Tr("无法读取文件：%1").arg(file.errorString());
+        errorMessage = TSizingFile::tr("无法读取文件：%1").arg(file.errorString());
         return false;
     }
     // Read one byte more than allowed, so that a device or pipe without a size is refused too.
     const QByteArray bytes = file.read(MaxBytes + 1);
     if (bytes.size() > MaxBytes) {
-        errorMessage = Tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
+        errorMessage = TSizingFile::tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
         return false;
     }
     if (file.error() != QFileDevice::NoError) {
-        errorMessage = Tr("无法读取文件：%1").arg(file.errorString());
+        errorMessage = TSizingFile::tr("无法读取文件：%1").arg(file.errorString());
         return false;
     }
     return Read(bytes, catalog, sizing, errorMessage);
@@ -415,11 +409,11 @@ bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &si
 bool TSizingFile::Read(const QByteArray &bytes, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
 {
     if (bytes.size() > MaxBytes) {
-        errorMessage = Tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
+        errorMessage = TSizingFile::tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
         return false;
     }
     if (bytes.trimmed().isEmpty()) {
-        errorMessage = Tr("文件为空。");
+        errorMessage = TSizingFile::tr("文件为空。");
         return false;
     }
     // Editors on some systems put a byte-order mark in front of UTF-8 text.
@@ -427,11 +421,12 @@ bool TSizingFile::Read(const QByteArray &bytes, const TCatalog &catalog, TSizing
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        errorMessage = Tr("这不是选型文件：不是 JSON 文本（第 %1 个字符处出错）。").arg(parseError.offset + 1);
+        errorMessage =
+            TSizingFile::tr("这不是选型文件：不是 JSON 文本（第 %1 个字符处出错）。").arg(parseError.offset + 1);
         return false;
     }
     if (!document.isObject()) {
-        errorMessage = Tr("这不是选型文件：其中没有花括号 { } 中的 JSON 对象。");
+        errorMessage = TSizingFile::tr("这不是选型文件：其中没有花括号 { } 中的 JSON 对象。");
         return false;
     }
     return ReadObject(document.object(), catalog, sizing, errorMessage);

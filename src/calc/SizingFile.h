@@ -4,6 +4,7 @@
 #include "catalog/Catalog.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 
@@ -47,6 +48,10 @@ struct TSizing
 // naming the problem and no sizing.
 class TSizingFile
 {
+    // Its messages are texts beyond the language tables, in Simplified Chinese like every
+    // source text; their translations are switched with the tables.
+    Q_DECLARE_TR_FUNCTIONS(TSizingFile)
+
 public:
     static const QString Format;                // "varek-sizing"
     static constexpr int Version = 1;           // the version this program writes and reads

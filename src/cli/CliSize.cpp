@@ -8,12 +8,14 @@
 #include "calc/uCaculate.h"
 #include "catalog/ModelPath.h"
 #include "cli/CliArguments.h"
+#include "cli/CliPdf.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
 #include "common/EchoedValue.h"
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
 #include "common/WholeFiles.h"
+#include "common/uDefVar.h"
 #include "report/ReportFiles.h"
 
 #include <algorithm>
@@ -68,7 +70,7 @@ TInstallPosition CheckedPosition(const TLoadCase &loadCase, const TCatalogPath &
     return loadCase.InstallPosition;
 }
 
-// The files asked for (the two reports and the sizing file), by option name; "-" is the
+// The files asked for (the reports and the sizing file), by option name; "-" is the
 // standard output, which then carries that file alone.
 struct TReportTarget
 {
@@ -79,12 +81,14 @@ struct TReportTarget
 QList<TReportTarget> ReportTargets(const TCliArguments &arguments)
 {
     QList<TReportTarget> targets;
-    for (const QString &option : {QStringLiteral("html"), QStringLiteral("doc"), QStringLiteral("save")})
+    for (const QString &option :
+         {QStringLiteral("html"), QStringLiteral("doc"), QStringLiteral("pdf"), QStringLiteral("save")})
         if (arguments.IsSet(option))
             targets.append({option, arguments.Text(option)});
     if (std::count_if(targets.cbegin(), targets.cend(),
                       [](const TReportTarget &target) { return target.Path == QLatin1String("-"); }) > 1)
-        throw TUsageError(QStringLiteral("only one of --html, --doc and --save can write to the standard output (-)"));
+        throw TUsageError(
+            QStringLiteral("only one of --html, --doc, --pdf and --save can write to the standard output (-)"));
     for (const TReportTarget &target : targets)
         if (target.Path.isEmpty())
             throw TUsageError(
@@ -171,7 +175,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
     arguments.RequireOnly(TCliArguments::ModelOptions() + TCliArguments::LoadCaseOptions() +
                           QStringList{QStringLiteral("lead"), QStringLiteral("ratio"), QStringLiteral("lang"),
                                       QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("doc"),
-                                      QStringLiteral("from"), QStringLiteral("save")});
+                                      QStringLiteral("from"), QStringLiteral("save"), QStringLiteral("pdf")});
     ChooseLanguage(arguments);
 
     const TCatalog catalog = arguments.IsSet(QStringLiteral("from")) ? TCatalog() : CatalogFor(arguments.ModelChoice());
@@ -225,14 +229,20 @@ int TCliApp::RunSize(TCliArguments &arguments)
                        message);
             return 1;
         }
+        TSizing sizing = TSizing::FromRecord(record);
+        sizing.Note = note;
         QByteArray bytes;
         if (html) {
             bytes = HtmlFileBytes(record.AllHtmlExportContent);
         } else if (doc) {
             bytes = DocFileBytes(record.AllDocExportContent);
+        } else if (target.Option == QLatin1String("pdf")) {
+            if (!MakeReportPdf(sizing, TLanguageStore::Instance().CurrentCode(), bytes, message)) {
+                PrintError(QStringLiteral("varek-sizer-cli: --pdf %1 cannot be made: %2")
+                               .arg(EchoedFileName(target.Path), message));
+                return 3;
+            }
         } else {
-            TSizing sizing = TSizing::FromRecord(record);
-            sizing.Note = note;
             bytes = TSizingFile::Bytes(sizing);
         }
         files.append({target.Path, bytes});

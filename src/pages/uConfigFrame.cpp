@@ -1,5 +1,6 @@
 #include "pages/uConfigFrame.h"
 
+#include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
@@ -695,6 +696,62 @@ bool TConfigFrame::CopyInputsToRecord()
     FRecord.JianSuBi = ratio;
     FRecord.ZuiDaSuDu = NumberOf(ZuiDaSuDuLabelEditFrame) / 1000.0; // mm/s to m/s
     return true;
+}
+
+// --- A kept sizing ----------------------------------------------------------------------
+
+namespace {
+
+// The text a user would type for a figure: plain decimals, as short as reads back exactly.
+QString TypedText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+struct TShownFigure
+{
+    const char *key; // as in the sizing file
+    double value;
+};
+
+QList<TShownFigure> TypedFigures(const TSizing &sizing)
+{
+    const TLoadCase &loadCase = sizing.LoadCase;
+    return {{"dx", loadCase.PianXinX},           {"dy", loadCase.PianXinY},   {"dz", loadCase.PianXinZ},
+            {"mass", loadCase.ZhiLiang},         {"accel", loadCase.JiaSuDu}, {"stroke", loadCase.YouXiaoXingCheng},
+            {"speed", loadCase.ZuiDaSuDu * 1000}};
+}
+
+} // namespace
+
+bool TConfigFrame::CanShowLoadCase(const TSizing &sizing, QString &reason) const
+{
+    for (const TShownFigure &figure : TypedFigures(sizing)) {
+        const QString text = TypedText(figure.value);
+        double typed = 0;
+        if (TLabelEditFrame::CommitFilter(text) != text || !ReadNumber(text, &typed) || typed != figure.value) {
+            reason = tr("“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。")
+                         .arg(QString::fromLatin1(figure.key), FormatRoundTrip(figure.value));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TConfigFrame::ShowLoadCase(const TSizing &sizing)
+{
+    const TLoadCase &loadCase = sizing.LoadCase;
+    TLoadCaseEntry entry;
+    entry.PositionIndex = static_cast<int>(loadCase.InstallPosition);
+    entry.PianXinX = TypedText(loadCase.PianXinX);
+    entry.PianXinY = TypedText(loadCase.PianXinY);
+    entry.PianXinZ = TypedText(loadCase.PianXinZ);
+    entry.ZhiLiang = TypedText(loadCase.ZhiLiang);
+    entry.JiaSuDu = TypedText(loadCase.JiaSuDu);
+    entry.YouXiaoXingCheng = TypedText(loadCase.YouXiaoXingCheng);
+    entry.ZuiDaSuDu = TypedText(loadCase.ZuiDaSuDu * 1000);
+    entry.SensorIndex = loadCase.XianWeiChuanGanQi;
+    EnterLoadCase(entry, sizing.DaoCheng, sizing.JianSuBi);
 }
 
 // --- Top line ----------------------------------------------------------------------------

@@ -12,6 +12,7 @@ class TCaculate;
 class TLabelEditFrame;
 class TPictureBox;
 struct TLoadCaseEntry;
+struct TSizing;
 
 // The parameter page: the load case for the chosen model. The controls are the state;
 // the record receives the values only when "计算" is pressed.
@@ -67,6 +68,12 @@ public:
     // Fills the inputs of a prepared page as the user would type and choose them: the
     // entry's texts, and the lead and ratio of the lists (a ratio only where it is shown).
     void EnterLoadCase(const TLoadCaseEntry &entry, double lead, double ratio);
+    // Whether every figure of the sizing can be typed into its field as it is (the fields
+    // take unsigned decimals only); when not, `reason` names the first that cannot.
+    bool CanShowLoadCase(const TSizing &sizing, QString &reason) const;
+    // Fills the inputs with the sizing's load case, as the user would type and choose it;
+    // the page must have been prepared for the sizing's model.
+    void ShowLoadCase(const TSizing &sizing);
     void PreSetupButtonClick() {}
     void TranslateSelf() {}
     // Widths that depend on the language; index of the language selector, -1 for none.

@@ -3,16 +3,21 @@
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uChartPicture.h"
 #include "pages/uMouseReceiveLayer.h"
 #include "pages/uPageParts.h"
 
+#include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -146,9 +151,21 @@ void TDataGraphsFrame::BuildTopBar()
     PreSetupButton = MakeToolButton(QStringLiteral("上一步"), PreSetupButtonWidth, TopLayout);
     PreSetupButton->setObjectName(QStringLiteral("PreSetupButton"));
 
-    // The title is centred over the whole bar, not over the room the button leaves.
+    SaveChartButton = MakeToolButton(QString(), PreSetupButtonWidth, TopLayout);
+    SaveChartButton->setObjectName(QStringLiteral("SaveChartButton"));
+    SaveChartButton->setProperty(KeepTextProperty, true);
+
+    // The title is centred over the whole bar, not over the room the buttons leave.
     bar->addWidget(TopLabel, 0, 0);
     bar->addWidget(PreSetupButton, 0, 0, Qt::AlignLeft);
+    bar->addWidget(SaveChartButton, 0, 0, Qt::AlignRight);
+
+    // Ctrl+C anywhere on the page copies the chart.
+    auto *copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &TDataGraphsFrame::CopyChart);
+    addAction(copy);
 }
 
 void TDataGraphsFrame::BuildChart()
@@ -268,6 +285,27 @@ void TDataGraphsFrame::TranslateSelf()
     RightAxis->setTitleText(acceleration + QStringLiteral("(m/s²)"));
     BottomAxis->setTitleText(TranslateText(QStringLiteral("时间")) + QStringLiteral("(s)"));
     UpdateValueLabel();
+    SaveChartButton->setText(tr("保存图表"));
+    SaveChartButton->setToolTip(tr("图表保存为PNG或SVG；Ctrl+C 复制"));
+    FitToolButtonWidth(SaveChartButton, PreSetupButtonWidth);
+}
+
+QByteArray TDataGraphsFrame::ChartSvg() const
+{
+    return ::ChartSvg(Chart, TranslateText(QStringLiteral("单程时间图")));
+}
+
+QImage TDataGraphsFrame::ChartImage() const
+{
+    return ::ChartImage(Chart);
+}
+
+void TDataGraphsFrame::CopyChart() const
+{
+    auto *data = new QMimeData;
+    data->setImageData(ChartImage());
+    data->setData(QStringLiteral("image/svg+xml"), ChartSvg());
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void TDataGraphsFrame::ChartMouseMove(const QPointF &position)

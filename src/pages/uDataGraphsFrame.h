@@ -2,6 +2,8 @@
 
 #include "calc/MotionProfile.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QWidget>
 
 class QChart;
@@ -24,8 +26,9 @@ public:
     explicit TDataGraphsFrame(TCaculate &record, QWidget *parent = nullptr);
 
     QWidget *TopLayout = nullptr;
-    QLabel *TopLabel = nullptr;            // "单程时间图"
-    QPushButton *PreSetupButton = nullptr; // "上一步"
+    QLabel *TopLabel = nullptr;             // "单程时间图"
+    QPushButton *PreSetupButton = nullptr;  // "上一步"
+    QPushButton *SaveChartButton = nullptr; // beyond the language tables: the chart as PNG or SVG
     QChartView *Chart = nullptr;
     QLineSeries *SpeedSeries = nullptr;            // left axis
     QLineSeries *AcceleratedSpeedSeries = nullptr; // right axis
@@ -41,6 +44,11 @@ public:
     void PreSetupButtonClick() {}
     // Series and axis titles and the readout in the current language.
     void TranslateSelf();
+    // The chart as a vector drawing and as a picture (see uChartPicture.h).
+    QByteArray ChartSvg() const;
+    QImage ChartImage() const;
+    // Puts the chart on the clipboard, as a picture and as SVG.
+    void CopyChart() const;
 
     // The pointer moved to (x, y) of the receiving layer.
     void ChartMouseMove(const QPointF &position);

@@ -33,6 +33,12 @@ QPushButton *MakeToolButton(const QString &text, int width, QWidget *parent)
     return button;
 }
 
+void FitToolButtonWidth(QPushButton *button, int minimum)
+{
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) + 24;
+    button->setFixedWidth(qMax(minimum, needed));
+}
+
 void SetFittingWidth(QLabel *label, int width)
 {
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 6;

@@ -32,6 +32,8 @@ void SetTextPixelSize(QWidget *widget, int pixelSize, bool bold = false);
 
 // A button of a page's top bar: flat tool look, bold 16, hand cursor, never focused.
 QPushButton *MakeToolButton(const QString &text, int width, QWidget *parent);
+// Widens a top-bar button to its text where the text needs more than `minimum`.
+void FitToolButtonWidth(QPushButton *button, int minimum);
 // Gives a caption the width the layout asks for, or more where its text needs more, so
 // that no language clips it.
 void SetFittingWidth(QLabel *label, int width);

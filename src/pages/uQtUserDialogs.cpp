@@ -44,7 +44,26 @@ QString TQtUserDialogs::AskSaveFileName(QWidget *parent, const TSaveFileRequest 
     dialog.setDefaultSuffix(request.DefaultSuffix);
     dialog.setSizeGripEnabled(true);
     dialog.selectFile(request.SuggestedName);
+    // With several file types, a name typed without extension takes the chosen type's.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
+        const qsizetype star = filter.indexOf(QStringLiteral("*."));
+        if (star >= 0)
+            dialog.setDefaultSuffix(
+                filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0));
+    });
     // Overwriting an existing file is confirmed by the dialog itself (the default).
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+QString TQtUserDialogs::AskOpenFileName(QWidget *parent, const QString &nameFilter)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(nameFilter);
+    dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -8,4 +8,5 @@ class TQtUserDialogs : public TUserDialogs
 public:
     QString AskSaveFileName(QWidget *parent, const TSaveFileRequest &request) override;
     void ShowInformation(QWidget *parent, const QString &text) override;
+    QString AskOpenFileName(QWidget *parent, const QString &nameFilter) override;
 };

@@ -18,6 +18,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int OwnButtonMinimumWidth = 80;
+} // namespace
+
 TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     : QWidget(parent)
     , FRecord(record)
@@ -51,9 +55,18 @@ void TResultFrame::BuildTopBar()
     ExportReportButton->setObjectName(QStringLiteral("ExportReportButton"));
     DataGraphsButton = MakeToolButton(QStringLiteral("数据分析图"), 114, TopLayout);
     DataGraphsButton->setObjectName(QStringLiteral("DataGraphsButton"));
+    SaveSizingButton = MakeToolButton(QString(), OwnButtonMinimumWidth, TopLayout);
+    SaveSizingButton->setObjectName(QStringLiteral("SaveSizingButton"));
+    SaveSizingButton->setProperty(KeepTextProperty, true);
+    ExportPdfButton = MakeToolButton(QString(), OwnButtonMinimumWidth, TopLayout);
+    ExportPdfButton->setObjectName(QStringLiteral("ExportPdfButton"));
+    ExportPdfButton->setProperty(KeepTextProperty, true);
+    TranslateOwnTexts();
     bar->addWidget(PreSetupButton);
     bar->addStretch(1);
-    // Right-docked, the chart button outermost.
+    // Right-docked, the chart button outermost; the sizing file and the PDF beside the export.
+    bar->addWidget(SaveSizingButton);
+    bar->addWidget(ExportPdfButton);
     bar->addWidget(ExportReportButton);
     bar->addWidget(DataGraphsButton);
     layout()->addWidget(TopLayout);
@@ -166,8 +179,19 @@ void TResultFrame::ShowMargins()
     MarginsBox->show();
 }
 
+void TResultFrame::TranslateOwnTexts()
+{
+    SaveSizingButton->setText(tr("保存"));
+    SaveSizingButton->setToolTip(tr("保存选型文件 (Ctrl+S)"));
+    ExportPdfButton->setText(tr("导出PDF"));
+    ExportPdfButton->setToolTip(tr("报告和数据图导出为PDF；Ctrl+P 打印"));
+    FitToolButtonWidth(SaveSizingButton, OwnButtonMinimumWidth);
+    FitToolButtonWidth(ExportPdfButton, OwnButtonMinimumWidth);
+}
+
 void TResultFrame::TranslateSelf()
 {
+    TranslateOwnTexts();
     QString errorMessage;
     if (!FRecord.CaculateAllHtml(errorMessage))
         return;

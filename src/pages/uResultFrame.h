@@ -25,9 +25,12 @@ public:
     QPushButton *PreSetupButton = nullptr;     // "上一步"
     QPushButton *ExportReportButton = nullptr; // "导出报告"
     QPushButton *DataGraphsButton = nullptr;   // "数据分析图"
-    QWidget *TopLayout = nullptr;              // the button bar
-    QWidget *ResultRectangleA = nullptr;       // "(A)详细报告"
-    QWidget *ResultRectangleB = nullptr;       // "(B)预览图"
+    // Beyond the language tables: keep the sizing as a file, and the report as a PDF.
+    QPushButton *SaveSizingButton = nullptr;
+    QPushButton *ExportPdfButton = nullptr;
+    QWidget *TopLayout = nullptr;        // the button bar
+    QWidget *ResultRectangleA = nullptr; // "(A)详细报告"
+    QWidget *ResultRectangleB = nullptr; // "(B)预览图"
     // The report view is created on first use, not at start-up; null until then. Where
     // the browser cannot be loaded it is a message saying so, in place of the report.
     QWidget *WebBrowser = nullptr;
@@ -54,6 +57,8 @@ public:
     void DataGraphsButtonClick() {}
     // Re-runs the calculation so that the report is shown in the new language.
     void TranslateSelf();
+    // The texts of the buttons beyond the language tables, and their widths.
+    void TranslateOwnTexts();
     void ApplyLanguageLayout(int languageIndex);
 
     // Puts other dialogs in place of the toolkit's (tests script them).

@@ -19,6 +19,7 @@
 
 namespace {
 constexpr int TopBarHeight = 36;
+constexpr int OpenButtonMinimumWidth = 80;
 constexpr int TitleBarHeight = 33;
 const QColor TitleBorder(0xDD, 0xDD, 0xDD);
 const QColor ShadedColumn(0xF0, 0xF0, 0xF0);
@@ -97,6 +98,11 @@ void TTypeFrame::BuildLayout()
     NextStepButton->setCursor(Qt::PointingHandCursor);
     SetTextPixelSize(NextStepButton, 16, true);
 
+    // Docked left, where the later pages have their way back.
+    OpenSizingButton = MakeToolButton(QString(), OpenButtonMinimumWidth, TypeTopLayout);
+    OpenSizingButton->setObjectName(QStringLiteral("OpenSizingButton"));
+    OpenSizingButton->setProperty(KeepTextProperty, true);
+
     for (int i = 0; i < ColumnCount; ++i) {
         const QString letter = QString(QLatin1Char(ColumnLetters[i]));
         auto *column = new TRectangle(this, i % 2 ? ShadedColumn : QColor(Qt::white));
@@ -132,7 +138,10 @@ void TTypeFrame::FrameResize()
     // The line keeps clear of the buttons, so a long line never runs under them.
     const int findWidth = qMax(114, FindDriveButton->sizeHint().width() + 8);
     FindDriveButton->setGeometry(1, 1, findWidth, 34);
-    TypeLabel->setGeometry(findWidth + 2, 0, qMax(0, w - 116 - findWidth - 2), TopBarHeight);
+    const int openWidth = OpenSizingButton->width();
+    OpenSizingButton->setGeometry(findWidth + 2, 1, openWidth, 34);
+    const int left = findWidth + openWidth + 3;
+    TypeLabel->setGeometry(left, 0, qMax(0, w - 116 - left), TopBarHeight);
     NextStepButton->setGeometry(w - 1 - 114, 1, 114, 34);
     const double columnWidth = w / double(ColumnCount);
     for (int i = 0; i < ColumnCount; ++i) {
@@ -308,6 +317,9 @@ void TTypeFrame::TranslateSelf()
     UpdateDesignationLine(false);
     FindDriveButton->setText(tr("按负载找驱动"));
     FindDriveButton->setToolTip(tr("输入负载条件，列出所有能承载它的配置（Ctrl+F）"));
+    OpenSizingButton->setText(tr("打开"));
+    OpenSizingButton->setToolTip(tr("打开选型文件 (Ctrl+O)"));
+    FitToolButtonWidth(OpenSizingButton, OpenButtonMinimumWidth);
     FrameResize();
 }
 

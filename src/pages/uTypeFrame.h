@@ -50,6 +50,7 @@ public:
     QLabel *TypeLabel = nullptr; // the designation line
     QPushButton *NextStepButton = nullptr;
     QPushButton *FindDriveButton = nullptr;                      // opens the search by load case (Ctrl+F)
+    QPushButton *OpenSizingButton = nullptr;                     // opens a sizing file (beyond the language tables)
     std::array<TRectangle *, ColumnCount> ColumnRectangles{};    // ARectangle … ERectangle
     std::array<TRectangle *, ColumnCount> TitleRectangles{};     // ATitleRectangle …
     std::array<QLabel *, ColumnCount> TitleLabels{};             // ATitleLabel … ETitleLabel

@@ -8,7 +8,7 @@ class QWidget;
 struct TSaveFileRequest
 {
     QString SuggestedName; // without folder
-    QString NameFilter;    // one file type, e.g. "Word(*.doc)"
+    QString NameFilter;    // file types, e.g. "Word(*.doc)", several joined by ";;"
     QString DefaultSuffix; // added when the user types a name without one
 };
 
@@ -24,4 +24,11 @@ public:
     virtual QString AskSaveFileName(QWidget *parent, const TSaveFileRequest &request) = 0;
     // An information message box with an already translated text.
     virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
+    // The existing file the user chose to open, or the empty text when the user cancelled.
+    virtual QString AskOpenFileName(QWidget *parent, const QString &nameFilter)
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(nameFilter)
+        return {};
+    }
 };

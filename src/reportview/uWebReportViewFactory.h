@@ -15,4 +15,8 @@ public:
     QWidget *CreateView(QWidget *parent) override;
     void SetFontFamily(QWidget *view, const QString &family) override;
     void SetHtml(QWidget *view, const QString &html) override;
+    void PrintToPdf(const QString &html, const QString &fontFamily,
+                    std::function<void(const QByteArray &pdf)> done) override;
+    void Print(const QString &html, const QString &fontFamily, QPrinter *printer,
+               std::function<void(bool printed)> done) override;
 };

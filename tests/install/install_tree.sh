@@ -83,6 +83,16 @@ mkdir "$work/empty"
     fail "the installed varek-sizer-cli failed on the README's example"
 diff -u "$work/expected.txt" "$work/actual.txt" || fail "the installed varek-sizer-cli prints other than the README"
 
+# The installed command line has the installed desktop program make the PDF, and that loads
+# the report view's plugin from the installation, not from the build.
+(cd "$work/empty" && LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" \
+    eval "\"$usr/bin/varek-sizer-cli\" $command --pdf \"$work/report.pdf\"") >/dev/null ||
+    fail "the installed varek-sizer-cli could not make the PDF"
+[[ $(head -c 5 "$work/report.pdf" 2>/dev/null) == %PDF- ]] || fail "no PDF written"
+loaded=$(cat "$work"/ld.* 2>/dev/null | sed -n 's/.*file=\([^ ]*libvarek_reportview\.so\).*/\1/p' | sort -u)
+[[ -n $loaded && $(realpath "$loaded") == $(realpath "$usr/bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so") ]] ||
+    fail "the report view's plugin came from \"$loaded\""
+
 # The installed desktop program starts and keeps running until it is told to stop.
 set +e
 (cd "$work/empty" && QT_QPA_PLATFORM=offscreen timeout 5 "$usr/bin/varek-sizer" >"$work/gui.log" 2>&1)

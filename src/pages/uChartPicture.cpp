@@ -1,0 +1,65 @@
+#include "pages/uChartPicture.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QChartView>
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace {
+
+// The part of the scene the chart covers. A chart whose page is not on screen has not been
+// laid out (or not at its size): it is laid out here at a page's size first.
+QRectF ChartArea(QChartView *view)
+{
+    QChart *chart = view->chart();
+    if (!view->isVisible()) {
+        chart->resize(QSizeF(1000, 560));
+        // The axes, labels and legend find their places in the layout requests this posts.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    return chart->sceneBoundingRect();
+}
+
+void Draw(QChartView *view, QPainter &painter, const QRectF &source, const QRectF &target)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(target, Qt::white);
+    view->scene()->render(&painter, target, source);
+}
+
+} // namespace
+
+QByteArray ChartSvg(QChartView *view, const QString &title)
+{
+    const QRectF source = ChartArea(view);
+    const QRectF target(QPointF(0, 0), source.size());
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(source.size().toSize());
+    generator.setViewBox(target);
+    generator.setTitle(title);
+    {
+        QPainter painter(&generator);
+        Draw(view, painter, source, target);
+    }
+    return buffer.data();
+}
+
+QImage ChartImage(QChartView *view)
+{
+    const QRectF source = ChartArea(view);
+    constexpr qreal scale = 2;
+    QImage image((source.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Draw(view, painter, source, QRectF(QPointF(0, 0), source.size()));
+    return image;
+}

@@ -1,0 +1,492 @@
+// Keeping and sharing a sizing in the desktop program: a sizing file opened, saved, named
+// on the command line or dropped lands on the result page as if entered by hand and gives
+// the command line's report; a bad file changes nothing; the PDF holds the report and the
+// chart on A4; printing; the chart as SVG and PNG.
+
+#include "app/uMain.h"
+#include "app/uSizingActions.h"
+#include "app/uStepTabWidget.h"
+#include "calc/SizingFile.h"
+#include "calc/uCaculate.h"
+#include "cli/CliApp.h"
+#include "common/uDefVar.h"
+#include "pages/uConfigFrame.h"
+#include "pages/uDataGraphsFrame.h"
+#include "pages/uItemFrame.h"
+#include "pages/uLabelEditFrame.h"
+#include "pages/uResultFrame.h"
+#include "pages/uTypeFrame.h"
+#include "pages/uUserDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+#include "CliRunFixture.h"
+#include "SmallDiskFixture.h"
+
+namespace {
+
+enum TPage { SelectionPage = 0, ParameterPage = 1, ResultPage = 2 };
+
+const QLocale English(QLocale::English, QLocale::UnitedStates);
+
+class TScriptedDialogs : public TUserDialogs
+{
+public:
+    QString Answer;
+    QStringList *Messages = nullptr;
+    QString AskSaveFileName(QWidget *, const TSaveFileRequest &) override { return Answer; }
+    QString AskOpenFileName(QWidget *, const QString &) override { return Answer; }
+    void ShowInformation(QWidget *, const QString &text) override { Messages->append(text); }
+};
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qWarning("cannot write %s", qPrintable(file.fileName()));
+    return file.fileName();
+}
+
+// The text of a PDF as pdftotext reads it, and its pages' size in points.
+QString PdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList PdfPageSizes(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"),
+                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("99"), path});
+    process.waitForFinished(60000);
+    QStringList sizes;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Page")) && line.contains(QStringLiteral("size:")))
+            sizes << line.section(QStringLiteral("size:"), 1).section(QStringLiteral("pts"), 0, 0).simplified();
+    return sizes;
+}
+
+// A main window in English with scripted dialogs, its step pages built.
+struct TWindow
+{
+    TMainForm form;
+    QStringList messages;
+    TScriptedDialogs *dialogs = new TScriptedDialogs;
+
+    explicit TWindow(const QStringList &arguments = {QStringLiteral("prog")})
+        : form(English, arguments)
+    {
+        dialogs->Messages = &messages;
+        form.SizingActions()->SetUserDialogs(std::unique_ptr<TUserDialogs>(dialogs));
+        form.BuildStepPages();
+    }
+    TSizingActions &Actions() { return *form.SizingActions(); }
+};
+
+// The example of the command line, sized on the parameter page by hand.
+void EnterKbf50ByHand(TMainForm &form)
+{
+    for (const QString &caption :
+         {QStringLiteral("单轨丝杆型"), QStringLiteral("KBF50"), QStringLiteral("加宽导轨"), QStringLiteral("MS")})
+        for (TItemFrame *tile : form.TypeFrame->ItemFrames())
+            if (!tile->isHidden() && tile->isEnabled() && tile->Caption() == caption) {
+                tile->FrameClick();
+                break;
+            }
+    form.TypeFrameNextStepButtonClick();
+    TConfigFrame *config = form.ConfigFrame;
+    config->InstallPositionComboBox->setCurrentIndex(1); // side
+    config->PianXinXLabelEditFrame->Edit->setText(QStringLiteral("0"));
+    config->PianXinYLabelEditFrame->Edit->setText(QStringLiteral("12.5"));
+    config->PianXinZLabelEditFrame->Edit->setText(QStringLiteral("30"));
+    config->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("4.2"));
+    config->JiaSuDuComboEdit->setEditText(QStringLiteral("3"));
+    config->DaochengComboBox->setCurrentIndex(1); // 10
+    config->YouXiaoXingChengLabelEditFrame->Edit->setText(QStringLiteral("350"));
+    config->ZuiDaSuDuLabelEditFrame->Edit->setText(QStringLiteral("400"));
+    config->XianWeiChuanGanQiComboBox->setCurrentIndex(2);
+    form.ConfigFrameCaculateAllButtonClick();
+}
+
+const QStringList Kbf50SizeOptions{"size",    "--series", "KBF50",     "--motor", "MS",     "--position", "side",
+                                   "--dx",    "0",        "--dy",      "12.5",    "--dz",   "30",         "--mass",
+                                   "4.2",     "--accel",  "3",         "--lead",  "10",     "--stroke",   "350",
+                                   "--speed", "400",      "--sensors", "2",       "--lang", "eg"};
+
+// What a window shows of its sizing: compared before and after a refused file.
+QStringList VisibleState(TWindow &window)
+{
+    TMainForm &form = window.form;
+    TConfigFrame *config = form.ConfigFrame;
+    const TCaculate &record = form.Caculate();
+    QStringList state{form.windowTitle(),
+                      QString::number(form.TabControl->currentIndex()),
+                      form.TypeFrame->TypeLabel->text(),
+                      record.AllHtmlExportContent,
+                      GetNodeCaption(record.ECheckedNode),
+                      QString::number(record.ZhiLiang),
+                      QString::number(record.DaoCheng)};
+    for (TLabelEditFrame *row : {config->PianXinXLabelEditFrame, config->ZhiLiangLabelEditFrame,
+                                 config->YouXiaoXingChengLabelEditFrame, config->ZuiDaSuDuLabelEditFrame})
+        state << row->Edit->text();
+    state << config->JiaSuDuComboEdit->currentText() << config->InstallPositionComboBox->currentText();
+    return state;
+}
+
+// Waits for an asynchronous PDF or print job of the report view's engine.
+bool WaitFor(const bool &finished)
+{
+    return QTest::qWaitFor([&finished] { return finished; }, 60000);
+}
+
+} // namespace
+
+class TestSizingFileDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        InitProcessTexts();
+        TLanguageStore::Instance().Reset();
+    }
+
+    // --- Round trips --------------------------------------------------------------
+
+    void desktopToFileToCommandLine()
+    {
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        QCOMPARE(window.form.TabControl->currentIndex(), int(ResultPage));
+        QVERIFY(window.Actions().SaveAction->isEnabled());
+
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("axis 3.vsz"));
+        QVERIFY(window.Actions().SaveTo(file));
+        QVERIFY2(window.form.windowTitle().startsWith(QStringLiteral("axis 3.vsz - Varek ZirovedozozIzozov")),
+                 qPrintable(window.form.windowTitle()));
+
+        // The command line sizes the saved file to the same report, and the same as by options.
+        const QString html = dir.filePath(QStringLiteral("a.html"));
+        const TCliRun run = RunCli({"size", "--from", file, "--lang", "eg", "--html", html});
+        QVERIFY2(run.Code == 0, qPrintable(run.Err));
+        QCOMPARE(QString::fromUtf8(ReadAll(html)), window.form.Caculate().AllHtmlExportContent);
+        QCOMPARE(RunCli(Kbf50SizeOptions + QStringList{"--json"}).Out,
+                 RunCli({"size", "--from", file, "--lang", "eg", "--json"}).Out);
+    }
+
+    void commandLineToFileToDesktop()
+    {
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("axis.vsz"));
+        const QString html = dir.filePath(QStringLiteral("a.html"));
+        QCOMPARE(RunCli(Kbf50SizeOptions + QStringList{"--save", file, "--html", html}).Code, 0);
+
+        TWindow window;
+        QVERIFY(window.Actions().Open(file));
+        TMainForm &form = window.form;
+        QVERIFY2(window.messages.isEmpty(), qPrintable(window.messages.join('\n')));
+        QCOMPARE(form.TabControl->currentIndex(), int(ResultPage));
+        QCOMPARE(form.Caculate().AllHtmlExportContent, QString::fromUtf8(ReadAll(html)));
+        // The pages show the sizing as the user would have entered it.
+        QCOMPARE(form.TypeFrame->TypeLabel->text().count(QStringLiteral("Not selected")), 0);
+        QCOMPARE(form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->text(), QStringLiteral("4.2"));
+        QCOMPARE(form.ConfigFrame->PianXinYLabelEditFrame->Edit->text(), QStringLiteral("12.5"));
+        QCOMPARE(form.ConfigFrame->DaochengComboBox->currentText(), QStringLiteral("10"));
+        QCOMPARE(form.ConfigFrame->XianWeiChuanGanQiComboBox->currentIndex(), 2);
+        QVERIFY(form.windowTitle().startsWith(QStringLiteral("axis.vsz - ")));
+        // Saved again, the file is the same byte for byte.
+        QVERIFY(window.Actions().SaveTo(dir.filePath(QStringLiteral("again.vsz"))));
+        QCOMPARE(ReadAll(dir.filePath(QStringLiteral("again.vsz"))), ReadAll(file));
+    }
+
+    void everyKindOfPathOpens_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("belt, exit on level D, ratio")
+            << QStringList{"--series", "NRE60/NRF60", "--exit", "D02", "--ratio", "2.2", "--position", "upside"};
+        QTest::newRow("KDE, exit on the motor level")
+            << QStringList{"--series", "KDE110", "--exit", "D03", "--position", "horizontal", "--ratio", "4"};
+        QTest::newRow("NRW60, vertical only") << QStringList{"--series", "NRW60", "--exit", "D02"};
+        QTest::newRow("screw, variant chosen")
+            << QStringList{"--series", "KBE135", "--variant", "2P(2个导轨滑块)", "--motor",
+                           "MD",       "--lead", "20",        "--position",      "horizontal"};
+    }
+
+    void everyKindOfPathOpens()
+    {
+        QFETCH(QStringList, options);
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("axis.vsz"));
+        const QString html = dir.filePath(QStringLiteral("a.html"));
+        const TCliRun run = RunCli(QStringList{"size",   "--dx",   "0",       "--dy",   "0",        "--dz",   "20",
+                                               "--mass", "3",      "--accel", "2",      "--stroke", "400",    "--speed",
+                                               "300",    "--lang", "eg",      "--save", file,       "--html", html} +
+                                   options);
+        QVERIFY2(run.Code == 0, qPrintable(run.Err));
+        TWindow window;
+        QVERIFY(window.Actions().Open(file));
+        QCOMPARE(window.form.TabControl->currentIndex(), int(ResultPage));
+        QCOMPARE(window.form.Caculate().AllHtmlExportContent, QString::fromUtf8(ReadAll(html)));
+    }
+
+    // --- Bad files ----------------------------------------------------------------
+
+    void badFileChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QByteArray good = R"({"format": "varek-sizing", "version": 1,
+            "model": {"drive_type": "单轨丝杆型", "series": "KBF50", "variant": "加宽导轨", "exit": "无需输入",
+                      "motor": "ML"},
+            "load_case": {"position": "horizontal", "dx": 0, "dy": 0, "dz": 0, "mass": 9, "accel": 2, "lead": 5,
+                          "stroke": 200, "speed": 100, "ratio": 1, "sensors": 0}})";
+        // The messages in the window's language (English here), from the translation files.
+        QTest::newRow("not JSON") << QByteArray("<html>") << "it is not JSON text";
+        QTest::newRow("newer version") << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
+                                       << "newer version of the program (file version 3)";
+        QTest::newRow("series gone") << QByteArray(good).replace("KBF50", "KBF55") << "no series \"KBF55\"";
+        QTest::newRow("mass missing") << QByteArray(good).replace("\"mass\": 9, ", "")
+                                      << "lacks the field \"load_case.mass\"";
+        QTest::newRow("lead not offered")
+            << QByteArray(good).replace("\"lead\": 5", "\"lead\": 16") << "does not offer the lead 16 mm";
+        // The command line takes a negative offset; the parameter page cannot.
+        QTest::newRow("a figure the page cannot take")
+            << QByteArray(good).replace("\"dx\": 0", "\"dx\": -5") << "The value -5 of \"dx\" cannot be entered";
+    }
+
+    void badFileChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        const QStringList before = VisibleState(window);
+        const QTemporaryDir dir;
+        QVERIFY(!window.Actions().Open(WriteFile(dir, QStringLiteral("bad.vsz"), bytes)));
+        QCOMPARE(window.messages.size(), 1);
+        QVERIFY2(window.messages.first().startsWith(QStringLiteral("Cannot open the sizing file \"bad.vsz\":\n")),
+                 qPrintable(window.messages.first()));
+        QVERIFY2(window.messages.first().contains(message), qPrintable(window.messages.first()));
+        QCOMPARE(VisibleState(window), before);
+    }
+
+    // --- Ways in ------------------------------------------------------------------
+
+    void fileOnTheCommandLineAndDroppedFile()
+    {
+        const QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("axis.vsz"));
+        QCOMPARE(RunCli(Kbf50SizeOptions + QStringList{"--save", file}).Code, 0);
+
+        TWindow started({QStringLiteral("prog"), QStringLiteral("-ani"), file});
+        QTRY_COMPARE(started.form.TabControl->currentIndex(), int(ResultPage));
+        QVERIFY(started.form.windowTitle().startsWith(QStringLiteral("axis.vsz - ")));
+
+        TWindow dropped;
+        dropped.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dropped.form));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QWidget *target = dropped.form.TypeFrame;
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QTRY_COMPARE(dropped.form.TabControl->currentIndex(), int(ResultPage));
+        QCOMPARE(dropped.form.Caculate().AllHtmlExportContent, started.form.Caculate().AllHtmlExportContent);
+    }
+
+    void openAndSaveByKeyboard()
+    {
+        TWindow window;
+        window.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        // Nothing calculated yet: Ctrl+S has nothing to save.
+        QVERIFY(!window.Actions().SaveAction->isEnabled());
+        EnterKbf50ByHand(window.form);
+        const QTemporaryDir dir;
+        window.dialogs->Answer = dir.filePath(QStringLiteral("keys.vsz"));
+        QTest::keySequence(&window.form, QKeySequence::Save);
+        QVERIFY(QFile::exists(window.dialogs->Answer));
+
+        TWindow other;
+        other.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&other.form));
+        other.dialogs->Answer = window.dialogs->Answer;
+        QTest::keySequence(&other.form, QKeySequence::Open);
+        QCOMPARE(other.form.TabControl->currentIndex(), int(ResultPage));
+        QCOMPARE(other.form.Caculate().AllHtmlExportContent, window.form.Caculate().AllHtmlExportContent);
+    }
+
+    // --- PDF, print, the chart as a picture ---------------------------------------
+
+    void pdfHoldsTheReportAndTheChartOnA4()
+    {
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        bool finished = false;
+        bool written = false;
+        window.Actions().ExportPdfTo(pdf, [&](bool ok) {
+            written = ok;
+            finished = true;
+        });
+        QVERIFY(WaitFor(finished));
+        QVERIFY2(written, qPrintable(window.messages.join('\n')));
+
+        const QString text = PdfText(pdf);
+        for (const QString &line :
+             {QStringLiteral("KBF50-L10-350-MS-P2"), QStringLiteral("Body load usage"),
+              QStringLiteral("Single stroke time"), QStringLiteral("Speed(m/s)"), QStringLiteral("Time(s)")})
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+        QVERIFY(text.contains(QStringLiteral("(m/s²)")));
+        const QStringList sizes = PdfPageSizes(pdf);
+        QVERIFY2(sizes.size() >= 2, qPrintable(sizes.join('|'))); // the chart on a page of its own
+        for (const QString &size : sizes) {                       // A4: 595.28 × 841.89 points
+            const QStringList sides = size.split(QStringLiteral(" x "));
+            QVERIFY2(sides.size() == 2 && qAbs(sides[0].toDouble() - 595.28) < 1 &&
+                         qAbs(sides[1].toDouble() - 841.89) < 1,
+                     qPrintable(size));
+        }
+
+        // The command line's --pdf makes the same document.
+        const QString file = dir.filePath(QStringLiteral("axis.vsz"));
+        QVERIFY(window.Actions().SaveTo(file));
+        const QString fromCli = dir.filePath(QStringLiteral("cli.pdf"));
+        const TCliRun run = RunCli({"size", "--from", file, "--lang", "eg", "--pdf", fromCli});
+        QVERIFY2(run.Code == 0, qPrintable(run.Err));
+        QCOMPARE(PdfText(fromCli), text);
+    }
+
+    void failingSizingHasTheReportAloneOnPaperToo()
+    {
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        window.form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("200"));
+        window.form.ShowStep(ParameterPage);
+        window.form.ConfigFrameCaculateAllButtonClick();
+        QVERIFY(window.form.Caculate().IsCaculateResultError);
+
+        const QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+        bool finished = false;
+        window.Actions().ExportPdfTo(pdf, [&](bool) { finished = true; });
+        QVERIFY(WaitFor(finished));
+        const QString text = PdfText(pdf);
+        QVERIFY2(text.contains(QStringLiteral("KBF50-L10-350-MS-P2")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Speed(m/s)")));
+
+        // Printing takes the same pages; the engine prints them as pictures.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        finished = false;
+        bool printed = false;
+        window.Actions().PrintTo(&printer, [&](bool ok) {
+            printed = ok;
+            finished = true;
+        });
+        QVERIFY(WaitFor(finished));
+        QVERIFY(printed);
+        QCOMPARE(PdfPageSizes(printer.outputFileName()).size(), PdfPageSizes(pdf).size());
+    }
+
+    // On a full disk every save says so, as the report export does, and the old file stays whole.
+    void failedSaveSaysSoAndKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("sizing file") << "vsz";
+        QTest::newRow("PDF") << "pdf";
+        QTest::newRow("chart") << "png";
+    }
+
+    void failedSaveSaysSoAndKeepsTheOldFile()
+    {
+        QFETCH(QString, what);
+        TSmallDisk disk;
+        if (*disk.SkipReason())
+            QSKIP(disk.SkipReason());
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        const QString title = window.form.windowTitle();
+        const QString path = disk.OldFilePath();
+        if (what == QLatin1String("vsz")) {
+            QVERIFY(!window.Actions().SaveTo(path));
+        } else if (what == QLatin1String("pdf")) {
+            bool finished = false;
+            bool written = true;
+            window.Actions().ExportPdfTo(path, [&](bool ok) {
+                written = ok;
+                finished = true;
+            });
+            QVERIFY(WaitFor(finished));
+            QVERIFY(!written);
+        } else {
+            window.form.ResultFrameDataGraphsButtonClick();
+            QVERIFY(!window.Actions().SaveChartTo(path));
+        }
+        QCOMPARE(window.messages, QStringList{TranslateText(QStringLiteral("文件保存失败"))});
+        QCOMPARE(disk.OldFileNow(), TSmallDisk::OldBytes());
+        QCOMPARE(disk.Names(), QStringList{QStringLiteral("old report")});
+        QCOMPARE(window.form.windowTitle(), title); // the caption names no file that was not written
+    }
+
+    void chartAsSvgAndPng()
+    {
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        window.form.ResultFrameDataGraphsButtonClick();
+        const QTemporaryDir dir;
+        QVERIFY(window.Actions().SaveChartTo(dir.filePath(QStringLiteral("chart.svg"))));
+        QVERIFY(window.Actions().SaveChartTo(dir.filePath(QStringLiteral("chart.png"))));
+
+        QDomDocument svg;
+        QString error;
+        QVERIFY2(svg.setContent(ReadAll(dir.filePath(QStringLiteral("chart.svg"))), &error), qPrintable(error));
+        QCOMPARE(svg.documentElement().tagName(), QStringLiteral("svg"));
+        const QString svgText = QString::fromUtf8(ReadAll(dir.filePath(QStringLiteral("chart.svg"))));
+        QVERIFY(svgText.contains(QStringLiteral("Speed(m/s)")));
+        QVERIFY(svgText.contains(QStringLiteral("<path")) || svgText.contains(QStringLiteral("<polyline")));
+
+        const QImage png(dir.filePath(QStringLiteral("chart.png")));
+        QVERIFY(!png.isNull());
+        QVERIFY(png.width() >= 800);
+
+        window.form.DataGraphsFrame->CopyChart();
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasImage());
+        QVERIFY(copied->data(QStringLiteral("image/svg+xml")).contains("<svg"));
+    }
+};
+
+QTEST_MAIN(TestSizingFileDesktop)
+#include "tst_ui_sizingfile.moc"
