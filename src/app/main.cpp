@@ -1,5 +1,6 @@
 // The desktop program: process-wide settings, the main window, the message loop.
 
+#include "app/uDesktopHelp.h"
 #include "app/uHeadlessExport.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Answered before anything starts: no screen is needed for them.
+    if (const std::optional<int> status = AnswerHelpOrVersion(argc, argv))
+        return *status;
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     // The command line's PDF: made without a window, and without a screen if there is none.
     const bool exportPdf = IsHeadlessPdfExport(arguments);

@@ -58,6 +58,11 @@ for page in varek-sizer varek-sizer-cli; do
         fail "$page(1) lacks its SYNOPSIS or SEE ALSO"
 done
 grep -q -- '--stroke MM' "$work/varek-sizer-cli.txt" || fail "varek-sizer-cli(1) does not carry the options"
+# The desktop program answers --help without a screen, in the form help2man reads.
+env -u DISPLAY -u WAYLAND_DISPLAY help2man --no-info "$usr/bin/varek-sizer" >"$work/varek-sizer.h2m" 2>"$work/h2m.err" ||
+    fail "help2man cannot read varek-sizer --help: $(cat "$work/h2m.err")"
+grep -q '^\.SH SYNOPSIS' "$work/varek-sizer.h2m" && grep -q 'export\\-pdf' "$work/varek-sizer.h2m" ||
+    fail "varek-sizer --help gives help2man no synopsis or lacks --export-pdf"
 grep -q '单轨丝杆型' "$work/varek-sizer-cli.txt" || fail "varek-sizer-cli(1) loses the catalog's Chinese captions"
 
 # The installed programs need nothing from the build: no library path into it, every library
