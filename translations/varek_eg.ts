@@ -160,6 +160,14 @@ Please verify the correct file name was given.</source>
         <source>Could not delete directory.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
@@ -258,7 +266,7 @@ Please verify the correct file name was given.</source>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
-        <translation>The value %2 of "%1" cannot be entered on the parameter page (it takes unsigned decimals only).</translation>
+        <translation>The value %2 of &quot;%1&quot; cannot be entered on the parameter page (it takes unsigned decimals only).</translation>
     </message>
 </context>
 <context>
@@ -437,7 +445,7 @@ Please verify the correct file name was given.</source>
     <message>
         <source>无法打开选型文件“%1”：
 %2</source>
-        <translation>Cannot open the sizing file "%1":
+        <translation>Cannot open the sizing file &quot;%1&quot;:
 %2</translation>
     </message>
     <message>
@@ -477,35 +485,35 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>选型文件含有不应有的字段“%1”。</source>
-        <translation>The sizing file has a field it should not have: "%1".</translation>
+        <translation>The sizing file has a field it should not have: &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>选型文件缺少字段“%1”。</source>
-        <translation>The sizing file lacks the field "%1".</translation>
+        <translation>The sizing file lacks the field &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>选型文件的字段“%1”应为花括号 { } 中的对象，而不是 %2。</source>
-        <translation>The field "%1" of the sizing file must be an object in braces { }, not %2.</translation>
+        <translation>The field &quot;%1&quot; of the sizing file must be an object in braces { }, not %2.</translation>
     </message>
     <message>
         <source>选型文件的字段“%1”应为引号中的文本，而不是 %2。</source>
-        <translation>The field "%1" of the sizing file must be a text in quotes, not %2.</translation>
+        <translation>The field &quot;%1&quot; of the sizing file must be a text in quotes, not %2.</translation>
     </message>
     <message>
         <source>选型文件的字段“%1”应为数字，而不是 %2。</source>
-        <translation>The field "%1" of the sizing file must be a number, not %2.</translation>
+        <translation>The field &quot;%1&quot; of the sizing file must be a number, not %2.</translation>
     </message>
     <message>
         <source>这不是选型文件：未注明“format”。</source>
-        <translation>This is not a sizing file: it names no "format".</translation>
+        <translation>This is not a sizing file: it names no &quot;format&quot;.</translation>
     </message>
     <message>
         <source>这不是选型文件：其格式为 %1，而不是“%2”。</source>
-        <translation>This is not a sizing file: its format is %1, not "%2".</translation>
+        <translation>This is not a sizing file: its format is %1, not &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>选型文件的版本应为从 1 起的整数，而不是 %1。</source>
-        <translation>The sizing file's version must be a whole number from 1 on, not %1.</translation>
+        <translation>The sizing file&apos;s version must be a whole number from 1 on, not %1.</translation>
     </message>
     <message>
         <source>该选型文件由更新版本的程序写入（文件版本 %1）；本程序读取版本 %2。</source>
@@ -513,19 +521,19 @@ Please verify the correct file name was given.</source>
     </message>
     <message>
         <source>产品目录中没有%1“%2”；可选：%3。</source>
-        <translation>The catalog has no %1 "%2"; it offers: %3.</translation>
+        <translation>The catalog has no %1 &quot;%2&quot;; it offers: %3.</translation>
     </message>
     <message>
         <source>产品目录中 %3 下没有%1“%2”；可选：%4。</source>
-        <translation>The catalog has no %1 "%2" under %3; it offers: %4.</translation>
+        <translation>The catalog has no %1 &quot;%2&quot; under %3; it offers: %4.</translation>
     </message>
     <message>
         <source>安装位置“%1”无效；选型文件可用：%2。</source>
-        <translation>The position "%1" is not a mounting; the sizing file takes %2.</translation>
+        <translation>The position &quot;%1&quot; is not a mounting; the sizing file takes %2.</translation>
     </message>
     <message>
         <source>型号系列 %1 不支持安装位置“%2”；支持：%3。</source>
-        <translation>Series %1 does not take the mounting "%2"; it takes: %3.</translation>
+        <translation>Series %1 does not take the mounting &quot;%2&quot;; it takes: %3.</translation>
     </message>
     <message>
         <source>型号系列 %1 没有导程 %2 mm；可选：%3 mm。</source>

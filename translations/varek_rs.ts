@@ -165,6 +165,14 @@ Proverite da li je ime datoteke ispravno.</translation>
         <source>Could not delete directory.</source>
         <translation>Fascikla nije mogla da se obriše.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Otvori</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -165,6 +165,14 @@ Verificați dacă numele fișierului este corect.</translation>
         <source>Could not delete directory.</source>
         <translation>Dosarul nu a putut fi șters.</translation>
     </message>
+    <message>
+        <source>Open</source>
+        <translation>Deschide</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Deschide</translation>
+    </message>
 </context>
 <context>
     <name>QFileSystemModel</name>

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The toolkit texts its save dialog and message boxes show. Listed so that lupdate keeps
+// The toolkit texts its save and open dialogs and message boxes show. Listed so that lupdate keeps
 // them, with the toolkit's own contexts, in every translation file; only varek_ru.ts and
 // varek_rs.ts translate them (the other languages take Qt's).
 [[maybe_unused]] const char *const ToolkitDialogTexts[] = {
@@ -18,6 +18,8 @@ namespace {
     QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
     QT_TRANSLATE_NOOP("QFileDialog", "&Save"),
     QT_TRANSLATE_NOOP("QFileDialog", "&Choose"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Open"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Open"),
     QT_TRANSLATE_NOOP("QFileDialog", "Back"),
     QT_TRANSLATE_NOOP("QFileDialog", "Go back"),
     QT_TRANSLATE_NOOP("QFileDialog", "Forward"),
