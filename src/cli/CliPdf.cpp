@@ -84,5 +84,9 @@ bool MakeReportPdf(const TSizing &sizing, const QString &languageCode, QByteArra
         return false;
     }
     pdf = made.readAll();
-    return pdf.startsWith("%PDF");
+    if (!pdf.startsWith("%PDF")) {
+        error = QStringLiteral("the desktop program wrote something other than a PDF");
+        return false;
+    }
+    return true;
 }
