@@ -261,11 +261,21 @@ private slots:
         QVERIFY(window->ZhiLiangLabelEditFrame->CaptionLabel->text() != chineseCaption);
         QVERIFY(window->ResultView->model()->index(0, 1).data().toString() != chineseDriveType);
         QCOMPARE(window->ZhiLiangLabelEditFrame->Edit->text(), QStringLiteral("20"));
-        // Every caption of the form shows whole.
-        for (QLabel *label : window->findChildren<QLabel *>())
-            if (label->isVisible() && !label->wordWrap())
-                QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
-                         qPrintable(label->text()));
+        // In every language the window is reworded, still fits a small screen, and every
+        // caption and switch shows whole once the new texts are laid out.
+        for (int language = 0; language < form.LangComboBox->count(); ++language) {
+            form.LangComboBox->setCurrentIndex(language);
+            QCoreApplication::processEvents();
+            const QString code = form.LangComboBox->currentText();
+            QVERIFY2(window->minimumSizeHint().width() <= window->width(), qPrintable(code));
+            for (QLabel *label : window->findChildren<QLabel *>())
+                if (label->isVisible() && !label->wordWrap())
+                    QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                             qPrintable(code + QLatin1Char(' ') + label->text()));
+            QVERIFY2(window->ShowFailingCheckBox->width() >= window->ShowFailingCheckBox->sizeHint().width(),
+                     qPrintable(code + QLatin1Char(' ') + window->ShowFailingCheckBox->text()));
+            QCOMPARE(window->ResultView->model()->rowCount(), rows);
+        }
     }
 
     // The result page's margins are the core's, worded in the language shown.

@@ -284,141 +284,141 @@ Please verify the correct file name was given.</source>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Find a drive by load</translation>
     </message>
     <message>
         <source>传动方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive type:</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>也显示未通过的配置及其未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Also show failing configurations and their failed checks</translation>
     </message>
     <message>
         <source>排序：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort:</translation>
     </message>
     <message>
         <source>推荐顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>Best first</translation>
     </message>
     <message>
         <source>双击一行或按回车：选用该配置，显示其计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-click a row or press Enter: use that configuration and show its results</translation>
     </message>
     <message>
         <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 of %1 configurations carry this load case.</translation>
     </message>
     <message>
         <source>计算拒绝了 %1 个配置：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The calculation refuses %1 configurations: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
-        <translation type="unfinished"></translation>
+        <translation>The check that fails most often: %1 (%2 configurations)</translation>
     </message>
 </context>
 <context>
     <name>TFoundConfigurationModel</name>
     <message>
         <source>本体负载</source>
-        <translation type="unfinished"></translation>
+        <translation>Body load</translation>
     </message>
     <message>
         <source>电机扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor torque</translation>
     </message>
     <message>
         <source>电机转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor speed</translation>
     </message>
     <message>
         <source>加速时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleration time</translation>
     </message>
     <message>
         <source>单行程时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Single stroke time</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>传动方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Drive type</translation>
     </message>
     <message>
         <source>系列</source>
-        <translation type="unfinished"></translation>
+        <translation>Series</translation>
     </message>
     <message>
         <source>型号特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Variant</translation>
     </message>
     <message>
         <source>出轴/马达方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Exits / motor</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Lead</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratio</translation>
     </message>
     <message>
         <source>使用率</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage</translation>
     </message>
     <message>
         <source>扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Torque</translation>
     </message>
     <message>
         <source>电机</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Speed</translation>
     </message>
     <message>
         <source>单行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroke</translation>
     </message>
     <message>
         <source>最大质量</source>
-        <translation type="unfinished"></translation>
+        <translation>Mass max</translation>
     </message>
     <message>
         <source>未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed checks</translation>
     </message>
 </context>
 <context>
     <name>TMarginsBox</name>
     <message>
         <source>无可通过的值</source>
-        <translation type="unfinished"></translation>
+        <translation>no value passes</translation>
     </message>
     <message>
         <source>在 1/1000 至 1000 倍范围内不受限</source>
-        <translation type="unfinished"></translation>
+        <translation>no limit from 1/1000 to 1000 times the value</translation>
     </message>
     <message>
         <source>余量：其他条件不变时，各项单独在以下范围内，全部校核均通过</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins, with everything else unchanged: each value alone may lie within these ranges and every check passes</translation>
     </message>
     <message>
         <source>要通过全部校核（其他条件不变，各项单独调整）：</source>
-        <translation type="unfinished"></translation>
+        <translation>To pass every check, with everything else unchanged (each value alone):</translation>
     </message>
 </context>
 <context>
@@ -580,11 +580,11 @@ Please verify the correct file name was given.</source>
     <name>TTypeFrame</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Find a drive by load</translation>
     </message>
     <message>
         <source>输入负载条件，列出所有能承载它的配置（Ctrl+F）</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a load case and list every configuration that carries it (Ctrl+F)</translation>
     </message>
     <message>
         <source>打开</source>

@@ -284,141 +284,141 @@ Please verify the correct file name was given.</source>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Hajtás keresése terhelés szerint</translation>
     </message>
     <message>
         <source>传动方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Hajtásmód:</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Mind</translation>
     </message>
     <message>
         <source>也显示未通过的配置及其未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>A nem megfelelő konfigurációk is</translation>
     </message>
     <message>
         <source>排序：</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendezés:</translation>
     </message>
     <message>
         <source>推荐顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>Legjobb elöl</translation>
     </message>
     <message>
         <source>双击一行或按回车：选用该配置，显示其计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupla kattintás egy soron vagy Enter: a konfiguráció használata és eredményei</translation>
     </message>
     <message>
         <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konfigurációból %2 bírja ezt a terhelést.</translation>
     </message>
     <message>
         <source>计算拒绝了 %1 个配置：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>A számítás %1 konfigurációt elutasít: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
-        <translation type="unfinished"></translation>
+        <translation>A leggyakrabban nem teljesülő ellenőrzés: %1 (%2 konfiguráció)</translation>
     </message>
 </context>
 <context>
     <name>TFoundConfigurationModel</name>
     <message>
         <source>本体负载</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul terhelése</translation>
     </message>
     <message>
         <source>电机扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Motornyomaték</translation>
     </message>
     <message>
         <source>电机转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Motorfordulatszám</translation>
     </message>
     <message>
         <source>加速时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Gyorsítási idő</translation>
     </message>
     <message>
         <source>单行程时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy löket ideje</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>传动方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Hajtásmód</translation>
     </message>
     <message>
         <source>系列</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorozat</translation>
     </message>
     <message>
         <source>型号特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Változat</translation>
     </message>
     <message>
         <source>出轴/马达方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimenet / motor</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Emelkedés</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Áttétel</translation>
     </message>
     <message>
         <source>使用率</source>
-        <translation type="unfinished"></translation>
+        <translation>Kihaszn.</translation>
     </message>
     <message>
         <source>扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomaték</translation>
     </message>
     <message>
         <source>电机</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Fordulat</translation>
     </message>
     <message>
         <source>单行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Löket</translation>
     </message>
     <message>
         <source>最大质量</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. tömeg</translation>
     </message>
     <message>
         <source>未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem teljesült ellenőrzések</translation>
     </message>
 </context>
 <context>
     <name>TMarginsBox</name>
     <message>
         <source>无可通过的值</source>
-        <translation type="unfinished"></translation>
+        <translation>egyetlen érték sem felel meg</translation>
     </message>
     <message>
         <source>在 1/1000 至 1000 倍范围内不受限</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs korlát az érték 1/1000-e és 1000-szerese között</translation>
     </message>
     <message>
         <source>余量：其他条件不变时，各项单独在以下范围内，全部校核均通过</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartalékok, minden más változatlansága mellett: egyenként ezeken a tartományokon belül minden ellenőrzés teljesül</translation>
     </message>
     <message>
         <source>要通过全部校核（其他条件不变，各项单独调整）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Az összes ellenőrzés teljesítéséhez, minden más változatlansága mellett (egyenként):</translation>
     </message>
 </context>
 <context>
@@ -580,11 +580,11 @@ Please verify the correct file name was given.</source>
     <name>TTypeFrame</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés terhelés szerint</translation>
     </message>
     <message>
         <source>输入负载条件，列出所有能承载它的配置（Ctrl+F）</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a terhelést, és lássa az összes megfelelő konfigurációt (Ctrl+F)</translation>
     </message>
     <message>
         <source>打开</source>

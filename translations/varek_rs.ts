@@ -289,141 +289,141 @@ Proverite da li je ime datoteke ispravno.</translation>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađi pogon prema opterećenju</translation>
     </message>
     <message>
         <source>传动方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Način pogona:</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Svi</translation>
     </message>
     <message>
         <source>也显示未通过的配置及其未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Prikaži i konfiguracije koje ne prolaze</translation>
     </message>
     <message>
         <source>排序：</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortiranje:</translation>
     </message>
     <message>
         <source>推荐顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>Najbolje prvo</translation>
     </message>
     <message>
         <source>双击一行或按回车：选用该配置，显示其计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Dvostruki klik na red ili Enter: izaberi konfiguraciju i prikaži rezultate</translation>
     </message>
     <message>
         <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 od %1 konfiguracija nosi ovo opterećenje.</translation>
     </message>
     <message>
         <source>计算拒绝了 %1 个配置：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Proračun odbija %1 konfiguracija: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
-        <translation type="unfinished"></translation>
+        <translation>Provera koja najčešće ne prolazi: %1 (%2 konfiguracija)</translation>
     </message>
 </context>
 <context>
     <name>TFoundConfigurationModel</name>
     <message>
         <source>本体负载</source>
-        <translation type="unfinished"></translation>
+        <translation>Opterećenje modula</translation>
     </message>
     <message>
         <source>电机扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtni moment motora</translation>
     </message>
     <message>
         <source>电机转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Broj obrtaja motora</translation>
     </message>
     <message>
         <source>加速时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme ubrzanja</translation>
     </message>
     <message>
         <source>单行程时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Vreme jednog hoda</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>传动方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Način pogona</translation>
     </message>
     <message>
         <source>系列</source>
-        <translation type="unfinished"></translation>
+        <translation>Serija</translation>
     </message>
     <message>
         <source>型号特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Varijanta</translation>
     </message>
     <message>
         <source>出轴/马达方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Izlazi / motor</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Korak</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenos</translation>
     </message>
     <message>
         <source>使用率</source>
-        <translation type="unfinished"></translation>
+        <translation>Iskorišć.</translation>
     </message>
     <message>
         <source>扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Moment</translation>
     </message>
     <message>
         <source>电机</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor</translation>
     </message>
     <message>
         <source>转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrtaji</translation>
     </message>
     <message>
         <source>单行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Hod</translation>
     </message>
     <message>
         <source>最大质量</source>
-        <translation type="unfinished"></translation>
+        <translation>Maks. masa</translation>
     </message>
     <message>
         <source>未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Neispunjene provere</translation>
     </message>
 </context>
 <context>
     <name>TMarginsBox</name>
     <message>
         <source>无可通过的值</source>
-        <translation type="unfinished"></translation>
+        <translation>nijedna vrednost ne prolazi</translation>
     </message>
     <message>
         <source>在 1/1000 至 1000 倍范围内不受限</source>
-        <translation type="unfinished"></translation>
+        <translation>bez ograničenja od 1/1000 do 1000 puta vrednosti</translation>
     </message>
     <message>
         <source>余量：其他条件不变时，各项单独在以下范围内，全部校核均通过</source>
-        <translation type="unfinished"></translation>
+        <translation>Rezerve, uz sve ostalo nepromenjeno: svaka vrednost posebno može biti u ovim opsezima i sve provere prolaze</translation>
     </message>
     <message>
         <source>要通过全部校核（其他条件不变，各项单独调整）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Da bi sve provere prošle, uz sve ostalo nepromenjeno (svaka vrednost posebno):</translation>
     </message>
 </context>
 <context>
@@ -585,11 +585,11 @@ Proverite da li je ime datoteke ispravno.</translation>
     <name>TTypeFrame</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronađi prema opterećenju</translation>
     </message>
     <message>
         <source>输入负载条件，列出所有能承载它的配置（Ctrl+F）</source>
-        <translation type="unfinished"></translation>
+        <translation>Unesite opterećenje i pogledajte sve konfiguracije koje ga nose (Ctrl+F)</translation>
     </message>
     <message>
         <source>打开</source>

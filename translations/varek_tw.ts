@@ -284,141 +284,141 @@ Please verify the correct file name was given.</source>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>按負載找驅動</translation>
     </message>
     <message>
         <source>传动方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>傳動方式：</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>也显示未通过的配置及其未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>也顯示未通過的配置及其未通過的校核</translation>
     </message>
     <message>
         <source>排序：</source>
-        <translation type="unfinished"></translation>
+        <translation>排序：</translation>
     </message>
     <message>
         <source>推荐顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>推薦順序</translation>
     </message>
     <message>
         <source>双击一行或按回车：选用该配置，显示其计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>雙擊一行或按 Enter：選用該配置，顯示其計算結果</translation>
     </message>
     <message>
         <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個配置中有 %2 個能承載此負載。</translation>
     </message>
     <message>
         <source>计算拒绝了 %1 个配置：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>計算拒絕了 %1 個配置：%2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
-        <translation type="unfinished"></translation>
+        <translation>最常未通過的校核：%1（%2 個配置）</translation>
     </message>
 </context>
 <context>
     <name>TFoundConfigurationModel</name>
     <message>
         <source>本体负载</source>
-        <translation type="unfinished"></translation>
+        <translation>本體負載</translation>
     </message>
     <message>
         <source>电机扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>電機扭矩</translation>
     </message>
     <message>
         <source>电机转速</source>
-        <translation type="unfinished"></translation>
+        <translation>電機轉速</translation>
     </message>
     <message>
         <source>加速时间</source>
-        <translation type="unfinished"></translation>
+        <translation>加速時間</translation>
     </message>
     <message>
         <source>单行程时间</source>
-        <translation type="unfinished"></translation>
+        <translation>單行程時間</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>型號</translation>
     </message>
     <message>
         <source>传动方式</source>
-        <translation type="unfinished"></translation>
+        <translation>傳動方式</translation>
     </message>
     <message>
         <source>系列</source>
-        <translation type="unfinished"></translation>
+        <translation>系列</translation>
     </message>
     <message>
         <source>型号特征</source>
-        <translation type="unfinished"></translation>
+        <translation>型號特徵</translation>
     </message>
     <message>
         <source>出轴/马达方向</source>
-        <translation type="unfinished"></translation>
+        <translation>出軸/馬達方向</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>導程</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>減速比</translation>
     </message>
     <message>
         <source>使用率</source>
-        <translation type="unfinished"></translation>
+        <translation>使用率</translation>
     </message>
     <message>
         <source>扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>扭矩</translation>
     </message>
     <message>
         <source>电机</source>
-        <translation type="unfinished"></translation>
+        <translation>電機</translation>
     </message>
     <message>
         <source>转速</source>
-        <translation type="unfinished"></translation>
+        <translation>轉速</translation>
     </message>
     <message>
         <source>单行程</source>
-        <translation type="unfinished"></translation>
+        <translation>單行程</translation>
     </message>
     <message>
         <source>最大质量</source>
-        <translation type="unfinished"></translation>
+        <translation>最大質量</translation>
     </message>
     <message>
         <source>未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>未通過的校核</translation>
     </message>
 </context>
 <context>
     <name>TMarginsBox</name>
     <message>
         <source>无可通过的值</source>
-        <translation type="unfinished"></translation>
+        <translation>無可通過的值</translation>
     </message>
     <message>
         <source>在 1/1000 至 1000 倍范围内不受限</source>
-        <translation type="unfinished"></translation>
+        <translation>在 1/1000 至 1000 倍範圍內不受限</translation>
     </message>
     <message>
         <source>余量：其他条件不变时，各项单独在以下范围内，全部校核均通过</source>
-        <translation type="unfinished"></translation>
+        <translation>餘量：其他條件不變時，各項單獨在以下範圍內，全部校核均通過</translation>
     </message>
     <message>
         <source>要通过全部校核（其他条件不变，各项单独调整）：</source>
-        <translation type="unfinished"></translation>
+        <translation>要通過全部校核（其他條件不變，各項單獨調整）：</translation>
     </message>
 </context>
 <context>
@@ -580,11 +580,11 @@ Please verify the correct file name was given.</source>
     <name>TTypeFrame</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>按負載找驅動</translation>
     </message>
     <message>
         <source>输入负载条件，列出所有能承载它的配置（Ctrl+F）</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入負載條件，列出所有能承載它的配置（Ctrl+F）</translation>
     </message>
     <message>
         <source>打开</source>

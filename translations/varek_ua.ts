@@ -284,141 +284,141 @@ Please verify the correct file name was given.</source>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук приводу за навантаженням</translation>
     </message>
     <message>
         <source>传动方式：</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип приводу:</translation>
     </message>
     <message>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі</translation>
     </message>
     <message>
         <source>也显示未通过的配置及其未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати й невідповідні конфігурації</translation>
     </message>
     <message>
         <source>排序：</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортування:</translation>
     </message>
     <message>
         <source>推荐顺序</source>
-        <translation type="unfinished"></translation>
+        <translation>Найкращі спочатку</translation>
     </message>
     <message>
         <source>双击一行或按回车：选用该配置，显示其计算结果</source>
-        <translation type="unfinished"></translation>
+        <translation>Подвійне клацання або Enter: вибрати конфігурацію та показати результати</translation>
     </message>
     <message>
         <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 з %1 конфігурацій витримують це навантаження.</translation>
     </message>
     <message>
         <source>计算拒绝了 %1 个配置：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Розрахунок відхиляє %1 конфігурацій: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
-        <translation type="unfinished"></translation>
+        <translation>Найчастіше не проходить перевірка: %1 (%2 конфігурацій)</translation>
     </message>
 </context>
 <context>
     <name>TFoundConfigurationModel</name>
     <message>
         <source>本体负载</source>
-        <translation type="unfinished"></translation>
+        <translation>Навантаження модуля</translation>
     </message>
     <message>
         <source>电机扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Момент двигуна</translation>
     </message>
     <message>
         <source>电机转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Оберти двигуна</translation>
     </message>
     <message>
         <source>加速时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Час розгону</translation>
     </message>
     <message>
         <source>单行程时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Час одного ходу</translation>
     </message>
     <message>
         <source>型号</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <source>传动方式</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип приводу</translation>
     </message>
     <message>
         <source>系列</source>
-        <translation type="unfinished"></translation>
+        <translation>Серія</translation>
     </message>
     <message>
         <source>型号特征</source>
-        <translation type="unfinished"></translation>
+        <translation>Варіант</translation>
     </message>
     <message>
         <source>出轴/马达方向</source>
-        <translation type="unfinished"></translation>
+        <translation>Виходи / двигун</translation>
     </message>
     <message>
         <source>导程</source>
-        <translation type="unfinished"></translation>
+        <translation>Крок</translation>
     </message>
     <message>
         <source>减速比</source>
-        <translation type="unfinished"></translation>
+        <translation>Передача</translation>
     </message>
     <message>
         <source>使用率</source>
-        <translation type="unfinished"></translation>
+        <translation>Використ.</translation>
     </message>
     <message>
         <source>扭矩</source>
-        <translation type="unfinished"></translation>
+        <translation>Момент</translation>
     </message>
     <message>
         <source>电机</source>
-        <translation type="unfinished"></translation>
+        <translation>Двигун</translation>
     </message>
     <message>
         <source>转速</source>
-        <translation type="unfinished"></translation>
+        <translation>Оберти</translation>
     </message>
     <message>
         <source>单行程</source>
-        <translation type="unfinished"></translation>
+        <translation>Хід</translation>
     </message>
     <message>
         <source>最大质量</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. маса</translation>
     </message>
     <message>
         <source>未通过的校核</source>
-        <translation type="unfinished"></translation>
+        <translation>Невиконані перевірки</translation>
     </message>
 </context>
 <context>
     <name>TMarginsBox</name>
     <message>
         <source>无可通过的值</source>
-        <translation type="unfinished"></translation>
+        <translation>жодне значення не проходить</translation>
     </message>
     <message>
         <source>在 1/1000 至 1000 倍范围内不受限</source>
-        <translation type="unfinished"></translation>
+        <translation>без обмеження від 1/1000 до 1000-кратного значення</translation>
     </message>
     <message>
         <source>余量：其他条件不变时，各项单独在以下范围内，全部校核均通过</source>
-        <translation type="unfinished"></translation>
+        <translation>Запаси за незмінних інших умов: кожне значення окремо може бути в цих межах, і всі перевірки проходять</translation>
     </message>
     <message>
         <source>要通过全部校核（其他条件不变，各项单独调整）：</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб пройти всі перевірки за незмінних інших умов (кожне значення окремо):</translation>
     </message>
 </context>
 <context>
@@ -580,11 +580,11 @@ Please verify the correct file name was given.</source>
     <name>TTypeFrame</name>
     <message>
         <source>按负载找驱动</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук за навантаженням</translation>
     </message>
     <message>
         <source>输入负载条件，列出所有能承载它的配置（Ctrl+F）</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть навантаження й перегляньте всі конфігурації, що його витримують (Ctrl+F)</translation>
     </message>
     <message>
         <source>打开</source>

@@ -121,7 +121,7 @@ QWidget *TFindDriveWindow::BuildLoadCaseForm()
     auto *form = new QWidget(this);
     auto *grid = new QGridLayout(form);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(24);
+    grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(0);
 
     auto *positionRow = new QWidget(form);
