@@ -948,6 +948,23 @@ private slots:
         QVERIFY(!record->IsCaculateResultError);
     }
 
+    // The product rules, asked for every catalog path: the motor table's transmission
+    // agrees with the drive type's caption, and the positions the tables take are all four
+    // but for NRW60, which mounts vertically only.
+    void productRulesOfEveryPath()
+    {
+        const QList<TInstallPosition> all{TInstallPosition::Horizontal, TInstallPosition::SideHanging,
+                                          TInstallPosition::Vertical, TInstallPosition::UpsideDown};
+        for (const TCatalogPath &path : FCatalog.Paths()) {
+            const TModelCaptions model = ModelCaptionsOf(path);
+            const QString where = path.Captions().join(QLatin1Char('|'));
+            QVERIFY2(IsBeltDrive(model) == model.DriveType.contains(QStringLiteral("皮带")), qPrintable(where));
+            const QList<TInstallPosition> expected =
+                model.Series == QStringLiteral("NRW60") ? QList<TInstallPosition>{TInstallPosition::Vertical} : all;
+            QVERIFY2(OfferedInstallPositions(path) == expected, qPrintable(where));
+        }
+    }
+
     // The chart's motion, taken from the results, covers the stroke in the single-stroke
     // time: the trapezoid's area is the stroke.
     void motionProfileOfASizing()

@@ -194,6 +194,34 @@ private slots:
         QVERIFY(page.JiaSuDuLayout->geometry().top() < page.YouXiaoXingChengLabelEditFrame->geometry().top());
     }
 
+    // The page offers exactly what the product rules of the core offer, for every path.
+    void pageOffersWhatTheCoreOffers()
+    {
+        TPage p;
+        const QList<TCatalogPath> paths = p.catalog.Paths();
+        QVERIFY(paths.size() > 100);
+        for (const TCatalogPath &path : paths) {
+            ChooseModel(p.record, path);
+            p.page.PrepareForModel();
+            const QString where = path.Captions().join(QLatin1Char('|'));
+            QStringList leads;
+            for (double lead : OfferedLeads(p.record))
+                leads << QString::number(lead);
+            QVERIFY2(!leads.isEmpty(), qPrintable(where));
+            const bool listed = p.page.DaoChengLayout->isVisible();
+            QCOMPARE(listed, leads.size() > 1);
+            QCOMPARE(listed ? ItemsOf(p.page.DaochengComboBox)
+                            : QStringList{p.page.DaoChengLabelEditFrame->Edit->text()},
+                     leads);
+            QCOMPARE(ItemsOf(p.page.JianSuBiComboBox), OfferedReductionRatioTexts());
+            QVERIFY2(p.page.JianSuBiLayout->isVisible() == p.record.IsBeltDrive(), qPrintable(where));
+            QStringList positions;
+            for (TInstallPosition position : OfferedInstallPositions(path))
+                positions << TCaculate::GetInstallPositionName(position);
+            QCOMPARE(ItemsOf(p.page.InstallPositionComboBox), positions);
+        }
+    }
+
     void installationDrawings()
     {
         TPage p(QStringLiteral("KBF50"));
@@ -581,7 +609,7 @@ private slots:
         QVERIFY(p.page.JiaSuDuComboEdit->hasFocus());
         QCOMPARE(p.record.JiaSuDu, -1.0);
         QCOMPARE(p.record.YouXiaoXingCheng, -1.0);
-        QCOMPARE(p.record.ZhiLiang, 5.0); // copied before the acceleration
+        QCOMPARE(p.record.ZhiLiang, 0.0); // the load case enters whole or not at all
         QCOMPARE(p.record.AllHtmlExportContent, QStringLiteral("earlier report"));
     }
 

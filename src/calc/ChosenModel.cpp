@@ -1,16 +1,17 @@
 #include "calc/ChosenModel.h"
 
+#include "calc/ProductRules.h"
+
 TChosenModel TChosenModel::LookUp(TModelCaptions captions)
 {
     TChosenModel model;
     model.Captions = std::move(captions);
     const TModelCaptions &c = model.Captions;
-    model.BeltDrive = c.DriveType.contains(u"皮带");
+    model.BeltDrive = IsBeltDrive(c);
     model.Leads = FindLeads(c);
     model.MaxStroke = FindMaxStroke(c);
     model.MotorPowers = MotorPowersOfSeries(c.Series);
-    for (TInstallPosition position : {TInstallPosition::Horizontal, TInstallPosition::SideHanging,
-                                      TInstallPosition::Vertical, TInstallPosition::UpsideDown}) {
+    for (TInstallPosition position : AllInstallPositions) {
         model.FBodyLoad[Index(position)] = FindBodyLoadRow(c, position);
         model.FMotor[Index(position)] = FindMotorSeriesRow(c, position);
     }

@@ -16,7 +16,7 @@
 struct TChosenModel
 {
     TModelCaptions Captions;
-    bool BeltDrive = false; // the drive-type caption names a belt (皮带)
+    bool BeltDrive = false; // as the product rule IsBeltDrive decides
     QStringView Leads;      // offered leads, "5,10"; null when no row matches
     double MaxStroke = DefaultMaxStroke;
     std::span<const int> MotorPowers; // W, ascending; empty for an unknown series

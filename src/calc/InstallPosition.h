@@ -8,6 +8,10 @@
 // Mounting of the module.
 enum class TInstallPosition : std::uint8_t { Horizontal = 0, SideHanging = 1, Vertical = 2, UpsideDown = 3 };
 
+// The four positions in order.
+inline constexpr TInstallPosition AllInstallPositions[] = {TInstallPosition::Horizontal, TInstallPosition::SideHanging,
+                                                           TInstallPosition::Vertical, TInstallPosition::UpsideDown};
+
 // A set of installation positions, one bit per position; the product tables key their
 // rows by such sets.
 using TPositionSet = std::uint8_t;
@@ -28,3 +32,12 @@ QString InstallPositionKey(TInstallPosition position);
 // The mounting of a name; false for any other text (letter case counts).
 bool InstallPositionFromKey(const QString &key, TInstallPosition &position);
 QStringList InstallPositionKeys();
+
+// Short names for the position columns of the product tables.
+namespace PositionSets {
+inline constexpr TPositionSet H = PositionBit(TInstallPosition::Horizontal);
+inline constexpr TPositionSet S = PositionBit(TInstallPosition::SideHanging);
+inline constexpr TPositionSet V = PositionBit(TInstallPosition::Vertical);
+inline constexpr TPositionSet U = PositionBit(TInstallPosition::UpsideDown);
+inline constexpr TPositionSet All = H | S | V | U;
+} // namespace PositionSets

@@ -1,7 +1,5 @@
 #include "calc/LoadCase.h"
 
-#include "common/NumberText.h"
-
 void TLoadCase::CopyTo(TCaculate &record) const
 {
     record.InstallPosition = InstallPosition;
@@ -23,45 +21,4 @@ void ChooseModel(TCaculate &record, const TCatalogPath &path)
     record.DCheckedNode = path.D;
     record.ECheckedNode = path.E;
     record.PXPath = GetNodePXPath(path.E);
-}
-
-QList<double> OfferedLeads(const TCaculate &record)
-{
-    QList<double> leads;
-    const QString text = record.GetDaoCheng();
-    if (text.isEmpty())
-        return leads;
-    for (const QString &item : text.split(QLatin1Char(','))) {
-        double lead = 0;
-        if (ReadNumber(item, &lead))
-            leads.append(lead);
-    }
-    return leads;
-}
-
-QStringList OfferedReductionRatioTexts()
-{
-    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("3"),
-            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),   QStringLiteral("7"),
-            QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
-}
-
-QList<double> OfferedReductionRatios()
-{
-    QList<double> ratios;
-    for (const QString &text : OfferedReductionRatioTexts()) {
-        double ratio = 0;
-        ReadNumber(text, &ratio);
-        ratios.append(ratio);
-    }
-    return ratios;
-}
-
-QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path)
-{
-    // The parameter page fixes this series to the vertical mounting.
-    if (GetNodeCaption(path.B) == QStringLiteral("NRW60"))
-        return {TInstallPosition::Vertical};
-    return {TInstallPosition::Horizontal, TInstallPosition::SideHanging, TInstallPosition::Vertical,
-            TInstallPosition::UpsideDown};
 }

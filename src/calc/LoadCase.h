@@ -1,10 +1,8 @@
 #pragma once
 
+#include "calc/ProductRules.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
-
-#include <QList>
-#include <QStringList>
 
 #include <cstdint>
 
@@ -28,9 +26,3 @@ struct TLoadCase
 
 // Hands a complete catalog path to the record, as leaving the selection page does.
 void ChooseModel(TCaculate &record, const TCatalogPath &path);
-
-// What the parameter page offers for the chosen model.
-QList<double> OfferedLeads(const TCaculate &record); // from GetDaoCheng, in its order
-QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10"
-QList<double> OfferedReductionRatios();
-QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path); // NRW60: Vertical only

@@ -1,13 +1,8 @@
 #include "calc/ModelLimitTables.h"
 
-namespace {
+#include "calc/ProductCaptions.h"
 
-constexpr QStringView SingleScrew = u"单轨丝杆型";
-constexpr QStringView DoubleScrew = u"双轨丝杆型";
-constexpr QStringView SingleBelt = u"单轨皮带型";
-constexpr QStringView DoubleBelt = u"双轨皮带型";
-constexpr QStringView TwoBlocks = u"2P(2个导轨滑块)";
-constexpr QStringView FourBlocks = u"4P(4个导轨滑块)";
+namespace {
 
 constexpr TStrokeLimitRow StrokeLimitRows[] = {
     {{SingleScrew}, {u"KBF50"}, 600},

@@ -1,18 +1,11 @@
 #include "calc/MotorSeriesTable.h"
 
+#include "calc/ProductCaptions.h"
+
 namespace {
 
-constexpr TPositionSet H = PositionBit(TInstallPosition::Horizontal);
-constexpr TPositionSet S = PositionBit(TInstallPosition::SideHanging);
-constexpr TPositionSet V = PositionBit(TInstallPosition::Vertical);
-constexpr TPositionSet U = PositionBit(TInstallPosition::UpsideDown);
-constexpr TPositionSet All = H | S | V | U;
+using namespace PositionSets;
 constexpr TPositionSet NonVertical = H | S | U;
-
-constexpr QStringView SingleScrew = u"单轨丝杆型";
-constexpr QStringView DoubleScrew = u"双轨丝杆型";
-constexpr QStringView SingleBelt = u"单轨皮带型";
-constexpr QStringView DoubleBelt = u"双轨皮带型";
 
 constexpr TTransmission Screw = TTransmission::Screw;
 constexpr TTransmission Belt = TTransmission::Belt;
@@ -24,8 +17,8 @@ constexpr TMotorSeriesRow Rows[] = {
     {{SingleScrew}, {u"KBF65"},                     {},                      All,         Screw, 0.5,   0, 3.7e-6,   1.27, 0.000113, 7.5e-6,  0.03, 184, 1.6e-8,  0},
     {{SingleScrew}, {u"KBE100", u"KBF100"},         {},                      All,         Screw, 1.318, 0, 2.77e-5,  1.27, 0.000113, 9.67e-6, 0.03, 169, 5.05e-8, 0},
     {{DoubleScrew}, {u"KBE110", u"KBF110"},         {},                      All,         Screw, 1.012, 0, 2.77e-5,  1.27, 0.000113, 9.67e-6, 0.03, 227, 5.05e-8, 0},
-    {{DoubleScrew}, {u"KBE135", u"KBF135"},         {u"2P(2个导轨滑块)"},    All,         Screw, 1.4,   0, 2.77e-5,  1.27, 0.000113, 9.67e-6, 0.03, 272, 1.23e-7, 0},
-    {{DoubleScrew}, {u"KBE135", u"KBF135"},         {u"4P(4个导轨滑块)"},    All,         Screw, 2.092, 0, 2.77e-5,  1.27, 0.000113, 9.67e-6, 0.03, 272, 1.23e-7, 0},
+    {{DoubleScrew}, {u"KBE135", u"KBF135"},         {TwoBlocks},            All,         Screw, 1.4,   0, 2.77e-5,  1.27, 0.000113, 9.67e-6, 0.03, 272, 1.23e-7, 0},
+    {{DoubleScrew}, {u"KBE135", u"KBF135"},         {FourBlocks},           All,         Screw, 2.092, 0, 2.77e-5,  1.27, 0.000113, 9.67e-6, 0.03, 272, 1.23e-7, 0},
     {{DoubleScrew}, {u"KBF170", u"KBE170"},         {},                      All,         Screw, 2.86,  0, 0.000113, 1.27, 0.000113, 3.78e-5, 0.03, 377, 3.01e-7, 0},
     {{SingleBelt},  {u"NRE40"},                     {},                      All,         Belt,  0.268, 0, 2.77e-5,  1.27, 0.000113, 3e-6,    0.1,  0,   0,       0.235},
     {{SingleBelt},  {u"NRE60/NRF60"},               {},                      All,         Belt,  0.734, 0, 2.77e-5,  1.27, 0.000113, 5.06e-6, 0.3,  625, 0.103,   0.139},

@@ -52,19 +52,25 @@ QString TCaculate::GetRepeatAccuracy() const
     return IsBeltDrive() ? QStringLiteral("0.05") : QStringLiteral("0.01");
 }
 
-QString TCaculate::GetInstallPositionName(TInstallPosition position)
+QString TCaculate::InstallPositionSourceName(TInstallPosition position)
 {
     switch (position) {
     case TInstallPosition::Horizontal:
-        return TranslateText(QStringLiteral("水平"));
+        return QStringLiteral("水平");
     case TInstallPosition::SideHanging:
-        return TranslateText(QStringLiteral("侧挂"));
+        return QStringLiteral("侧挂");
     case TInstallPosition::Vertical:
-        return TranslateText(QStringLiteral("垂直"));
+        return QStringLiteral("垂直");
     case TInstallPosition::UpsideDown:
-        return TranslateText(QStringLiteral("倒挂"));
+        return QStringLiteral("倒挂");
     }
     return QString();
+}
+
+QString TCaculate::GetInstallPositionName(TInstallPosition position)
+{
+    const QString source = InstallPositionSourceName(position);
+    return source.isEmpty() ? source : TranslateText(source);
 }
 
 bool TCaculate::IsBeltDrive() const

@@ -66,13 +66,14 @@ public:
 
     // --- Model queries and input rules -------------------------------------------------
     bool Validate(QString &ErrorMessage) const;
-    QString GetDaoCheng() const;                                      // "5,10" or "" when the model is unknown
-    double GetYouXiaoXingChengMaxValue() const;                       // mm
-    QString GetRepeatAccuracy() const;                                // "0.05" belt, "0.01" screw
-    static QString GetInstallPositionName(TInstallPosition position); // translated
-    void TranslateSelf() {}                                           // the record's texts are translated per report
+    QString GetDaoCheng() const;                                         // "5,10" or "" when the model is unknown
+    double GetYouXiaoXingChengMaxValue() const;                          // mm
+    QString GetRepeatAccuracy() const;                                   // "0.05" belt, "0.01" screw
+    static QString GetInstallPositionName(TInstallPosition position);    // translated
+    static QString InstallPositionSourceName(TInstallPosition position); // "水平", … untranslated
+    void TranslateSelf() {}                                              // the record's texts are translated per report
 
-    bool IsBeltDrive() const;     // the drive-type caption contains "皮带"
+    bool IsBeltDrive() const;     // the product rule of ProductRules.h for the chosen model
     bool HasSeveralLeads() const; // GetDaoCheng() lists more than one lead
 
     // --- Calculations ----------------------------------------------------------------

@@ -2,6 +2,7 @@
 // forces and moments of the drive, summed into one usage figure in percent.
 
 #include "calc/BodyLoadTable.h"
+#include "calc/Gravity.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double Gravity = 9.8;           // m/s²
 constexpr double OffsetAllowance = 0.003; // m added to each load offset
 
 // Speed derating of the guide: upper speed bound of each band (m/s, inclusive) and its

@@ -1,6 +1,7 @@
 // Motor capability and motion times: the torque the servo motor must deliver for the
 // chosen series, its speed, and the times of a trapezoidal move over one stroke.
 
+#include "calc/Gravity.h"
 #include "calc/MotorSeriesTable.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
@@ -12,7 +13,6 @@ namespace {
 // The product's own approximations of π and 2π, kept so results match its figures.
 constexpr double Pi = 3.1415926;
 constexpr double TwoPi = 6.2831852;
-constexpr double Gravity = 9.8;         // m/s², enters only the force term
 constexpr double ReferenceSpeed = 3000; // r/min the acceleration warning is measured against
 
 // Division that reports a zero divisor or a non-finite quotient instead of producing it.

@@ -42,11 +42,6 @@ QString Designation(const TLoadCase &loadCase, const TSizedConfiguration &config
     return record.GetModelDesignation();
 }
 
-bool IsBelt(const TCatalogPath &path)
-{
-    return GetNodeCaption(path.A).contains(QStringLiteral("皮带"));
-}
-
 QString CheckLabel(TJudgement::TKind kind)
 {
     return TSizingText::JudgementName(kind).replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -99,7 +94,7 @@ QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, b
                       captions.at(2),
                       row.Choices.join(QLatin1Char(' ')),
                       FormatGeneral(c.DaoCheng),
-                      IsBelt(c.Path) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-"),
+                      IsBeltDrive(ModelCaptionsOf(c.Path)) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-"),
                       sized ? Rounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
                       sized ? Rounded(4, c.DianJiXuYaoNiuJu) : QString(),
                       sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
@@ -135,7 +130,7 @@ QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
         .AddJson(QStringLiteral("choices"), TJsonObject::Array(choices))
         .AddNumber(QStringLiteral("lead_mm"), c.DaoCheng)
         .AddNumber(QStringLiteral("ratio"), c.JianSuBi)
-        .AddBool(QStringLiteral("belt_drive"), IsBelt(c.Path))
+        .AddBool(QStringLiteral("belt_drive"), IsBeltDrive(ModelCaptionsOf(c.Path)))
         .AddBool(QStringLiteral("pass"), c.Passed())
         .AddString(QStringLiteral("error"), c.ErrorMessage);
     if (c.Sized) {

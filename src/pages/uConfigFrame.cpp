@@ -1,5 +1,6 @@
 #include "pages/uConfigFrame.h"
 
+#include "calc/LoadCase.h"
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
@@ -23,35 +24,41 @@
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
+#include <iterator>
+
 namespace {
 const QColor PromptColour = TextGrey;
 const QColor MessageColour(0xFF, 0x00, 0x00);
 constexpr int FadeMilliseconds = 300;
 constexpr int UnitWidth = 150;
 
-const QStringList InstallPositionItems = {QStringLiteral("水平"), QStringLiteral("侧挂"), QStringLiteral("垂直"),
-                                          QStringLiteral("倒挂")};
 const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
 const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
-const QStringList ReductionRatios = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"),
-                                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
-                                     QStringLiteral("9"), QStringLiteral("10")};
 const QStringList SensorCounts = {QStringLiteral("无"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
-// The drawing of each installation position, by list index; anything else is upside down.
-QString InstallationDrawing(int index)
+// The drawing of each installation position.
+QString InstallationDrawing(TInstallPosition position)
 {
-    switch (index) {
-    case 0:
+    switch (position) {
+    case TInstallPosition::Horizontal:
         return QStringLiteral("PngImage_vert");
-    case 1:
+    case TInstallPosition::SideHanging:
         return QStringLiteral("PngImage_slide");
-    case 2:
+    case TInstallPosition::Vertical:
         return QStringLiteral("PngImage_hori");
-    default:
-        return QStringLiteral("PngImage_upside");
+    case TInstallPosition::UpsideDown:
+        break;
     }
+    return QStringLiteral("PngImage_upside");
+}
+
+// The untranslated names of the positions; the caption walk translates them.
+QStringList PositionSourceNames()
+{
+    QStringList names;
+    for (TInstallPosition position : AllInstallPositions)
+        names << TCaculate::InstallPositionSourceName(position);
+    return names;
 }
 
 // The one context menu that never opens, shared by every input of the page.
@@ -241,7 +248,8 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup(QWidget *parent)
     auto *positionRow = new QHBoxLayout;
     positionRow->setSpacing(4);
     PositionLabel = MakeRowLabel(QStringLiteral("负载位置："), Qt::AlignRight, 73, PosistionLayout);
-    InstallPositionComboBox = MakeList(InstallPositionItems, PosistionLayout);
+    InstallPositionComboBox = MakeList(PositionSourceNames(), PosistionLayout);
+    FOfferedPositions = QList<TInstallPosition>(std::begin(AllInstallPositions), std::end(AllInstallPositions));
     InstallPositionComboBox->setObjectName(QStringLiteral("InstallPositionComboBox"));
     InstallPositionComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     positionRow->addWidget(PositionLabel);
@@ -354,7 +362,7 @@ QWidget *TConfigFrame::BuildRightHalf(QWidget *parent)
     driveLayout->setSpacing(0);
     JianSuBiLayout = NewListRow(driveGroup);
     JianSuBiLabel = MakeRowLabel(QStringLiteral("减速比："), Qt::AlignRight, 90, JianSuBiLayout);
-    JianSuBiComboBox = MakeList(ReductionRatios, JianSuBiLayout);
+    JianSuBiComboBox = MakeList(OfferedReductionRatioTexts(), JianSuBiLayout);
     JianSuBiComboBox->setObjectName(QStringLiteral("JianSuBiComboBox"));
     JianSuBiComboBox->setCurrentIndex(0);
     LayOutListRow(JianSuBiLayout, JianSuBiLabel, JianSuBiComboBox, nullptr);
@@ -418,29 +426,28 @@ void TConfigFrame::AttachContextMenus()
 
 void TConfigFrame::PrepareForModel()
 {
-    const QString driveType = GetNodeCaption(FRecord.ACheckedNode);
-    const QString series = GetNodeCaption(FRecord.BCheckedNode);
-
     // Lead: one value is fixed for the model, several are offered in a list.
-    const QString leads = FRecord.GetDaoCheng();
-    if (!leads.contains(QLatin1Char(','))) {
+    QStringList leads;
+    for (double lead : OfferedLeads(FRecord))
+        leads << FormatRoundTrip(lead);
+    if (leads.size() <= 1) {
         DaoChengLayout->hide();
         DaoChengLabelEditFrame->show();
-        DaoChengLabelEditFrame->Edit->setText(leads);
+        DaoChengLabelEditFrame->Edit->setText(leads.value(0));
     } else {
         DaoChengLabelEditFrame->hide();
         DaoChengLayout->show();
-        if (ItemsOf(DaochengComboBox).join(QLatin1Char(',')) != leads) {
+        if (ItemsOf(DaochengComboBox) != leads) {
             DaochengComboBox->clear();
-            DaochengComboBox->addItems(leads.split(QLatin1Char(',')));
+            DaochengComboBox->addItems(leads);
         }
         if (DaochengComboBox->currentIndex() < 0)
             DaochengComboBox->setCurrentIndex(0);
     }
 
     // Acceleration presets by drive type; what the user typed stays.
-    const bool screwDrive = driveType == QStringLiteral("单轨丝杆型") || driveType == QStringLiteral("双轨丝杆型");
-    const QStringList presets = screwDrive ? ScrewAccelerationPresets : BeltAccelerationPresets;
+    const bool belt = FRecord.IsBeltDrive();
+    const QStringList presets = belt ? BeltAccelerationPresets : ScrewAccelerationPresets;
     if (ItemsOf(JiaSuDuComboEdit) != presets) {
         const QString typed = JiaSuDuComboEdit->currentText();
         JiaSuDuComboEdit->setCurrentIndex(-1);
@@ -451,24 +458,21 @@ void TConfigFrame::PrepareForModel()
     }
 
     // The reduction ratio is offered for belt drives only.
-    JianSuBiLayout->setVisible(!driveType.contains(QStringLiteral("丝杆")));
+    JianSuBiLayout->setVisible(belt);
 
-    // Installation position: NRW60 mounts vertically only; elsewhere the user chooses anew.
+    // Installation position: a model that mounts one way only shows it fixed; elsewhere
+    // the user chooses anew.
+    FOfferedPositions = OfferedInstallPositions(FRecord);
+    const bool fixedPosition = FOfferedPositions.size() == 1;
     {
         const QSignalBlocker blocker(InstallPositionComboBox);
         InstallPositionComboBox->clear();
-        if (series == QStringLiteral("NRW60")) {
-            InstallPositionComboBox->addItem(TranslateText(QStringLiteral("垂直")));
-            InstallPositionComboBox->setCurrentIndex(0);
-            InstallPositionComboBox->setEnabled(false);
-        } else {
-            for (const QString &item : InstallPositionItems)
-                InstallPositionComboBox->addItem(TranslateText(item));
-            InstallPositionComboBox->setCurrentIndex(-1);
-            InstallPositionComboBox->setEnabled(true);
-        }
+        for (TInstallPosition position : FOfferedPositions)
+            InstallPositionComboBox->addItem(TCaculate::GetInstallPositionName(position));
+        InstallPositionComboBox->setCurrentIndex(fixedPosition ? 0 : -1);
+        InstallPositionComboBox->setEnabled(!fixedPosition);
     }
-    ShowInstallationDrawing(series == QStringLiteral("NRW60") ? QStringLiteral("PngImage_hori") : QString());
+    ShowInstallationDrawing(fixedPosition ? InstallationDrawing(FOfferedPositions.first()) : QString());
 
     YouXiaoXingChengLabelEditFrame->UnitLabel->setText(
         QStringLiteral("mm(0<value<=%1)").arg(FormatGeneral(FRecord.GetYouXiaoXingChengMaxValue())));
@@ -476,7 +480,11 @@ void TConfigFrame::PrepareForModel()
 
 void TConfigFrame::InstallPositionComboBoxChange()
 {
-    ShowInstallationDrawing(InstallationDrawing(InstallPositionComboBox->currentIndex()));
+    const int index = InstallPositionComboBox->currentIndex();
+    if (index >= 0 && index < FOfferedPositions.size())
+        ShowInstallationDrawing(InstallationDrawing(FOfferedPositions.at(index)));
+    else
+        ShowInstallationDrawing(QString());
 }
 
 void TConfigFrame::ShowInstallationDrawing(const QString &pictureName)
@@ -656,27 +664,26 @@ bool TConfigFrame::CopyInputsToRecord()
         }
     }
 
-    FRecord.InstallPosition = GetNodeCaption(FRecord.BCheckedNode) == QStringLiteral("NRW60")
-                                  ? TInstallPosition::Vertical
-                                  : static_cast<TInstallPosition>(InstallPositionComboBox->currentIndex());
-    FRecord.PianXinX = NumberOf(PianXinXLabelEditFrame);
-    FRecord.PianXinY = NumberOf(PianXinYLabelEditFrame);
-    FRecord.PianXinZ = NumberOf(PianXinZLabelEditFrame);
-    FRecord.ZhiLiang = NumberOf(ZhiLiangLabelEditFrame);
+    // The load case enters the record as a whole, as the command line's does, and only
+    // once every field has been read.
+    TLoadCase load;
+    load.InstallPosition = FOfferedPositions.value(InstallPositionComboBox->currentIndex());
+    load.PianXinX = NumberOf(PianXinXLabelEditFrame);
+    load.PianXinY = NumberOf(PianXinYLabelEditFrame);
+    load.PianXinZ = NumberOf(PianXinZLabelEditFrame);
+    load.ZhiLiang = NumberOf(ZhiLiangLabelEditFrame);
 
     // The acceleration has no fallback: a text that is not a number stops here, before
     // anything is calculated, with the field ready to be overtyped.
-    double acceleration = 0;
-    if (!ReadNumber(JiaSuDuComboEdit->currentText(), &acceleration)) {
+    if (!ReadNumber(JiaSuDuComboEdit->currentText(), &load.JiaSuDu)) {
         ShowMessage(TranslateText(QStringLiteral("请输入加速度值")));
         JiaSuDuComboEdit->setFocus(Qt::OtherFocusReason);
         JiaSuDuComboEdit->lineEdit()->selectAll();
         return false;
     }
-    FRecord.JiaSuDu = acceleration;
 
     const int sensors = XianWeiChuanGanQiComboBox->currentIndex();
-    FRecord.XianWeiChuanGanQi = sensors < 0 ? 0 : sensors;
+    load.XianWeiChuanGanQi = sensors < 0 ? 0 : sensors;
 
     double lead = 0;
     if (!DaoChengLabelEditFrame->isHidden()) {
@@ -685,16 +692,18 @@ bool TConfigFrame::CopyInputsToRecord()
         ShowMessage(TranslateText(QStringLiteral("导程数据获取失败")));
         return false;
     }
-    FRecord.DaoCheng = lead;
-    FRecord.YouXiaoXingCheng = NumberOf(YouXiaoXingChengLabelEditFrame);
+    load.YouXiaoXingCheng = NumberOf(YouXiaoXingChengLabelEditFrame);
 
     double ratio = 0;
     if (!ReadNumber(JianSuBiComboBox->currentText(), &ratio)) {
         ShowMessage(TranslateText(QStringLiteral("请选择减速比")));
         return false;
     }
+    load.ZuiDaSuDu = NumberOf(ZuiDaSuDuLabelEditFrame) / 1000.0; // mm/s to m/s
+
+    load.CopyTo(FRecord);
+    FRecord.DaoCheng = lead;
     FRecord.JianSuBi = ratio;
-    FRecord.ZuiDaSuDu = NumberOf(ZuiDaSuDuLabelEditFrame) / 1000.0; // mm/s to m/s
     return true;
 }
 

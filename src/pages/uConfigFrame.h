@@ -1,6 +1,9 @@
 #pragma once
 
+#include "calc/InstallPosition.h"
+
 #include <QColor>
+#include <QList>
 #include <QWidget>
 
 class QComboBox;
@@ -113,4 +116,5 @@ private:
 
     TCaculate &FRecord;
     bool FIsGoSelectAll = false;
+    QList<TInstallPosition> FOfferedPositions; // of the chosen model, as the position list shows them
 };

@@ -1,5 +1,6 @@
 #include "pages/uItemFrame.h"
 
+#include "catalog/Catalog.h"
 #include "common/ResourceRegistry.h"
 #include "common/uDefVar.h"
 #include "pages/uCheckPanel.h"
@@ -19,8 +20,6 @@ constexpr int CaptionHeight = 17;
 constexpr int CaptionBottomMargin = 3;
 constexpr int FadeMs = 200;
 const QColor HoverFill(0xE0, 0xE0, 0xE0);
-// The caption of a level that needs no input: such a tile never shows the mark.
-const QString NoInputText = QStringLiteral("无需输入");
 
 QWidget *RequireOwner(QWidget *owner)
 {
@@ -74,7 +73,7 @@ void TItemFrame::MakeParts()
 
     CheckPanel = new TCheckPanel(this);
     CheckPanel->setVisible(FChecked);
-    if (FCaption == NoInputText)
+    if (FCaption == NoInputCaption)
         CheckPanel->SetOpacity(0);
     LayoutParts();
 }
@@ -104,7 +103,7 @@ void TItemFrame::SetCaption(const QString &caption)
         return; // the parts take the caption when they are made
     CaptionLabel->setText(TranslateText(caption));
     // A level without a choice is chosen by the page, never by the user: no mark.
-    if (caption == NoInputText)
+    if (caption == NoInputCaption)
         CheckPanel->SetOpacity(0);
 }
 

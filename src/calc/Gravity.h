@@ -1,0 +1,4 @@
+#pragma once
+
+// The acceleration of gravity the product data were worked out with, m/s².
+inline constexpr double Gravity = 9.8;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringView>
+
+// Catalog captions the product tables and rules key by; captions compare exactly.
+inline constexpr QStringView SingleScrew = u"单轨丝杆型";
+inline constexpr QStringView DoubleScrew = u"双轨丝杆型";
+inline constexpr QStringView SingleBelt = u"单轨皮带型";
+inline constexpr QStringView DoubleBelt = u"双轨皮带型";
+
+inline constexpr QStringView OneBlock = u"1P(1个导轨滑块)";
+inline constexpr QStringView TwoBlocks = u"2P(2个导轨滑块)";
+inline constexpr QStringView FourBlocks = u"4P(4个导轨滑块)";

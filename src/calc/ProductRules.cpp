@@ -1,0 +1,77 @@
+#include "calc/ProductRules.h"
+
+#include "calc/BodyLoadTable.h"
+#include "calc/MotorSeriesTable.h"
+#include "calc/uCaculate.h"
+#include "common/NumberText.h"
+
+TModelCaptions ModelCaptionsOf(const TCatalogPath &path)
+{
+    return {GetNodeCaption(path.A), GetNodeCaption(path.B), GetNodeCaption(path.C)};
+}
+
+TModelCaptions ModelCaptionsOf(const TCaculate &record)
+{
+    return {GetNodeCaption(record.ACheckedNode), GetNodeCaption(record.BCheckedNode),
+            GetNodeCaption(record.CCheckedNode)};
+}
+
+bool IsBeltDrive(const TModelCaptions &model)
+{
+    for (const TMotorSeriesRow &row : MotorSeriesRows())
+        if (row.Series.Matches(model.Series) && row.DriveType.Matches(model.DriveType) &&
+            row.Variant.Matches(model.Variant))
+            return row.Transmission == TTransmission::Belt;
+    return model.DriveType.contains(u"皮带");
+}
+
+QList<TInstallPosition> OfferedInstallPositions(const TModelCaptions &model)
+{
+    QList<TInstallPosition> positions;
+    for (TInstallPosition position : AllInstallPositions)
+        if (FindBodyLoadRow(model, position) && FindMotorSeriesRow(model, position))
+            positions.append(position);
+    return positions;
+}
+
+QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path)
+{
+    return OfferedInstallPositions(ModelCaptionsOf(path));
+}
+
+QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record)
+{
+    return OfferedInstallPositions(ModelCaptionsOf(record));
+}
+
+QList<double> OfferedLeads(const TCaculate &record)
+{
+    QList<double> leads;
+    const QString text = record.GetDaoCheng();
+    if (text.isEmpty())
+        return leads;
+    for (const QString &item : text.split(QLatin1Char(','))) {
+        double lead = 0;
+        if (ReadNumber(item, &lead))
+            leads.append(lead);
+    }
+    return leads;
+}
+
+QStringList OfferedReductionRatioTexts()
+{
+    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("3"),
+            QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),   QStringLiteral("7"),
+            QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
+}
+
+QList<double> OfferedReductionRatios()
+{
+    QList<double> ratios;
+    for (const QString &text : OfferedReductionRatioTexts()) {
+        double ratio = 0;
+        ReadNumber(text, &ratio);
+        ratios.append(ratio);
+    }
+    return ratios;
+}
