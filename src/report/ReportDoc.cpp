@@ -2,6 +2,7 @@
 
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
+#include "report/ReportLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,16 +33,6 @@ QString QuotedPrintableText(const QString &text)
 const QString &IconBase64(const QString &iconId)
 {
     return iconId == QStringView(DocErrorIconId) ? ErrorIconBase64 : GoodIconBase64;
-}
-
-QString Num(double value)
-{
-    return FormatGeneral(value);
-}
-
-QString Tr(const char16_t *source)
-{
-    return TranslateText(QString::fromUtf16(source));
 }
 
 } // namespace
@@ -98,18 +89,8 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     content.reserve(4096);
 
     // The model and the load case as entered.
-    content += DocLine(Tr(u"型号：") + GetModelDesignation());
-    content += DocLine(Tr(u"负载位置：") + GetInstallPositionName(InstallPosition));
-    content += DocLine(Tr(u"Dx：") + Num(PianXinX) + QStringLiteral("mm"));
-    content += DocLine(Tr(u"Dy：") + Num(PianXinY) + QStringLiteral("mm"));
-    content += DocLine(Tr(u"Dz：") + Num(PianXinZ) + QStringLiteral("mm"));
-    content += DocLine(Tr(u"质量：") + Num(ZhiLiang) + QStringLiteral("kg"));
-    content += DocLine(Tr(u"导程：") + Num(DaoCheng) + QStringLiteral("mm"));
-    content += DocLine(Tr(u"加速度：") + Num(JiaSuDu) + QStringLiteral("m/s<sup>2</sup>"));
-    content += DocLine(Tr(u"有效行程：") + Num(YouXiaoXingCheng) + QStringLiteral("mm"));
-    if (IsBeltDrive())
-        content += DocLine(Tr(u"减速比：") + Num(JianSuBi));
-    content += DocLine(Tr(u"最大速度：") + Num(ZuiDaSuDu * 1000) + QStringLiteral("mm/s"));
+    for (const QString &line : LoadCaseLines(*this, QStringLiteral("m/s<sup>2</sup>")))
+        content += DocLine(line);
 
     FWordPngAreaStr.clear();
     content += QStringLiteral("<p>");
@@ -125,15 +106,14 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     if (verdicts.RaisesError)
         IsCaculateResultError = true;
 
-    content += DocLine(Tr(u"重复定位精度：±") + GetRepeatAccuracy() + QStringLiteral("mm"));
+    content += DocLine(RepeatAccuracyText(*this) + QStringLiteral("mm"));
     content += QStringLiteral("</p>");
 
     // The closing boundary of the last image part becomes the final boundary.
     QString document = ReportMhtTemplate;
     document.replace(QStringLiteral("@@png"), FWordPngAreaStr + QStringLiteral("--"));
     document.replace(QStringLiteral("@@reportcontent"), content);
-    document.replace(QStringLiteral("@@Title"),
-                     QuotedPrintableText(BrandName + QLatin1Char(' ') + TranslateText(QStringLiteral("设计报告"))));
+    document.replace(QStringLiteral("@@Title"), QuotedPrintableText(ReportTitle()));
     document.replace(QStringLiteral("@@FontFamily"), QuotedPrintableText(InterfaceFontName));
     AllDocExportContent = document;
     return true;

@@ -2,6 +2,7 @@
 
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
+#include "report/ReportLines.h"
 
 QString HtmlIconSpan(const QString &pictureBase64)
 {
@@ -20,11 +21,6 @@ namespace {
 
 const QString LineBreak = QStringLiteral("<br/>");
 
-QString EchoLine(const char16_t *label, const QString &value)
-{
-    return TranslateText(QString::fromUtf16(label)) + value + LineBreak;
-}
-
 } // namespace
 
 bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
@@ -38,24 +34,14 @@ bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
 
     QString r;
     r.reserve(8192);
-    r += QStringLiteral("<div style=\"font-weight:Bold;font-size:20px;margin-bottom:5px\">") + BrandName +
-         QLatin1Char(' ') + TranslateText(QStringLiteral("设计报告")) + QStringLiteral("</div>");
+    r += QStringLiteral("<div style=\"font-weight:Bold;font-size:20px;margin-bottom:5px\">") + ReportTitle() +
+         QStringLiteral("</div>");
 
     // The load case as entered.
     r += QStringLiteral("<div style=\"font-size:14px;margin-bottom:5px;\">");
-    r += EchoLine(u"型号：", GetModelDesignation());
-    r += EchoLine(u"负载位置：", GetInstallPositionName(InstallPosition));
-    r += EchoLine(u"Dx：", FormatGeneral(PianXinX) + QStringLiteral("mm"));
-    r += EchoLine(u"Dy：", FormatGeneral(PianXinY) + QStringLiteral("mm"));
-    r += EchoLine(u"Dz：", FormatGeneral(PianXinZ) + QStringLiteral("mm"));
-    r += EchoLine(u"质量：", FormatGeneral(ZhiLiang) + QStringLiteral("kg"));
-    r += EchoLine(u"导程：", FormatGeneral(DaoCheng) + QStringLiteral("mm"));
-    r += EchoLine(u"加速度：", FormatGeneral(JiaSuDu) + QStringLiteral("m/s² "));
-    r += EchoLine(u"有效行程：", FormatGeneral(YouXiaoXingCheng) + QStringLiteral("mm"));
-    if (IsBeltDrive())
-        r += EchoLine(u"减速比：", FormatGeneral(JianSuBi));
-    r += TranslateText(QStringLiteral("最大速度：")) + FormatGeneral(ZuiDaSuDu * 1000) +
-         QStringLiteral("mm/s<br/></div>");
+    for (const QString &line : LoadCaseLines(*this, QStringLiteral("m/s² ")))
+        r += line + LineBreak;
+    r += QStringLiteral("</div>");
 
     // The five judgements, each behind its status icon.
     r += QStringLiteral("<div style=\"font-size:14px;\"> ");
@@ -66,7 +52,7 @@ bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
             r += HtmlIconSpan(ErrorIconBase64) + HtmlRedSpan(judgement.Text);
         r += LineBreak;
     }
-    r += TranslateText(QStringLiteral("重复定位精度：±")) + GetRepeatAccuracy() + QStringLiteral(" mm<br/></div>");
+    r += RepeatAccuracyText(*this) + QStringLiteral(" mm<br/></div>");
 
     QString page = ReportHtmlTemplate;
     page.replace(QStringLiteral("@@reportcontent"), r);
