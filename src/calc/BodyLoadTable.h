@@ -44,8 +44,7 @@ struct TBodyLoadRow
 
     bool Matches(const TModelCaptions &model, TInstallPosition position) const
     {
-        return Contains(Positions, position) && Series.Matches(model.Series) && DriveType.Matches(model.DriveType) &&
-               Variant.Matches(model.Variant);
+        return Contains(Positions, position) && RowTakesModel(*this, model);
     }
 };
 

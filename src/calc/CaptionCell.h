@@ -24,3 +24,10 @@ struct TCaptionCell
         return IsAny() || caption == First || (!Second.isNull() && caption == Second);
     }
 };
+
+// Whether a table row keyed by drive type, series and variant captions takes the model.
+template <class TRow> bool RowTakesModel(const TRow &row, const TModelCaptions &model)
+{
+    return row.Series.Matches(model.Series) && row.DriveType.Matches(model.DriveType) &&
+           row.Variant.Matches(model.Variant);
+}

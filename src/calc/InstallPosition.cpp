@@ -41,3 +41,11 @@ QStringList InstallPositionKeys()
         keys << QString::fromLatin1(entry.key);
     return keys;
 }
+
+QStringList InstallPositionKeys(const QList<TInstallPosition> &positions)
+{
+    QStringList keys;
+    for (TInstallPosition position : positions)
+        keys << InstallPositionKey(position);
+    return keys;
+}

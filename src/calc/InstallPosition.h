@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,7 +32,8 @@ constexpr bool Contains(TPositionSet set, TInstallPosition position)
 QString InstallPositionKey(TInstallPosition position);
 // The mounting of a name; false for any other text (letter case counts).
 bool InstallPositionFromKey(const QString &key, TInstallPosition &position);
-QStringList InstallPositionKeys();
+QStringList InstallPositionKeys();                                         // all four
+QStringList InstallPositionKeys(const QList<TInstallPosition> &positions); // of these, in their order
 
 // Short names for the position columns of the product tables.
 namespace PositionSets {

@@ -13,6 +13,19 @@ void TLoadCase::CopyTo(TCaculate &record) const
     record.ZuiDaSuDu = ZuiDaSuDu;
 }
 
+TLoadCase TLoadCase::FromRecord(const TCaculate &record)
+{
+    return {.InstallPosition = record.InstallPosition,
+            .PianXinX = record.PianXinX,
+            .PianXinY = record.PianXinY,
+            .PianXinZ = record.PianXinZ,
+            .ZhiLiang = record.ZhiLiang,
+            .JiaSuDu = record.JiaSuDu,
+            .YouXiaoXingCheng = record.YouXiaoXingCheng,
+            .ZuiDaSuDu = record.ZuiDaSuDu,
+            .XianWeiChuanGanQi = record.XianWeiChuanGanQi};
+}
+
 void ChooseModel(TCaculate &record, const TCatalogPath &path)
 {
     record.ACheckedNode = path.A;

@@ -22,6 +22,8 @@ struct TLoadCase
 
     // Writes the load case into the record, as the calculate button does.
     void CopyTo(TCaculate &record) const;
+    // The load case last copied into the record.
+    static TLoadCase FromRecord(const TCaculate &record);
 };
 
 // Hands a complete catalog path to the record, as leaving the selection page does.

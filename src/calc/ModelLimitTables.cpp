@@ -58,8 +58,7 @@ double FindMaxStroke(const TModelCaptions &model)
 QStringView FindLeads(const TModelCaptions &model)
 {
     for (const TLeadRow &row : LeadRows)
-        if (row.DriveType.Matches(model.DriveType) && row.Series.Matches(model.Series) &&
-            row.Variant.Matches(model.Variant))
+        if (RowTakesModel(row, model))
             return row.Leads;
     return {};
 }

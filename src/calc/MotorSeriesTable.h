@@ -31,8 +31,7 @@ struct TMotorSeriesRow
 
     bool Matches(const TModelCaptions &model, TInstallPosition position) const
     {
-        return Contains(Positions, position) && Series.Matches(model.Series) && DriveType.Matches(model.DriveType) &&
-               Variant.Matches(model.Variant);
+        return Contains(Positions, position) && RowTakesModel(*this, model);
     }
     double MovingMass(double stroke) const; // Ms
     double StrokeTerm(double stroke) const; // E

@@ -19,8 +19,7 @@ TModelCaptions ModelCaptionsOf(const TCaculate &record)
 bool IsBeltDrive(const TModelCaptions &model)
 {
     for (const TMotorSeriesRow &row : MotorSeriesRows())
-        if (row.Series.Matches(model.Series) && row.DriveType.Matches(model.DriveType) &&
-            row.Variant.Matches(model.Variant))
+        if (RowTakesModel(row, model))
             return row.Transmission == TTransmission::Belt;
     return model.DriveType.contains(u"皮带");
 }
@@ -74,4 +73,10 @@ QList<double> OfferedReductionRatios()
         ratios.append(ratio);
     }
     return ratios;
+}
+
+QList<double> ReductionRatiosToSize(const TCaculate &record)
+{
+    const QList<double> ratios = OfferedReductionRatios();
+    return record.IsBeltDrive() ? ratios : ratios.first(1);
 }

@@ -29,3 +29,7 @@ QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record);
 QList<double> OfferedLeads(const TCaculate &record); // from GetDaoCheng, in its order
 QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10"
 QList<double> OfferedReductionRatios();
+
+// The ratios a sizing of the chosen model takes: every offered ratio for a belt drive;
+// for a screw drive, which has no reduction stage, the first (1), as the page leaves it.
+QList<double> ReductionRatiosToSize(const TCaculate &record);

@@ -83,8 +83,6 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
 {
     TSweep sweep;
     sweep.Configurations.reserve(1400);
-    const QList<double> beltRatios = OfferedReductionRatios();
-    const QList<double> screwRatios{1};
     TCaculate record;
     loadCase.CopyTo(record);
     for (const QList<TCatalogPath> &paths : FVariants) {
@@ -94,7 +92,7 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
             continue;
         }
         ChooseModel(record, first);
-        const QList<double> &ratios = record.IsBeltDrive() ? beltRatios : screwRatios;
+        const QList<double> ratios = ReductionRatiosToSize(record);
         for (double lead : OfferedLeads(record)) {
             for (double ratio : ratios) {
                 record.DaoCheng = lead;

@@ -227,13 +227,10 @@ private:
             return Fail(TSizingFile::tr("安装位置“%1”无效；选型文件可用：%2。")
                             .arg(key, InstallPositionKeys().join(QStringLiteral(", "))));
         const QList<TInstallPosition> offered = OfferedInstallPositions(sizing.Path);
-        if (!offered.contains(position)) {
-            QStringList keys;
-            for (TInstallPosition each : offered)
-                keys << InstallPositionKey(each);
-            return Fail(TSizingFile::tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
-                            .arg(GetNodeCaption(sizing.Path.B), key, keys.join(QStringLiteral(", "))));
-        }
+        if (!offered.contains(position))
+            return Fail(
+                TSizingFile::tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
+                    .arg(GetNodeCaption(sizing.Path.B), key, InstallPositionKeys(offered).join(QStringLiteral(", "))));
         sizing.LoadCase.InstallPosition = position;
         return true;
     }
@@ -354,16 +351,7 @@ TSizing TSizing::FromRecord(const TCaculate &record)
     TSizing sizing;
     sizing.Path = {record.ACheckedNode, record.BCheckedNode, record.CCheckedNode, record.DCheckedNode,
                    record.ECheckedNode};
-    TLoadCase &loadCase = sizing.LoadCase;
-    loadCase.InstallPosition = record.InstallPosition;
-    loadCase.PianXinX = record.PianXinX;
-    loadCase.PianXinY = record.PianXinY;
-    loadCase.PianXinZ = record.PianXinZ;
-    loadCase.ZhiLiang = record.ZhiLiang;
-    loadCase.JiaSuDu = record.JiaSuDu;
-    loadCase.YouXiaoXingCheng = record.YouXiaoXingCheng;
-    loadCase.ZuiDaSuDu = record.ZuiDaSuDu;
-    loadCase.XianWeiChuanGanQi = record.XianWeiChuanGanQi;
+    sizing.LoadCase = TLoadCase::FromRecord(record);
     sizing.DaoCheng = record.DaoCheng;
     sizing.JianSuBi = record.JianSuBi;
     return sizing;

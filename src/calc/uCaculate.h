@@ -64,7 +64,7 @@ public:
     double YiGeXingChengShiJian = 0;   // s, one stroke
     double YiGeXingCheng = 0;          // mm, travel used by acceleration and deceleration
 
-    // --- Model queries and input rules -------------------------------------------------
+    // --- Model queries and input rules (uCaculate.cpp) ----------------------------------
     bool Validate(QString &ErrorMessage) const;
     QString GetDaoCheng() const;                                         // "5,10" or "" when the model is unknown
     double GetYouXiaoXingChengMaxValue() const;                          // mm
@@ -76,12 +76,19 @@ public:
     bool IsBeltDrive() const;     // the product rule of ProductRules.h for the chosen model
     bool HasSeveralLeads() const; // GetDaoCheng() lists more than one lead
 
-    // --- Calculations ----------------------------------------------------------------
+    // Validate, body load and motor capability in one run, without building a report.
+    bool CaculateSizing(QString &ErrorMessage);
+
+    // --- Body load (uCaculateBodyLoad.cpp) ----------------------------------------------
     bool CaculateBenTiFuZai(QString &ErrorMessage);
     static double DerateBySpeed(double v, double rated, double cap);
+
+    // --- Motor capability and motion times (uCaculateMotor.cpp) -------------------------
     bool CaculateMotorCapability(QString &ErrorMessage);
     int GetRecommendedMotorPower(double Torque) const; // W, -1 when the series has none
     static int GetServoPowerForTorque(double Torque);  // W, -1 above 3.18 N·m
+
+    // --- Judgements (uCaculateAssess.cpp) -----------------------------------------------
     // The five checks of the last sizing. Judge decides them without wording any text and
     // leaves the record as it is: for pass/fail and the judged figures alone, call
     // Judge().AllPassed(), Judge().Passed(kind) or read its figures; words come only from
@@ -90,13 +97,10 @@ public:
     TVerdicts Judge(TJudgementRules rules = TJudgementRules::Html) const;
     QList<TJudgement> AssessResults();
 
-    // Validate, body load and motor capability in one run, without building a report.
-    bool CaculateSizing(QString &ErrorMessage);
-
-    // --- Reports (defined with the reports) ------------------------------------------
-    bool CaculateAllHtml(QString &ErrorMessage);
-    bool CaculateAllDoc(QString &ErrorMessage);
-    QString GetModelDesignation() const;
+    // --- Reports (src/report) -------------------------------------------------------------
+    bool CaculateAllHtml(QString &ErrorMessage); // ReportHtml.cpp
+    bool CaculateAllDoc(QString &ErrorMessage);  // ReportDoc.cpp
+    QString GetModelDesignation() const;         // ModelDesignation.cpp
 
 private:
     // The chosen drive type, series and variant: captions (empty for absent nodes) and

@@ -62,12 +62,17 @@ double ReadRatio(const TCliArguments &arguments)
     return *ratio;
 }
 
-TInstallPosition CheckedPosition(const TLoadCase &loadCase, const TCatalogPath &path)
+void CheckPosition(const TLoadCase &loadCase, const TCatalogPath &path, const QList<TInstallPosition> &offered)
 {
-    if (!OfferedInstallPositions(path).contains(loadCase.InstallPosition))
-        throw TUsageError(QStringLiteral("%1 is mounted vertical only; use --position vertical or leave it out")
-                              .arg(GetNodeCaption(path.B)));
-    return loadCase.InstallPosition;
+    if (offered.contains(loadCase.InstallPosition))
+        return;
+    const QString series = GetNodeCaption(path.B);
+    if (offered.size() == 1)
+        throw TUsageError(QStringLiteral("%1 is mounted %2 only; use --position %2 or leave it out")
+                              .arg(series, InstallPositionKey(offered.first())));
+    throw TUsageError(QStringLiteral("%1 is not mounted %2; use one of %3")
+                          .arg(series, InstallPositionKey(loadCase.InstallPosition),
+                               InstallPositionKeys(offered).join(QStringLiteral(", "))));
 }
 
 // The files asked for (the reports and the sizing file), by option name; "-" is the
@@ -164,7 +169,7 @@ void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &cata
     const QList<TInstallPosition> positions = OfferedInstallPositions(path);
     const TLoadCase loadCase =
         arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt);
-    CheckedPosition(loadCase, path);
+    CheckPosition(loadCase, path, positions);
     loadCase.CopyTo(record);
     record.DaoCheng = ReadLead(arguments, record);
     record.JianSuBi = ReadRatio(arguments);

@@ -34,7 +34,6 @@ constexpr int UnitWidth = 150;
 
 const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
 const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
-const QStringList SensorCounts = {QStringLiteral("无"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 // The drawing of each installation position.
 QString InstallationDrawing(TInstallPosition position)
@@ -384,7 +383,7 @@ QWidget *TConfigFrame::BuildRightHalf(QWidget *parent)
     sensorLayout->setSpacing(0);
     QWidget *countRow = NewListRow(sensorGroup);
     CountLabel = MakeRowLabel(QStringLiteral("数量："), Qt::AlignRight, 90, countRow);
-    XianWeiChuanGanQiComboBox = MakeList(SensorCounts, countRow);
+    XianWeiChuanGanQiComboBox = MakeList(SensorCountItems, countRow);
     XianWeiChuanGanQiComboBox->setObjectName(QStringLiteral("XianWeiChuanGanQiComboBox"));
     sensorLayout->addWidget(LayOutListRow(countRow, CountLabel, XianWeiChuanGanQiComboBox, nullptr));
     sensorLayout->addStretch();
@@ -838,8 +837,10 @@ void TConfigFrame::ApplyLanguageLayout(int languageIndex)
 void TConfigFrame::EnterLoadCase(const TLoadCaseEntry &entry, double lead, double ratio)
 {
     // A series fixed to one mounting offers only that one, already chosen.
-    if (InstallPositionComboBox->isEnabled())
-        InstallPositionComboBox->setCurrentIndex(entry.PositionIndex);
+    if (InstallPositionComboBox->isEnabled()) {
+        const std::optional<TInstallPosition> position = entry.Position();
+        InstallPositionComboBox->setCurrentIndex(position ? FOfferedPositions.indexOf(*position) : -1);
+    }
     PianXinXLabelEditFrame->Edit->setText(entry.PianXinX);
     PianXinYLabelEditFrame->Edit->setText(entry.PianXinY);
     PianXinZLabelEditFrame->Edit->setText(entry.PianXinZ);

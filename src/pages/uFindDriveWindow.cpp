@@ -18,10 +18,6 @@
 
 namespace {
 
-// The same lists as on the parameter page, by index.
-const char16_t *const InstallPositionItems[] = {u"水平", u"侧挂", u"垂直", u"倒挂"};
-const char16_t *const SensorItems[] = {u"无", u"1", u"2", u"3"};
-
 // One numeric input of the form, as the parameter page builds it.
 TLabelEditFrame *MakeRow(const QString &objectName, QWidget *parent)
 {
@@ -134,8 +130,9 @@ QWidget *TFindDriveWindow::BuildLoadCaseForm()
     positionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     InstallPositionComboBox = new QComboBox(positionRow);
     InstallPositionComboBox->setObjectName(QStringLiteral("InstallPositionComboBox"));
-    for (const char16_t *item : InstallPositionItems)
-        InstallPositionComboBox->addItem(QString::fromUtf16(item));
+    // Every position: the window sizes each model in those it mounts in.
+    for (TInstallPosition position : AllInstallPositions)
+        InstallPositionComboBox->addItem(TCaculate::InstallPositionSourceName(position));
     InstallPositionComboBox->setCurrentIndex(-1);
     positionLabel->setBuddy(InstallPositionComboBox);
     positionBox->addWidget(positionLabel);
@@ -159,8 +156,7 @@ QWidget *TFindDriveWindow::BuildLoadCaseForm()
     sensorLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     XianWeiChuanGanQiComboBox = new QComboBox(sensorRow);
     XianWeiChuanGanQiComboBox->setObjectName(QStringLiteral("XianWeiChuanGanQiComboBox"));
-    for (const char16_t *item : SensorItems)
-        XianWeiChuanGanQiComboBox->addItem(QString::fromUtf16(item));
+    XianWeiChuanGanQiComboBox->addItems(SensorCountItems);
     XianWeiChuanGanQiComboBox->setCurrentIndex(0);
     sensorLabel->setBuddy(XianWeiChuanGanQiComboBox);
     sensorBox->addWidget(sensorLabel);
@@ -221,12 +217,12 @@ void TFindDriveWindow::SetTexts()
     setWindowTitle(tr("按负载找驱动"));
     findChild<QLabel *>(QStringLiteral("PositionLabel"))->setText(TranslateText(QStringLiteral("负载位置：")));
     for (int i = 0; i < InstallPositionComboBox->count(); ++i)
-        InstallPositionComboBox->setItemText(i, TranslateText(QString::fromUtf16(InstallPositionItems[i])));
+        InstallPositionComboBox->setItemText(i, TCaculate::GetInstallPositionName(AllInstallPositions[i]));
     findChild<QLabel *>(QStringLiteral("SensorLabel"))
         ->setText(TranslateText(QStringLiteral("限位传感器")) + QLatin1Char(' ') +
                   TranslateText(QStringLiteral("数量：")));
     for (int i = 0; i < XianWeiChuanGanQiComboBox->count(); ++i)
-        XianWeiChuanGanQiComboBox->setItemText(i, TranslateText(QString::fromUtf16(SensorItems[i])));
+        XianWeiChuanGanQiComboBox->setItemText(i, TranslateText(SensorCountItems.at(i)));
 
     struct TRowText
     {

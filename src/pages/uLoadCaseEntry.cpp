@@ -3,6 +3,15 @@
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
+#include <iterator>
+
+std::optional<TInstallPosition> TLoadCaseEntry::Position() const
+{
+    if (PositionIndex < 0 || PositionIndex >= static_cast<int>(std::size(AllInstallPositions)))
+        return std::nullopt;
+    return AllInstallPositions[PositionIndex];
+}
+
 bool TLoadCaseEntry::ToLoadCase(TLoadCase &loadCase, QString &message) const
 {
     struct TField
@@ -21,7 +30,8 @@ bool TLoadCaseEntry::ToLoadCase(TLoadCase &loadCase, QString &message) const
         {YouXiaoXingCheng, &loadCase.YouXiaoXingCheng, u"请输入有效行程值"},
         {ZuiDaSuDu, &speed, u"请输入最大速度值"},
     };
-    if (PositionIndex < 0 || PositionIndex > 3) {
+    const std::optional<TInstallPosition> position = Position();
+    if (!position) {
         message = TranslateText(QStringLiteral("请选择安装方向"));
         return false;
     }
@@ -36,7 +46,7 @@ bool TLoadCaseEntry::ToLoadCase(TLoadCase &loadCase, QString &message) const
             return false;
         }
     }
-    loadCase.InstallPosition = static_cast<TInstallPosition>(PositionIndex);
+    loadCase.InstallPosition = *position;
     loadCase.ZuiDaSuDu = speed / 1000; // mm/s to m/s, as the parameter page stores it
     loadCase.XianWeiChuanGanQi = SensorIndex < 0 ? 0 : SensorIndex;
     return true;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The load case as typed into the fields of a load-case form: the texts after the commit
 // filter, the chosen list entries. Carried over to the parameter page unchanged, so that
 // a configuration found in the window is sized from exactly what the user typed.
@@ -12,6 +14,9 @@ struct TLoadCaseEntry
     int PositionIndex = -1; // 0 horizontal … 3 upside down; -1 none chosen
     QString PianXinX, PianXinY, PianXinZ, ZhiLiang, JiaSuDu, YouXiaoXingCheng, ZuiDaSuDu;
     int SensorIndex = 0; // 0 "无", 1 … 3
+
+    // The chosen position; none when no entry is chosen.
+    std::optional<TInstallPosition> Position() const;
 
     // The load case these texts give, or false with the message of the first missing or
     // unreadable input (translated), in the order the parameter page checks them.

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QFrame;
 class QGroupBox;
@@ -16,6 +17,10 @@ class QWidget;
 
 // The grey of the interface's captions, titles and labels.
 inline const QColor TextGrey(0x6B, 0x6B, 0x6B);
+
+// The entries of the limit-sensor count lists, untranslated: none, then 1 to 3.
+inline const QStringList SensorCountItems = {QStringLiteral("无"), QStringLiteral("1"), QStringLiteral("2"),
+                                             QStringLiteral("3")};
 
 // The colour a label's text is drawn in.
 void SetTextColour(QWidget *widget, const QColor &colour);
