@@ -759,8 +759,13 @@ private slots:
         // 1e-16 is an absolute floor: one step of a double above 0.32 is still 0.32.
         QTest::newRow("one step above 0.32") << std::nextafter(0.32, 1.0) << 100;
         QTest::newRow("2e-16 above 0.32") << 0.32 + 2e-16 << 200;
+        QTest::newRow("exactly 0.64") << 0.64 << 200;
+        QTest::newRow("just above 0.64") << 0.64 + 1e-9 << 400;
         QTest::newRow("exactly 1.27") << 1.27 << 400;
+        QTest::newRow("just above 1.27") << 1.27 + 1e-9 << 750;
         QTest::newRow("1.28") << 1.28 << 750;
+        QTest::newRow("exactly 2.38") << 2.38 << 750;
+        QTest::newRow("just above 2.38") << 2.38 + 1e-9 << 1000;
         QTest::newRow("exactly 3.18") << 3.18 << 1000;
         QTest::newRow("just above 3.18") << std::nextafter(3.18, 4.0) << -1;
     }

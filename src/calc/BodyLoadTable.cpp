@@ -17,8 +17,8 @@ constexpr TYDistances NoY{true, -1, -1};
 // clang-format off
 constexpr TBodyLoadRow Rows[] = {
 //  row drive type  series  variant  positions  Δm  Z0  DZ  Fz  Fy  Mz  My  Mx  formulas  Y distances
-    {1, {SingleScrew}, {u"KBF50"}, {u"加宽导轨"}, H | S | V | U, 0.16, 0.0477, 0.024, {1193.4, 10000}, {1193.4, 10000}, {9.7, 1000}, {9.7, 1000}, {14.6, 1000}, TBodyLoadFormula::Standard, KeepY},
-    {2, {SingleScrew}, {u"KBF65"}, {u"加宽导轨"}, H | S | V | U, 0.24, 0.0492, 0.028, {1955.4, 10000}, {1955.4, 10000}, {20.1, 1000}, {20.1, 1000}, {41.5, 1000}, TBodyLoadFormula::Standard, KeepY},
+    {1, {SingleScrew}, {u"KBF50"}, {WideRail}, H | S | V | U, 0.16, 0.0477, 0.024, {1193.4, 10000}, {1193.4, 10000}, {9.7, 1000}, {9.7, 1000}, {14.6, 1000}, TBodyLoadFormula::Standard, KeepY},
+    {2, {SingleScrew}, {u"KBF65"}, {WideRail}, H | S | V | U, 0.24, 0.0492, 0.028, {1955.4, 10000}, {1955.4, 10000}, {20.1, 1000}, {20.1, 1000}, {41.5, 1000}, TBodyLoadFormula::Standard, KeepY},
     {3, {SingleScrew}, {u"KBE100", u"KBF100"}, {OneBlock}, H | S | V, 0.73, 0.04, 0.0055, {2994.4, 5000}, {2994.4, 1100}, {22.8, 30}, {22.8, 30}, {30.5, 18}, TBodyLoadFormula::Primed, BlockY},
     {4, {SingleScrew}, {u"KBE100", u"KBF100"}, {OneBlock}, U, 0.73, 0.04, 0.0055, {2994.4, 1334}, {2994.4, 1100}, {22.8, 30}, {22.8, 30}, {30.5, 18}, TBodyLoadFormula::Primed, BlockY},
     {5, {SingleScrew}, {u"KBE100", u"KBF100"}, {TwoBlocks}, H, 0.8, 0.04, 0.0055, {3385.2, 5000}, {3385.2, 1100}, {57, 50}, {57, 50}, {33.4, 18.3}, TBodyLoadFormula::Primed, BlockY},

@@ -376,17 +376,10 @@ bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &si
         errorMessage = TSizingFile::tr("这是文件夹，不是选型文件。");
         return false;
     }
+    // One byte more than allowed is read, so that Read refuses a device or pipe without a
+    // size as well.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        errorMessage = TSizingFile::tr("无法读取文件：%1").arg(file.errorString());
-        return false;
-    }
-    // Read one byte more than allowed, so that a device or pipe without a size is refused too.
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    if (bytes.size() > MaxBytes) {
-        errorMessage = TSizingFile::tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
-        return false;
-    }
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(MaxBytes + 1) : QByteArray();
     if (file.error() != QFileDevice::NoError) {
         errorMessage = TSizingFile::tr("无法读取文件：%1").arg(file.errorString());
         return false;

@@ -83,6 +83,16 @@ bool TCaculate::HasSeveralLeads() const
     return ChosenModel().Leads.contains(u',');
 }
 
+QString TCaculate::BadFigureMessage()
+{
+    return TranslateText(QStringLiteral("计算错误，请输入正确的参数"));
+}
+
+QString TCaculate::NoFormulaMessage()
+{
+    return TranslateText(QStringLiteral("未找到计算公式"));
+}
+
 bool TCaculate::CaculateSizing(QString &ErrorMessage)
 {
     // The body load validates the inputs first.

@@ -78,6 +78,11 @@ public:
 
     // Validate, body load and motor capability in one run, without building a report.
     bool CaculateSizing(QString &ErrorMessage);
+    // The calculation's refusals, translated: a figure it cannot take or make, and a model
+    // the product tables hold no row for. The load-case forms refuse unreadable numbers
+    // with the first.
+    static QString BadFigureMessage(); // "计算错误，请输入正确的参数"
+    static QString NoFormulaMessage(); // "未找到计算公式"
 
     // --- Body load (uCaculateBodyLoad.cpp) ----------------------------------------------
     bool CaculateBenTiFuZai(QString &ErrorMessage);

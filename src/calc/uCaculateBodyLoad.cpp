@@ -117,7 +117,7 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
     }
     const TBodyLoadRow *row = ChosenModel().BodyLoadRow(InstallPosition);
     if (!row) {
-        ErrorMessage = TranslateText(QStringLiteral("未找到计算公式"));
+        ErrorMessage = NoFormulaMessage();
         return false;
     }
 
@@ -164,7 +164,7 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
     // The divisors are positive product data, but an absurd load (a mass near the
     // largest double) still overflows; that is a failed calculation, not a figure.
     if (!std::isfinite(usage)) {
-        ErrorMessage = TranslateText(QStringLiteral("计算错误，请输入正确的参数"));
+        ErrorMessage = BadFigureMessage();
         return false;
     }
     BenTiFuZaiJiSuanJieGuo = usage;

@@ -30,13 +30,13 @@ bool TCaculate::CaculateMotorCapability(QString &ErrorMessage)
 {
     const TMotorSeriesRow *row = ChosenModel().MotorSeriesRow(InstallPosition);
     if (!row) {
-        ErrorMessage = TranslateText(QStringLiteral("未找到计算公式"));
+        ErrorMessage = NoFormulaMessage();
         return false;
     }
     // Every step checks its results: a zero divisor, an overflow or an invalid operation
     // ends the calculation; what earlier steps stored stays in the record.
     auto fail = [&ErrorMessage] {
-        ErrorMessage = TranslateText(QStringLiteral("计算错误，请输入正确的参数"));
+        ErrorMessage = BadFigureMessage();
         return false;
     };
 

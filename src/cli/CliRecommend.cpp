@@ -136,10 +136,7 @@ QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
     if (c.Sized) {
         json.AddNumber(QStringLiteral("usage_percent"), c.BenTiFuZaiJiSuanJieGuo)
             .AddNumber(QStringLiteral("torque_nm"), c.DianJiXuYaoNiuJu);
-        if (c.RecommendedMotorPower < 0)
-            json.AddNull(QStringLiteral("recommended_power_w"));
-        else
-            json.AddInteger(QStringLiteral("recommended_power_w"), c.RecommendedMotorPower);
+        TSizingText::AddRecommendedPower(json, c.RecommendedMotorPower);
         json.AddNumber(QStringLiteral("speed_rpm"), c.ZuiDaZhuanSu)
             .AddNumber(QStringLiteral("accel_time_s"), c.JiaSuShiJian)
             .AddNumber(QStringLiteral("stroke_time_s"), c.YiGeXingChengShiJian);

@@ -51,13 +51,16 @@ QString TSizingText::MotorJson(const TCaculate &record)
         .AddNumber(QStringLiteral("accel_warning_s"), record.JiaSuShiJianJingGao)
         .AddNumber(QStringLiteral("stroke_time_s"), record.YiGeXingChengShiJian)
         .AddNumber(QStringLiteral("accel_decel_travel_mm"), record.YiGeXingCheng);
-    // No motor of the series covers the torque: there is no power to recommend.
-    const int power = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
-    if (power < 0)
-        motor.AddNull(QStringLiteral("recommended_power_w"));
-    else
-        motor.AddInteger(QStringLiteral("recommended_power_w"), power);
+    AddRecommendedPower(motor, record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu));
     return motor.Text();
+}
+
+void TSizingText::AddRecommendedPower(TJsonObject &json, int power)
+{
+    if (power < 0)
+        json.AddNull(QStringLiteral("recommended_power_w"));
+    else
+        json.AddInteger(QStringLiteral("recommended_power_w"), power);
 }
 
 QString TSizingText::JudgementsJson(const QList<TJudgement> &judgements)

@@ -2,6 +2,7 @@
 
 #include "calc/Margins.h"
 #include "calc/uCaculate.h"
+#include "common/JsonObject.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,9 @@ public:
     static QString BodyLoadJson(const TCaculate &record);
     static QString MotorJson(const TCaculate &record);
     static QString JudgementsJson(const QList<TJudgement> &judgements);
+    // "recommended_power_w": the power in W, or null when no motor of the series covers
+    // the torque.
+    static void AddRecommendedPower(TJsonObject &json, int power);
     static QString JudgementName(TJudgement::TKind kind); // "body_load", "motor_torque", ...
     // {"mass_kg": {"min": …, "max": …} or null, "accel_m_s2": …, "speed_mm_s": …, "passing": …}
     static QString MarginsJson(const TMargins &margins);

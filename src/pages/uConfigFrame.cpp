@@ -35,6 +35,16 @@ constexpr int UnitWidth = 150;
 const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
 const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
 
+// The page's own refusals of the drive inputs, translated.
+QString LeadMissingMessage()
+{
+    return TranslateText(QStringLiteral("导程数据获取失败"));
+}
+QString RatioMissingMessage()
+{
+    return TranslateText(QStringLiteral("请选择减速比"));
+}
+
 // The drawing of each installation position.
 QString InstallationDrawing(TInstallPosition position)
 {
@@ -615,28 +625,30 @@ bool TConfigFrame::CheckInputs()
     struct TCheck
     {
         bool failed;
-        const char16_t *message;
+        QString message;
         QWidget *focus;
         bool emptyField;
     };
     const bool fixedLeadShown = !DaoChengLabelEditFrame->isHidden();
+    using enum TLoadCaseInput;
     const TCheck checks[] = {
-        {InstallPositionComboBox->currentIndex() < 0, u"请选择安装方向", nullptr, false},
-        {IsEmpty(PianXinXLabelEditFrame), u"请输入偏心x值", PianXinXLabelEditFrame->Edit, true},
-        {IsEmpty(PianXinYLabelEditFrame), u"请输入偏心y值", PianXinYLabelEditFrame->Edit, true},
-        {IsEmpty(PianXinZLabelEditFrame), u"请输入偏心z值", PianXinZLabelEditFrame->Edit, true},
-        {IsEmpty(ZhiLiangLabelEditFrame), u"请输入质量值", ZhiLiangLabelEditFrame->Edit, true},
-        {JiaSuDuComboEdit->currentText().trimmed().isEmpty(), u"请输入加速度值", JiaSuDuComboEdit, false},
+        {InstallPositionComboBox->currentIndex() < 0, MissingInputMessage(Position), nullptr, false},
+        {IsEmpty(PianXinXLabelEditFrame), MissingInputMessage(PianXinX), PianXinXLabelEditFrame->Edit, true},
+        {IsEmpty(PianXinYLabelEditFrame), MissingInputMessage(PianXinY), PianXinYLabelEditFrame->Edit, true},
+        {IsEmpty(PianXinZLabelEditFrame), MissingInputMessage(PianXinZ), PianXinZLabelEditFrame->Edit, true},
+        {IsEmpty(ZhiLiangLabelEditFrame), MissingInputMessage(ZhiLiang), ZhiLiangLabelEditFrame->Edit, true},
+        {JiaSuDuComboEdit->currentText().trimmed().isEmpty(), MissingInputMessage(JiaSuDu), JiaSuDuComboEdit, false},
         // The fixed lead cannot take the focus, so the focus stays where it is.
-        {fixedLeadShown && IsEmpty(DaoChengLabelEditFrame), u"导程数据获取失败", nullptr, true},
-        {IsEmpty(YouXiaoXingChengLabelEditFrame), u"请输入有效行程值", YouXiaoXingChengLabelEditFrame->Edit, true},
-        {IsEmpty(ZuiDaSuDuLabelEditFrame), u"请输入最大速度值", ZuiDaSuDuLabelEditFrame->Edit, true},
-        {JianSuBiComboBox->currentIndex() < 0, u"请选择减速比", nullptr, false},
+        {fixedLeadShown && IsEmpty(DaoChengLabelEditFrame), LeadMissingMessage(), nullptr, true},
+        {IsEmpty(YouXiaoXingChengLabelEditFrame), MissingInputMessage(YouXiaoXingCheng),
+         YouXiaoXingChengLabelEditFrame->Edit, true},
+        {IsEmpty(ZuiDaSuDuLabelEditFrame), MissingInputMessage(ZuiDaSuDu), ZuiDaSuDuLabelEditFrame->Edit, true},
+        {JianSuBiComboBox->currentIndex() < 0, RatioMissingMessage(), nullptr, false},
     };
     for (const TCheck &check : checks) {
         if (!check.failed)
             continue;
-        ShowMessage(TranslateText(QString::fromUtf16(check.message)));
+        ShowMessage(check.message);
         if (check.focus)
             check.focus->setFocus(Qt::OtherFocusReason);
         if (check.emptyField)
@@ -656,7 +668,7 @@ bool TConfigFrame::CopyInputsToRecord()
                                        YouXiaoXingChengLabelEditFrame->Edit, ZuiDaSuDuLabelEditFrame->Edit};
     for (QLineEdit *field : numberFields) {
         if (field->isVisibleTo(this) && IsNumberOutOfRange(field->text())) {
-            ShowMessage(TranslateText(QStringLiteral("计算错误，请输入正确的参数")));
+            ShowMessage(TCaculate::BadFigureMessage());
             field->setFocus(Qt::OtherFocusReason);
             field->selectAll();
             return false;
@@ -675,7 +687,7 @@ bool TConfigFrame::CopyInputsToRecord()
     // The acceleration has no fallback: a text that is not a number stops here, before
     // anything is calculated, with the field ready to be overtyped.
     if (!ReadNumber(JiaSuDuComboEdit->currentText(), &load.JiaSuDu)) {
-        ShowMessage(TranslateText(QStringLiteral("请输入加速度值")));
+        ShowMessage(MissingInputMessage(TLoadCaseInput::JiaSuDu));
         JiaSuDuComboEdit->setFocus(Qt::OtherFocusReason);
         JiaSuDuComboEdit->lineEdit()->selectAll();
         return false;
@@ -688,14 +700,14 @@ bool TConfigFrame::CopyInputsToRecord()
     if (!DaoChengLabelEditFrame->isHidden()) {
         lead = NumberOf(DaoChengLabelEditFrame);
     } else if (!ReadNumber(DaochengComboBox->currentText(), &lead)) {
-        ShowMessage(TranslateText(QStringLiteral("导程数据获取失败")));
+        ShowMessage(LeadMissingMessage());
         return false;
     }
     load.YouXiaoXingCheng = NumberOf(YouXiaoXingChengLabelEditFrame);
 
     double ratio = 0;
     if (!ReadNumber(JianSuBiComboBox->currentText(), &ratio)) {
-        ShowMessage(TranslateText(QStringLiteral("请选择减速比")));
+        ShowMessage(RatioMissingMessage());
         return false;
     }
     load.ZuiDaSuDu = NumberOf(ZuiDaSuDuLabelEditFrame) / 1000.0; // mm/s to m/s

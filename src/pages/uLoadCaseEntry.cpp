@@ -5,6 +5,29 @@
 
 #include <iterator>
 
+QString MissingInputMessage(TLoadCaseInput input)
+{
+    switch (input) {
+    case TLoadCaseInput::Position:
+        return TranslateText(QStringLiteral("请选择安装方向"));
+    case TLoadCaseInput::PianXinX:
+        return TranslateText(QStringLiteral("请输入偏心x值"));
+    case TLoadCaseInput::PianXinY:
+        return TranslateText(QStringLiteral("请输入偏心y值"));
+    case TLoadCaseInput::PianXinZ:
+        return TranslateText(QStringLiteral("请输入偏心z值"));
+    case TLoadCaseInput::ZhiLiang:
+        return TranslateText(QStringLiteral("请输入质量值"));
+    case TLoadCaseInput::JiaSuDu:
+        return TranslateText(QStringLiteral("请输入加速度值"));
+    case TLoadCaseInput::YouXiaoXingCheng:
+        return TranslateText(QStringLiteral("请输入有效行程值"));
+    case TLoadCaseInput::ZuiDaSuDu:
+        return TranslateText(QStringLiteral("请输入最大速度值"));
+    }
+    return {};
+}
+
 std::optional<TInstallPosition> TLoadCaseEntry::Position() const
 {
     if (PositionIndex < 0 || PositionIndex >= static_cast<int>(std::size(AllInstallPositions)))
@@ -18,31 +41,31 @@ bool TLoadCaseEntry::ToLoadCase(TLoadCase &loadCase, QString &message) const
     {
         const QString &text;
         double *value;
-        const char16_t *missing;
+        TLoadCaseInput input;
     };
     double speed = 0;
     const TField fields[] = {
-        {PianXinX, &loadCase.PianXinX, u"请输入偏心x值"},
-        {PianXinY, &loadCase.PianXinY, u"请输入偏心y值"},
-        {PianXinZ, &loadCase.PianXinZ, u"请输入偏心z值"},
-        {ZhiLiang, &loadCase.ZhiLiang, u"请输入质量值"},
-        {JiaSuDu, &loadCase.JiaSuDu, u"请输入加速度值"},
-        {YouXiaoXingCheng, &loadCase.YouXiaoXingCheng, u"请输入有效行程值"},
-        {ZuiDaSuDu, &speed, u"请输入最大速度值"},
+        {PianXinX, &loadCase.PianXinX, TLoadCaseInput::PianXinX},
+        {PianXinY, &loadCase.PianXinY, TLoadCaseInput::PianXinY},
+        {PianXinZ, &loadCase.PianXinZ, TLoadCaseInput::PianXinZ},
+        {ZhiLiang, &loadCase.ZhiLiang, TLoadCaseInput::ZhiLiang},
+        {JiaSuDu, &loadCase.JiaSuDu, TLoadCaseInput::JiaSuDu},
+        {YouXiaoXingCheng, &loadCase.YouXiaoXingCheng, TLoadCaseInput::YouXiaoXingCheng},
+        {ZuiDaSuDu, &speed, TLoadCaseInput::ZuiDaSuDu},
     };
     const std::optional<TInstallPosition> position = Position();
     if (!position) {
-        message = TranslateText(QStringLiteral("请选择安装方向"));
+        message = MissingInputMessage(TLoadCaseInput::Position);
         return false;
     }
     for (const TField &field : fields) {
         if (field.text.trimmed().isEmpty()) {
-            message = TranslateText(QString::fromUtf16(field.missing));
+            message = MissingInputMessage(field.input);
             return false;
         }
         // A lone full stop, or a number beyond what a double holds.
         if (!ReadNumber(field.text.trimmed(), field.value)) {
-            message = TranslateText(QStringLiteral("计算错误，请输入正确的参数"));
+            message = TCaculate::BadFigureMessage();
             return false;
         }
     }

@@ -6,6 +6,13 @@
 
 #include <optional>
 
+// The inputs of a load-case form, in the order the forms check them.
+enum class TLoadCaseInput { Position, PianXinX, PianXinY, PianXinZ, ZhiLiang, JiaSuDu, YouXiaoXingCheng, ZuiDaSuDu };
+
+// The message for an input left empty or unchosen (the acceleration also when it is not a
+// number), translated.
+QString MissingInputMessage(TLoadCaseInput input);
+
 // The load case as typed into the fields of a load-case form: the texts after the commit
 // filter, the chosen list entries. Carried over to the parameter page unchanged, so that
 // a configuration found in the window is sized from exactly what the user typed.

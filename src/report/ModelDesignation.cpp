@@ -1,12 +1,10 @@
 #include "report/ModelDesignation.h"
 
+#include "calc/ProductCaptions.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
 namespace {
-
-const QString StandardRail = QStringLiteral("标准导轨");
-const QString WideRail = QStringLiteral("加宽导轨");
 
 // "-SG", "-WG", a slider count such as "-2P", or nothing.
 QString RailSuffix(const QString &variant, const QString &series)

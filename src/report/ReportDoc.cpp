@@ -81,7 +81,7 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
                               YiGeXingCheng};
     if (!std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); }) ||
         !std::isfinite(ZuiDaSuDu * 1000)) {
-        ErrorMessage = TranslateText(QStringLiteral("计算错误，请输入正确的参数"));
+        ErrorMessage = BadFigureMessage();
         return false;
     }
 
