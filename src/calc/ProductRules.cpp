@@ -66,12 +66,15 @@ QStringList OfferedReductionRatioTexts()
 
 QList<double> OfferedReductionRatios()
 {
-    QList<double> ratios;
-    for (const QString &text : OfferedReductionRatioTexts()) {
-        double ratio = 0;
-        ReadNumber(text, &ratio);
-        ratios.append(ratio);
-    }
+    static const QList<double> ratios = [] {
+        QList<double> numbers;
+        for (const QString &text : OfferedReductionRatioTexts()) {
+            double ratio = 0;
+            ReadNumber(text, &ratio);
+            numbers.append(ratio);
+        }
+        return numbers;
+    }();
     return ratios;
 }
 

@@ -73,9 +73,9 @@ int TRecommender::TSweep::PassingCount() const
 TRecommender::TRecommender(const TCatalog &catalog)
 {
     for (const TCatalogPath &path : catalog.Paths()) {
-        if (FVariants.isEmpty() || FVariants.last().first().C != path.C)
-            FVariants.append(QList<TCatalogPath>());
-        FVariants.last().append(path);
+        if (FVariants.isEmpty() || FVariants.last().Paths.first().C != path.C)
+            FVariants.append({{}, OfferedInstallPositions(path)});
+        FVariants.last().Paths.append(path);
     }
 }
 
@@ -85,9 +85,9 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
     sweep.Configurations.reserve(1400);
     TCaculate record;
     loadCase.CopyTo(record);
-    for (const QList<TCatalogPath> &paths : FVariants) {
+    for (const auto &[paths, positions] : FVariants) {
         const TCatalogPath &first = paths.first();
-        if (!OfferedInstallPositions(first).contains(loadCase.InstallPosition)) {
+        if (!positions.contains(loadCase.InstallPosition)) {
             sweep.SkippedPaths += static_cast<int>(paths.size());
             continue;
         }

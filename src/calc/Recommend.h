@@ -63,6 +63,12 @@ public:
 
 private:
     // The complete paths grouped by their variant node: the paths of one group differ
-    // only in shaft exit and motor direction.
-    QList<QList<TCatalogPath>> FVariants;
+    // only in shaft exit and motor direction. With them, the positions the variant mounts
+    // in, asked once per catalog rather than once per sweep.
+    struct TVariant
+    {
+        QList<TCatalogPath> Paths;
+        QList<TInstallPosition> Positions;
+    };
+    QList<TVariant> FVariants;
 };
