@@ -2,12 +2,14 @@
 // every language of the selector and back to Simplified Chinese.
 
 #include "app/uMain.h"
+#include "app/uStepTabBar.h"
 #include "app/uStepTabWidget.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uConfigFrame.h"
 #include "pages/uDataGraphsFrame.h"
+#include "pages/uFitLabel.h"
 #include "pages/uItemFrame.h"
 #include "pages/uLabelEditFrame.h"
 #include "pages/uMouseReceiveLayer.h"
@@ -318,6 +320,7 @@ private slots:
     {
         QTest::addColumn<bool>("minimum");
         QTest::newRow("start size") << false;
+        QTest::newRow("minimum size") << true;
     }
 
     // Every caption, tile text and button of every page shows whole, and apart from its
@@ -360,7 +363,12 @@ private slots:
                         qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
                         (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parentWidget())))
                         texts << w;
-                    const QFontMetrics metrics = w->fontMetrics();
+                    // A fitting label draws with the font that fits, wrapping only between words.
+                    bool wrapped = false;
+                    auto *fitting = qobject_cast<TFitLabel *>(w);
+                    const QFontMetrics metrics(fitting ? fitting->FittedFont(&wrapped) : w->font());
+                    if (wrapped)
+                        continue;
                     if (auto *label = qobject_cast<QLabel *>(w)) {
                         if (!label->wordWrap() && label->textFormat() != Qt::RichText &&
                             !label->text().contains(QLatin1Char('\n')))
@@ -402,12 +410,15 @@ private slots:
                                            .arg(Described(texts[a]), Described(texts[b]));
                     }
             }
-            QTabBar *tabs = form.TabControl->tabBar();
+            auto *tabs = qobject_cast<TStepTabBar *>(form.TabControl->tabBar());
+            QVERIFY(tabs);
             for (int i = 0; i < tabs->count(); ++i)
-                if (tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)) > tabs->tabRect(i).width() - 2)
+                if (QFontMetrics(tabs->TabFont(i)).horizontalAdvance(tabs->tabText(i)) > tabs->tabRect(i).width() - 2)
                     clipped
                         << QStringLiteral("%1 tab %2").arg(QString::fromLatin1(Choices[index].code), tabs->tabText(i));
         }
+        for (const QString &entry : clipped)
+            qWarning("%s", qPrintable(entry));
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("\n"))));
     }
 

@@ -59,11 +59,19 @@ void TStepTabBar::paintEvent(QPaintEvent *)
         }
         if (i > 0)
             painter.fillRect(QRect(r.left(), r.top() + 8, 1, r.height() - 16), Separator);
-        QFont font = this->font();
-        font.setBold(current);
-        painter.setFont(font);
+        painter.setFont(TabFont(i));
         painter.setPen(current ? QColor(0x33, 0x33, 0x33) : TextGrey);
-        const QString text = painter.fontMetrics().elidedText(tabText(i), Qt::ElideRight, r.width() - 12);
-        painter.drawText(r, Qt::AlignCenter, text);
+        painter.drawText(r, Qt::AlignCenter, tabText(i));
     }
+}
+
+QFont TStepTabBar::TabFont(int index) const
+{
+    // A header too long for a narrow window takes a smaller font rather than being cut.
+    QFont font = this->font();
+    font.setBold(index == currentIndex());
+    const int room = tabRect(index).width() - 12;
+    while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(tabText(index)) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }

@@ -13,6 +13,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The font a header is drawn with: the bar's, bold for the current step, smaller where
+    // the header would not fit its share of the width.
+    QFont TabFont(int index) const;
 
 protected:
     QSize tabSizeHint(int index) const override;

@@ -31,6 +31,15 @@ const QColor PromptColour = TextGrey;
 const QColor MessageColour(0xFF, 0x00, 0x00);
 constexpr int FadeMilliseconds = 300;
 constexpr int UnitWidth = 150;
+constexpr int OffsetUnitWidth = 54;
+constexpr int OffsetCaptionWidth = 40;
+constexpr int PositionGroupSpacing = 10;
+constexpr int PackedSpacing = 4;
+// What a drop-down list draws besides its text: frame, padding and arrow.
+constexpr int ListChromeWidth = 44;
+// Below this page width the fixed caption and unit columns of the wider languages no longer
+// fit beside each other (they need about 900 pixels); the page then packs its rows.
+constexpr int CompactBelowWidth = 1000;
 
 const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
 const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
@@ -144,7 +153,8 @@ QWidget *LayOutListRow(QWidget *row, QLabel *label, QComboBox *list, QLabel *uni
     if (unit) {
         layout->addWidget(unit);
     } else {
-        layout->addSpacing(UnitWidth);
+        // The unit column's room, given up first where a narrow page packs its rows.
+        layout->addSpacerItem(new QSpacerItem(UnitWidth, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
     }
     return row;
 }
@@ -247,7 +257,7 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup(QWidget *parent)
     group->setFixedHeight(200);
     auto *layout = new QHBoxLayout(group);
     layout->setContentsMargins(10, 14, 10, 8);
-    layout->setSpacing(10);
+    layout->setSpacing(PositionGroupSpacing);
 
     PosistionLayout = new QWidget(group);
     PosistionLayout->setFixedWidth(153);
@@ -275,9 +285,12 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup(QWidget *parent)
 
     auto *offsets = new QVBoxLayout;
     offsets->setSpacing(0);
-    PianXinXLabelEditFrame = MakeRow(QStringLiteral("Dx："), QStringLiteral("mm"), 40, 54, group);
-    PianXinYLabelEditFrame = MakeRow(QStringLiteral("Dy："), QStringLiteral("mm"), 40, 54, group);
-    PianXinZLabelEditFrame = MakeRow(QStringLiteral("Dz："), QStringLiteral("mm"), 40, 54, group);
+    PianXinXLabelEditFrame =
+        MakeRow(QStringLiteral("Dx："), QStringLiteral("mm"), OffsetCaptionWidth, OffsetUnitWidth, group);
+    PianXinYLabelEditFrame =
+        MakeRow(QStringLiteral("Dy："), QStringLiteral("mm"), OffsetCaptionWidth, OffsetUnitWidth, group);
+    PianXinZLabelEditFrame =
+        MakeRow(QStringLiteral("Dz："), QStringLiteral("mm"), OffsetCaptionWidth, OffsetUnitWidth, group);
     for (TLabelEditFrame *row : {PianXinXLabelEditFrame, PianXinYLabelEditFrame, PianXinZLabelEditFrame})
         offsets->addWidget(row);
     offsets->addStretch();
@@ -449,6 +462,7 @@ void TConfigFrame::PrepareForModel()
         if (ItemsOf(DaochengComboBox) != leads) {
             DaochengComboBox->clear();
             DaochengComboBox->addItems(leads);
+            FitListsToItems();
         }
         if (DaochengComboBox->currentIndex() < 0)
             DaochengComboBox->setCurrentIndex(0);
@@ -481,6 +495,7 @@ void TConfigFrame::PrepareForModel()
         InstallPositionComboBox->setCurrentIndex(fixedPosition ? 0 : -1);
         InstallPositionComboBox->setEnabled(!fixedPosition);
     }
+    FitListsToItems();
     ShowInstallationDrawing(fixedPosition ? InstallationDrawing(FOfferedPositions.first()) : QString());
 
     YouXiaoXingChengLabelEditFrame->UnitLabel->setText(
@@ -602,7 +617,28 @@ bool TConfigFrame::eventFilter(QObject *watched, QEvent *event)
 void TConfigFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    LeftLayout->setFixedWidth(width() / 2);
+    // Half the page; in a narrow window, the least the left half's rows need, so that
+    // nothing of it is cut (the right half's rows need less).
+    const bool compact = width() < CompactBelowWidth;
+    if (compact != FCompact) {
+        FCompact = compact;
+        ApplyWidths();
+    }
+    FitHalves();
+}
+
+void TConfigFrame::FitHalves()
+{
+    auto *body = static_cast<QBoxLayout *>(LeftLayout->parentWidget()->layout());
+    if (FCompact) {
+        // Packed, the halves share the width evenly, neither below what its rows need.
+        LeftLayout->setMinimumWidth(0);
+        LeftLayout->setMaximumWidth(QWIDGETSIZE_MAX);
+        body->setStretchFactor(LeftLayout, 1);
+    } else {
+        body->setStretchFactor(LeftLayout, 0);
+        LeftLayout->setFixedWidth(width() / 2);
+    }
 }
 
 // --- Calculation -------------------------------------------------------------------------
@@ -805,7 +841,31 @@ QColor TConfigFrame::TopLabelColour() const
 
 void TConfigFrame::ApplyLanguageLayout(int languageIndex)
 {
-    const int column = LanguageLayoutColumn(languageIndex);
+    FLanguageColumn = LanguageLayoutColumn(languageIndex);
+    ApplyWidths();
+    FitHalves();
+}
+
+void TConfigFrame::ApplyWidths()
+{
+    // In a narrow window captions and units take only what their text needs, so that
+    // both halves fit beside each other; in a wide one, the language's fixed columns.
+    const int column = FLanguageColumn;
+    for (TLabelEditFrame *row : findChildren<TLabelEditFrame *>()) {
+        const bool offset =
+            row == PianXinXLabelEditFrame || row == PianXinYLabelEditFrame || row == PianXinZLabelEditFrame;
+        const int unitWidth = offset ? OffsetUnitWidth : UnitWidth;
+        row->UnitLabel->setMinimumWidth(FCompact ? 0 : unitWidth);
+        row->UnitLabel->setMaximumWidth(unitWidth);
+        if (offset)
+            SetFittingWidth(row->CaptionLabel, FCompact ? 0 : OffsetCaptionWidth);
+        row->Edit->setMinimumWidth(FCompact ? TLabelEditFrame::PackedEditMinimumWidth
+                                            : TLabelEditFrame::EditMinimumWidth);
+    }
+    for (QLabel *unit : {DaochengUnitLabel, JiaSuDuUnitLabel}) {
+        unit->setMinimumWidth(FCompact ? 0 : UnitWidth);
+        unit->setMaximumWidth(UnitWidth);
+    }
     struct TWidths
     {
         QLabel *label;
@@ -823,7 +883,7 @@ void TConfigFrame::ApplyLanguageLayout(int languageIndex)
         {CountLabel, {90, 120, 120, 120, 120}},
     };
     for (const TWidths &row : table)
-        SetFittingWidth(row.label, row.widths[column]);
+        SetFittingWidth(row.label, FCompact ? 0 : row.widths[column]);
     // Captions of one group share one width, so that their inputs line up.
     const QList<QList<QLabel *>> groups = {
         {ZhiLiangLabelEditFrame->CaptionLabel, DaoChengLabelEditFrame->CaptionLabel, DaochengLabel, JiaSuDuCaptionLabel,
@@ -837,11 +897,29 @@ void TConfigFrame::ApplyLanguageLayout(int languageIndex)
         for (QLabel *label : group)
             label->setFixedWidth(widest);
     }
-    // The position list keeps room for its longest item beside a caption that grew.
+    FitListsToItems();
+    // The position list keeps room for its longest item beside a caption that grew; packed,
+    // the column is as wide as the caption and the list ask, whenever the list's items change.
+    PosistionLayout->parentWidget()->layout()->setSpacing(FCompact ? PackedSpacing : PositionGroupSpacing);
+    if (FCompact) {
+        PosistionLayout->setMinimumWidth(0);
+        PosistionLayout->setMaximumWidth(QWIDGETSIZE_MAX);
+        return;
+    }
     const int positionWidth = column == 0 ? 153 : 220;
     const int listWidth =
         qMax(InstallPositionComboBox->sizeHint().width(), InstallPositionComboBox->minimumSizeHint().width());
     PosistionLayout->setFixedWidth(qMax(positionWidth, PositionLabel->width() + 4 + listWidth));
+}
+
+void TConfigFrame::FitListsToItems()
+{
+    for (QComboBox *list : {InstallPositionComboBox, DaochengComboBox, JianSuBiComboBox, XianWeiChuanGanQiComboBox}) {
+        int longestItem = 0;
+        for (int i = 0; i < list->count(); ++i)
+            longestItem = qMax(longestItem, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+        list->setMinimumWidth(FCompact ? longestItem + ListChromeWidth : 0);
+    }
 }
 
 // --- A load case entered elsewhere ----------------------------------------------------------

@@ -99,6 +99,12 @@ private:
     QWidget *BuildAccelerationRow(QWidget *parent);
     void FillDebugValues();
     void AttachContextMenus();
+    // Caption, unit and position-column widths for the language and the page's width.
+    void ApplyWidths();
+    // Packed, each list is still as wide as its longest item.
+    void FitListsToItems();
+    // The left half: half the page; packed, an even share but never less than its rows need.
+    void FitHalves();
 
     void InstallPositionComboBoxChange();
     // Moves the focus between the inputs on Enter, Down and Up.
@@ -117,4 +123,6 @@ private:
     TCaculate &FRecord;
     bool FIsGoSelectAll = false;
     QList<TInstallPosition> FOfferedPositions; // of the chosen model, as the position list shows them
+    int FLanguageColumn = 0;
+    bool FCompact = false;
 };

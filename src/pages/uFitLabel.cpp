@@ -5,6 +5,23 @@
 namespace {
 constexpr int Padding = 2;
 constexpr int SmallestPixelSize = 8;
+
+// The text as drawn: a line may break only outside brackets, so that "[4P(4 pc slide
+// block)]" or "(D)Drive journal position" never break inside their brackets.
+QString WithBracketsKeptWhole(const QString &text)
+{
+    QString drawn = text;
+    int depth = 0;
+    for (QChar &c : drawn) {
+        if (c == QLatin1Char('[') || c == QLatin1Char('('))
+            ++depth;
+        else if ((c == QLatin1Char(']') || c == QLatin1Char(')')) && depth > 0)
+            --depth;
+        else if (c == QLatin1Char(' ') && depth > 0)
+            c = QChar(0x00A0);
+    }
+    return drawn;
+}
 } // namespace
 
 TFitLabel::TFitLabel(const QString &text, QWidget *parent)
@@ -18,7 +35,7 @@ bool TFitLabel::Fits(const QFont &font, bool wrap) const
     const QFontMetrics metrics(font);
     if (!wrap)
         return metrics.horizontalAdvance(text()) <= area.width();
-    const QRect needed = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect needed = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, WithBracketsKeptWhole(text()));
     return needed.width() <= area.width() && needed.height() <= area.height();
 }
 
@@ -59,5 +76,5 @@ void TFitLabel::paintEvent(QPaintEvent *event)
     painter.setFont(fitted);
     painter.setPen(palette().color(foregroundRole()));
     const QRect area = contentsRect().adjusted(Padding, 0, -Padding, 0);
-    painter.drawText(area, int(alignment()) | (wrapped ? int(Qt::TextWordWrap) : 0), text());
+    painter.drawText(area, int(alignment()) | (wrapped ? int(Qt::TextWordWrap) : 0), WithBracketsKeptWhole(text()));
 }

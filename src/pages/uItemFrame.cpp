@@ -4,6 +4,7 @@
 #include "common/ResourceRegistry.h"
 #include "common/uDefVar.h"
 #include "pages/uCheckPanel.h"
+#include "pages/uFitLabel.h"
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
@@ -60,7 +61,8 @@ void TItemFrame::MakeParts()
     HoverRectangle->setAttribute(Qt::WA_TransparentForMouseEvents);
     HoverRectangle->hide();
 
-    CaptionLabel = new QLabel(FCaption.isEmpty() ? QStringLiteral("名称") : TranslateText(FCaption), this);
+    // A long caption in a narrow column takes a smaller font rather than being cut.
+    CaptionLabel = new TFitLabel(FCaption.isEmpty() ? QStringLiteral("名称") : TranslateText(FCaption), this);
     CaptionLabel->setObjectName(QStringLiteral("CaptionLabel"));
     CaptionLabel->setAlignment(Qt::AlignCenter);
     CaptionLabel->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -54,7 +54,7 @@ TLabelEditFrame::TLabelEditFrame(QWidget *parent)
     QFont editFont = Edit->font();
     editFont.setPixelSize(TextPixelSize);
     Edit->setFont(editFont);
-    Edit->setMinimumWidth(60);
+    Edit->setMinimumWidth(EditMinimumWidth);
 
     UnitLabel = MakeLabel(QStringLiteral("UnitLabel"), Qt::AlignLeft, this);
     UnitLabel->setObjectName(QStringLiteral("UnitLabel"));

@@ -23,6 +23,10 @@ public:
     QLineEdit *Edit = nullptr;
     QLabel *UnitLabel = nullptr;
 
+    // The least width of the edit, and the least where a narrow page packs its rows.
+    static constexpr int EditMinimumWidth = 60;
+    static constexpr int PackedEditMinimumWidth = 48;
+
     // The stored text made of a proposed one: the first run of digits with at most one
     // full stop, without what precedes it ("-20" → "20", "3,5" → "3", "12a3" → "12").
     static QString CommitFilter(const QString &proposed);

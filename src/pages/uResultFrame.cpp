@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int OwnButtonMinimumWidth = 80;
+constexpr int OwnButtonMinimumWidth = 60;
 } // namespace
 
 TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
