@@ -94,6 +94,8 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
     store.Choose(code);
     // The reports name the interface font, so they follow the language as on the desktop.
     InterfaceFontName = InterfaceFontForLanguage(code);
+    if (LanguageChosen)
+        LanguageChosen(code);
 }
 
 void TCliApp::Print(const QString &text)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include <iostream>
 #include <istream>
 #include <ostream>
@@ -27,6 +29,10 @@ public:
 
     static QString HelpText();
 
+    // Called with the language a run prints in, once it is chosen: the program loads the
+    // translations of the core's own messages (a sizing file's problems) for it.
+    std::function<void(const QString &code)> LanguageChosen;
+
 private:
     int Dispatch(TCliArguments &arguments);
     int RunModels(const TCliArguments &arguments);
@@ -41,7 +47,7 @@ private:
     static void PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record);
 
     // Registers the language tables once and chooses --lang or the desktop's start language.
-    static void ChooseLanguage(const TCliArguments &arguments);
+    void ChooseLanguage(const TCliArguments &arguments);
 
     void Print(const QString &text);
     void PrintError(const QString &text);

@@ -88,6 +88,14 @@ mkdir "$work/empty"
     fail "the installed varek-sizer-cli failed on the README's example"
 diff -u "$work/expected.txt" "$work/actual.txt" || fail "the installed varek-sizer-cli prints other than the README"
 
+# A bad sizing file's problem comes in the language the run prints in, from the translations
+# the installed program carries.
+printf '{"format": "varek-sizing", "version": 9}' >"$work/newer.vsz"
+"$usr/bin/varek-sizer-cli" size --from "$work/newer.vsz" --lang eg 2>"$work/newer.txt" >/dev/null &&
+    fail "the installed varek-sizer-cli took a newer sizing file"
+grep -q 'written by a newer version of the program (file version 9)' "$work/newer.txt" ||
+    fail "the installed varek-sizer-cli words a bad sizing file so: $(cat "$work/newer.txt")"
+
 # The installed command line has the installed desktop program make the PDF, and that loads
 # the report view's plugin from the installation, not from the build.
 (cd "$work/empty" && LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" \
