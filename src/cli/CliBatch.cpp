@@ -7,6 +7,7 @@
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
 #include "cli/CliArguments.h"
+#include "cli/FigureKeys.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
 #include "common/JsonObject.h"
@@ -120,23 +121,12 @@ QStringList ReadCsvHeader(const QString &line, int lineNumber)
 
 QStringList CsvOutputHeader(bool withMargins)
 {
-    QStringList header = {QStringLiteral("line"),
-                          QStringLiteral("ok"),
-                          QStringLiteral("error"),
-                          QStringLiteral("designation"),
-                          QStringLiteral("usage_percent"),
-                          QStringLiteral("Fz"),
-                          QStringLiteral("Fy"),
-                          QStringLiteral("Mz"),
-                          QStringLiteral("My"),
-                          QStringLiteral("Mx"),
-                          QStringLiteral("torque_nm"),
-                          QStringLiteral("speed_rpm"),
-                          QStringLiteral("accel_time_s"),
-                          QStringLiteral("accel_warning_s"),
-                          QStringLiteral("stroke_time_s"),
-                          QStringLiteral("accel_decel_travel_mm"),
-                          QStringLiteral("recommended_power_w")};
+    QStringList header = {QStringLiteral("line"),        QStringLiteral("ok"),        QStringLiteral("error"),
+                          QStringLiteral("designation"), FigureKey::UsagePercent,     QStringLiteral("Fz"),
+                          QStringLiteral("Fy"),          QStringLiteral("Mz"),        QStringLiteral("My"),
+                          QStringLiteral("Mx"),          FigureKey::TorqueNm,         FigureKey::SpeedRpm,
+                          FigureKey::AccelTimeS,         FigureKey::AccelWarningS,    FigureKey::StrokeTimeS,
+                          FigureKey::AccelDecelTravelMm, FigureKey::RecommendedPowerW};
     if (withMargins)
         for (const char *quantity : {"mass_kg", "accel_m_s2", "speed_mm_s"})
             header << QStringLiteral("%1_min").arg(QLatin1String(quantity))

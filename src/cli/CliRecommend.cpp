@@ -4,6 +4,7 @@
 
 #include "calc/Recommend.h"
 #include "cli/CliArguments.h"
+#include "cli/FigureKeys.h"
 #include "cli/SizingText.h"
 #include "cli/TextTable.h"
 #include "cli/UsageError.h"
@@ -134,12 +135,12 @@ QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
         .AddBool(QStringLiteral("pass"), c.Passed())
         .AddString(QStringLiteral("error"), c.ErrorMessage);
     if (c.Sized) {
-        json.AddNumber(QStringLiteral("usage_percent"), c.BenTiFuZaiJiSuanJieGuo)
-            .AddNumber(QStringLiteral("torque_nm"), c.DianJiXuYaoNiuJu);
+        json.AddNumber(FigureKey::UsagePercent, c.BenTiFuZaiJiSuanJieGuo)
+            .AddNumber(FigureKey::TorqueNm, c.DianJiXuYaoNiuJu);
         TSizingText::AddRecommendedPower(json, c.RecommendedMotorPower);
-        json.AddNumber(QStringLiteral("speed_rpm"), c.ZuiDaZhuanSu)
-            .AddNumber(QStringLiteral("accel_time_s"), c.JiaSuShiJian)
-            .AddNumber(QStringLiteral("stroke_time_s"), c.YiGeXingChengShiJian);
+        json.AddNumber(FigureKey::SpeedRpm, c.ZuiDaZhuanSu)
+            .AddNumber(FigureKey::AccelTimeS, c.JiaSuShiJian)
+            .AddNumber(FigureKey::StrokeTimeS, c.YiGeXingChengShiJian);
         if (c.MassMargin && c.MassMargin->Max)
             json.AddNumber(QStringLiteral("mass_max_kg"), *c.MassMargin->Max);
         else

@@ -1,6 +1,7 @@
 #include "cli/SizingText.h"
 
 #include "cli/CliArguments.h"
+#include "cli/FigureKeys.h"
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
 
@@ -33,7 +34,7 @@ QString TSizingText::JudgementName(TJudgement::TKind kind)
 QString TSizingText::BodyLoadJson(const TCaculate &record)
 {
     return TJsonObject()
-        .AddNumber(QStringLiteral("usage_percent"), record.BenTiFuZaiJiSuanJieGuo)
+        .AddNumber(FigureKey::UsagePercent, record.BenTiFuZaiJiSuanJieGuo)
         .AddNumber(QStringLiteral("Fz"), record.Fz)
         .AddNumber(QStringLiteral("Fy"), record.Fy)
         .AddNumber(QStringLiteral("Mz"), record.Mz)
@@ -45,12 +46,12 @@ QString TSizingText::BodyLoadJson(const TCaculate &record)
 QString TSizingText::MotorJson(const TCaculate &record)
 {
     TJsonObject motor;
-    motor.AddNumber(QStringLiteral("torque_nm"), record.DianJiXuYaoNiuJu)
-        .AddNumber(QStringLiteral("speed_rpm"), record.ZuiDaZhuanSu)
-        .AddNumber(QStringLiteral("accel_time_s"), record.JiaSuShiJian)
-        .AddNumber(QStringLiteral("accel_warning_s"), record.JiaSuShiJianJingGao)
-        .AddNumber(QStringLiteral("stroke_time_s"), record.YiGeXingChengShiJian)
-        .AddNumber(QStringLiteral("accel_decel_travel_mm"), record.YiGeXingCheng);
+    motor.AddNumber(FigureKey::TorqueNm, record.DianJiXuYaoNiuJu)
+        .AddNumber(FigureKey::SpeedRpm, record.ZuiDaZhuanSu)
+        .AddNumber(FigureKey::AccelTimeS, record.JiaSuShiJian)
+        .AddNumber(FigureKey::AccelWarningS, record.JiaSuShiJianJingGao)
+        .AddNumber(FigureKey::StrokeTimeS, record.YiGeXingChengShiJian)
+        .AddNumber(FigureKey::AccelDecelTravelMm, record.YiGeXingCheng);
     AddRecommendedPower(motor, record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu));
     return motor.Text();
 }
@@ -58,9 +59,9 @@ QString TSizingText::MotorJson(const TCaculate &record)
 void TSizingText::AddRecommendedPower(TJsonObject &json, int power)
 {
     if (power < 0)
-        json.AddNull(QStringLiteral("recommended_power_w"));
+        json.AddNull(FigureKey::RecommendedPowerW);
     else
-        json.AddInteger(QStringLiteral("recommended_power_w"), power);
+        json.AddInteger(FigureKey::RecommendedPowerW, power);
 }
 
 QString TSizingText::JudgementsJson(const QList<TJudgement> &judgements)
