@@ -617,8 +617,7 @@ bool TConfigFrame::eventFilter(QObject *watched, QEvent *event)
 void TConfigFrame::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    // Half the page; in a narrow window, the least the left half's rows need, so that
-    // nothing of it is cut (the right half's rows need less).
+    // A narrow page packs its rows so that both halves keep everything they show.
     const bool compact = width() < CompactBelowWidth;
     if (compact != FCompact) {
         FCompact = compact;
