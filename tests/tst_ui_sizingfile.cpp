@@ -480,6 +480,10 @@ private slots:
         const QImage png(dir.filePath(QStringLiteral("chart.png")));
         QVERIFY(!png.isNull());
         QVERIFY(png.width() >= 800);
+        QVERIFY(ReadAll(dir.filePath(QStringLiteral("chart.png"))).startsWith("\x89PNG"));
+        // Another picture name gets the format it names.
+        QVERIFY(window.Actions().SaveChartTo(dir.filePath(QStringLiteral("chart.JPG"))));
+        QVERIFY(ReadAll(dir.filePath(QStringLiteral("chart.JPG"))).startsWith("\xFF\xD8"));
 
         window.form.DataGraphsFrame->CopyChart();
         const QMimeData *copied = QApplication::clipboard()->mimeData();

@@ -19,6 +19,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QImageWriter>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -270,14 +271,17 @@ void TSizingActions::AskAndPrint()
 
 bool TSizingActions::SaveChartTo(const QString &path)
 {
-    const bool svg = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     QByteArray bytes;
-    if (svg) {
+    if (suffix == "svg") {
         bytes = FForm.DataGraphsFrame->ChartSvg();
     } else {
+        // The picture in the format its name asks for where the toolkit writes that format
+        // (a ".jpg" holds JPEG), PNG otherwise.
+        const QByteArray format = QImageWriter::supportedImageFormats().contains(suffix) ? suffix : "png";
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        FForm.DataGraphsFrame->ChartImage().save(&buffer, "PNG");
+        FForm.DataGraphsFrame->ChartImage().save(&buffer, format.constData());
     }
     if (bytes.isEmpty() || !WriteFileWhole(path, bytes)) {
         ShowWriteFailure();
