@@ -3,6 +3,8 @@
 // Shared by the first-report probe and its reference window: when the report's first
 // line has reached the screen, read back from the display server, not from the toolkit.
 
+#include "ProbeRuns.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -15,13 +17,6 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
-
-inline double ProbeNowMs(clockid_t clock = CLOCK_MONOTONIC)
-{
-    timespec ts{};
-    clock_gettime(clock, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // Resident memory of this process in kB (VmRSS), the helper processes of the browser not
 // counted.

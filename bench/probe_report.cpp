@@ -18,6 +18,7 @@
 // Run it under a display (Xvfb): the pixels are read back from the display server.
 
 #include "ProbeLoadCase.h"
+#include "ProbeRuns.h"
 #include "ReportPixelWatch.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
@@ -77,68 +78,10 @@ int RunChild(int argc, char *argv[], int idleMs, bool lazy)
     return application.exec();
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? -1 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Field(const std::string &line, const char *name)
-{
-    const std::string key = std::string(name) + "=";
-    const size_t at = line.find(key);
-    return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size());
-}
-
-std::string Run(const std::string &path, const std::vector<std::string> &arguments)
-{
-    int out[2];
-    if (pipe(out) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        std::vector<char *> argv{const_cast<char *>(path.c_str())};
-        for (const std::string &argument : arguments)
-            argv.push_back(const_cast<char *>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(path.c_str(), argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return text;
-}
-
-std::string Self()
-{
-    std::string self(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    self.resize(n > 0 ? size_t(n) : 0);
-    return self;
-}
-
-double LoadAverage()
-{
-    double load[1] = {-1};
-    getloadavg(load, 1);
-    return load[0];
-}
-
 int RunParent(int runs, int idleMs, bool lazy)
 {
-    const std::string self = Self();
-    const std::string reference = self.substr(0, self.rfind('/') + 1) + "reference_report_window";
+    const std::string self = SelfPath();
+    const std::string reference = SiblingPath("reference_report_window");
     const std::string idle = std::to_string(idleMs);
     std::vector<double> program, handler, resident, stall, referenceMs, referenceResident, referenceStall, ratio;
     const double loadBefore = LoadAverage();
@@ -146,10 +89,10 @@ int RunParent(int runs, int idleMs, bool lazy)
         std::string programText, referenceText;
         for (int turn = 0; turn < 2; ++turn) {
             if ((turn == 0) == (run % 2 == 0))
-                programText = Run(self, lazy ? std::vector<std::string>{"--child", idle, "--lazy"}
-                                             : std::vector<std::string>{"--child", idle});
+                programText = RunReadingOutput(self, lazy ? std::vector<std::string>{"--child", idle, "--lazy"}
+                                                          : std::vector<std::string>{"--child", idle});
             else
-                referenceText = Run(reference, {idle});
+                referenceText = RunReadingOutput(reference, {idle});
         }
         const double programReport = Field(programText, "report_ms");
         const double referenceReport = Field(referenceText, "report_ms");

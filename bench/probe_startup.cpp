@@ -15,6 +15,7 @@
 // and initialising the toolkit are inside the figure. Run it under a display
 // (Xvfb) or with QT_QPA_PLATFORM=offscreen.
 
+#include "ProbeRuns.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
 #include "common/uCommon.h"
@@ -38,13 +39,6 @@
 #include <vector>
 
 namespace {
-double NowMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 // Notes the end of the first frame: after the first paint of the window has been
 // flushed, which happens before the event loop takes the next timer.
 class TFirstFrameWatch : public QObject
@@ -76,20 +70,20 @@ private:
 
 int RunChild(int argc, char *argv[])
 {
-    const double mainAt = NowMs();
+    const double mainAt = ProbeNowMs();
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
     PrepareDesktopSession();
     InstallFontSubstitutes();
-    const double applicationAt = NowMs();
+    const double applicationAt = ProbeNowMs();
 
     const bool english = argc > 2 && std::strcmp(argv[2], "--english") == 0;
     TMainForm form(english ? QLocale(QLocale::English, QLocale::UnitedStates)
                            : QLocale(QLocale::Chinese, QLocale::China),
                    arguments);
-    const double formAt = NowMs();
+    const double formAt = ProbeNowMs();
     TFirstFrameWatch watch(&form, [&] {
-        const double firstFrame = NowMs();
+        const double firstFrame = ProbeNowMs();
         timespec cpu{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         const double cpuMs = cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6;
@@ -99,15 +93,15 @@ int RunChild(int argc, char *argv[])
 
         // One full language switch over every page, with the repaint it causes.
         form.BuildStepPages();
-        const double t0 = NowMs();
+        const double t0 = ProbeNowMs();
         form.LangComboBox->setCurrentIndex(4); // Magyar
-        const double t1 = NowMs();
+        const double t1 = ProbeNowMs();
         form.repaint();
-        const double t2 = NowMs();
+        const double t2 = ProbeNowMs();
         form.LangComboBox->setCurrentIndex(0); // back to Simplified Chinese
-        const double t3 = NowMs();
+        const double t3 = ProbeNowMs();
         form.repaint();
-        const double t4 = NowMs();
+        const double t4 = ProbeNowMs();
         std::printf("main_at=%.3f application_at=%.3f form_at=%.3f cpu_ms=%.3f ", mainAt, applicationAt, formAt, cpuMs);
         std::printf("first_frame_at=%.3f switch_ms=%.3f switch_paint_ms=%.3f back_ms=%.3f back_paint_ms=%.3f "
                     "tiles=%lld web_views=%d\n",
@@ -121,8 +115,6 @@ int RunChild(int argc, char *argv[])
     return application.exec();
 }
 
-double Median(std::vector<double> values);
-
 // Builds the main window `runs` times in one process: the construction alone, warm.
 int RunBuildOnly(int argc, char *argv[], int runs)
 {
@@ -131,12 +123,12 @@ int RunBuildOnly(int argc, char *argv[], int runs)
     InstallFontSubstitutes();
     std::vector<double> build, show;
     for (int run = 0; run < runs; ++run) {
-        const double t0 = NowMs();
+        const double t0 = ProbeNowMs();
         auto form = std::make_unique<TMainForm>(QLocale(QLocale::Chinese, QLocale::China), QStringList{});
-        const double t1 = NowMs();
+        const double t1 = ProbeNowMs();
         form->show();
         form->repaint();
-        const double t2 = NowMs();
+        const double t2 = ProbeNowMs();
         build.push_back(t1 - t0);
         show.push_back(t2 - t1);
     }
@@ -145,76 +137,23 @@ int RunBuildOnly(int argc, char *argv[], int runs)
     return 0;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-double Field(const std::string &line, const char *name)
-{
-    const std::string key = std::string(name) + "=";
-    const size_t at = line.find(key);
-    return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size());
-}
-
 constexpr useconds_t SettleMicroseconds = 500000;
 
 // Starts `path` with `arguments` once from a settled machine and returns what it printed,
 // with the moment just before the fork.
-std::string StartOnce(const char *path, const std::vector<const char *> &arguments, double &start)
+std::string StartOnce(const std::string &path, const std::vector<std::string> &arguments, double &start)
 {
     // The display server has finished taking down the previous run's window, as it has
     // when a user starts the program.
     usleep(SettleMicroseconds);
-    int out[2];
-    if (pipe(out) != 0)
-        return {};
-    start = NowMs();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], STDOUT_FILENO);
-        close(out[0]);
-        close(out[1]);
-        std::vector<const char *> argv{path};
-        argv.insert(argv.end(), arguments.begin(), arguments.end());
-        argv.push_back(nullptr);
-        execv(path, const_cast<char *const *>(argv.data()));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[512];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return text;
-}
-
-std::string ReferencePath()
-{
-    std::string self(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
-    self.resize(n > 0 ? size_t(n) : 0);
-    return self.substr(0, self.rfind('/') + 1) + "reference_window";
-}
-
-double LoadAverage()
-{
-    double load[1] = {-1};
-    getloadavg(load, 1);
-    return load[0];
+    return RunReadingOutput(path, arguments, &start);
 }
 
 // One run of the program and one of the reference window in turn, the order swapped
 // every run, so that both meet the same state of a shared machine.
 int RunParent(const char *self, int runs, bool english)
 {
-    const std::string reference = ReferencePath();
+    const std::string reference = SiblingPath("reference_window");
     std::vector<double> frame, cpu, sw, swPaint, referenceFrame, referenceCpu, ratio;
     const double loadBefore = LoadAverage();
     for (int run = 0; run < runs; ++run) {
@@ -223,11 +162,14 @@ int RunParent(const char *self, int runs, bool english)
         for (int turn = 0; turn < 2; ++turn) {
             double start = 0;
             if ((turn == 0) == (run % 2 == 0)) {
-                text = StartOnce(self, {"--child", english ? "--english" : nullptr}, programStart);
+                text = StartOnce(self,
+                                 english ? std::vector<std::string>{"--child", "--english"}
+                                         : std::vector<std::string>{"--child"},
+                                 programStart);
                 const double at = Field(text, "first_frame_at");
                 programFrame = at < 0 ? -1 : at - programStart;
             } else {
-                referenceText = StartOnce(reference.c_str(), {}, start);
+                referenceText = StartOnce(reference, {}, start);
                 const double at = Field(referenceText, "first_frame_at");
                 referenceAt = at < 0 ? -1 : at - start;
             }
