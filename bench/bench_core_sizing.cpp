@@ -96,6 +96,16 @@ void BM_FullSizing(benchmark::State &state)
 }
 BENCHMARK(BM_FullSizing);
 
+// The same with the texts looked up in the English table, as outside Chinese.
+void BM_FullSizingEnglish(benchmark::State &state)
+{
+    RegisterBuiltInLanguage(QStringLiteral("eg"));
+    TLanguageStore::Instance().Choose(QStringLiteral("eg"));
+    BM_FullSizing(state);
+    TLanguageStore::Instance().Choose(QStringLiteral("en"));
+}
+BENCHMARK(BM_FullSizingEnglish);
+
 // The two halves of a full sizing, to see where the time goes.
 void BM_CalculationOnly(benchmark::State &state)
 {

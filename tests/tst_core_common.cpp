@@ -4,13 +4,41 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 
 // An include of a widget, GUI, chart or web-engine header.
 static const char ForbiddenIncludePattern[] = "\\x23\\s*include\\s*[<\"](QtWidgets|QtGui|QtCharts|QtWebEngine\\w*|"
                                               "Q(Widget|Application|MainWindow|Painter|Image|Pixmap|Font|Color|"
                                               "Chart\\w*|WebEngine\\w*|Label|PushButton|Gui\\w*))\\b";
+
+// A number text's sign, significant digits and decimal exponent of the first of them:
+// "-0.00125" and "-1.25000e-03" both give "-125" and -3.
+static QPair<QString, int> SignificantDigits(const QString &text)
+{
+    QString mantissa = text.section(QLatin1Char('E'), 0, 0, QString::SectionCaseInsensitiveSeps);
+    const int scale = text.section(QLatin1Char('E'), 1, 1, QString::SectionCaseInsensitiveSeps).toInt();
+    const bool negative = mantissa.startsWith(QLatin1Char('-'));
+    if (negative)
+        mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+    int exponent = (point < 0 ? int(mantissa.size()) : int(point)) - 1 + scale;
+    mantissa.remove(QLatin1Char('.'));
+    while (mantissa.size() > 1 && mantissa.startsWith(QLatin1Char('0'))) {
+        mantissa.remove(0, 1);
+        --exponent;
+    }
+    while (mantissa.size() > 1 && mantissa.endsWith(QLatin1Char('0')))
+        mantissa.chop(1);
+    return {(negative ? QStringLiteral("-") : QString()) + mantissa, exponent};
+}
 
 class TestCommon : public QObject
 {
@@ -98,6 +126,10 @@ private slots:
                  QStringLiteral("Result: 13%, done"));
         QCOMPARE(FormatMessage(QStringLiteral("%s-%s"), {QStringLiteral("a"), QStringLiteral("b")}),
                  QStringLiteral("a-b"));
+        // A place without an argument stays empty; a list and a braced list fill alike.
+        const QStringList one{QStringLiteral("a")};
+        QCOMPARE(FormatMessage(QStringLiteral("%s and %s%%"), one), QStringLiteral("a and %"));
+        QCOMPARE(FormatMessage(QStringLiteral("%s and %s%%"), {QStringView(u"a")}), QStringLiteral("a and %"));
     }
 
     void detectLanguageCode_data()
@@ -155,6 +187,51 @@ private slots:
         QCOMPARE(FormatGeneral(value, QLatin1Char('.')), text);
     }
 
+    // The 15 significant digits are taken from the shortest round-trip digits where that
+    // is exact; they must be printf's "%.14e" digits for every double, rounding midpoints,
+    // subnormals and both ends of the range included.
+    void generalNumberTextHasPrintfDigits()
+    {
+        // Exact halves at the 16th digit, which printf rounds to even; powers of ten; the ends.
+        QList<double> values{281474976710656.5,
+                             281474976710657.5,
+                             -281474976710657.5,
+                             1.234567890123455e3,
+                             9.999999999999995,
+                             9.999999999999999e14,
+                             1e14,
+                             1e-8,
+                             0.1 + 0.2,
+                             5e-324,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::max()};
+        QRandomGenerator random(14);
+        for (int i = 0; i < 100000; ++i) {
+            // Any bit pattern, a value of a plausible size, and a 16-digit midpoint.
+            double any = 0;
+            const quint64 bits = random.generate64();
+            std::memcpy(&any, &bits, sizeof any);
+            values << any << random.generateDouble() * std::pow(10.0, random.bounded(-6, 12))
+                   << QStringLiteral("%1.%2%35e%4")
+                          .arg(random.bounded(1, 10))
+                          .arg(random.bounded(10000000), 7, 10, QLatin1Char('0'))
+                          .arg(random.bounded(10000000), 7, 10, QLatin1Char('0'))
+                          .arg(random.bounded(-300, 300))
+                          .toDouble();
+        }
+        for (double value : values) {
+            if (!std::isfinite(value) || value == 0) // printf writes a sign and digits for zero
+                continue;
+            char printed[40];
+            std::snprintf(printed, sizeof printed, "%.14e", value);
+            const QString text = FormatGeneral(value, QLatin1Char('.'));
+            if (SignificantDigits(text) != SignificantDigits(QString::fromLatin1(printed)))
+                QFAIL(qPrintable(QStringLiteral("%1: %2, printf %3")
+                                     .arg(FormatRoundTrip(value), FormatGeneral(value, QLatin1Char('.')),
+                                          QString::fromLatin1(printed))));
+        }
+    }
+
     void decimalSeparatorFollowsSetting()
     {
         SetDecimalSeparatorOverride(QLatin1Char(','));
@@ -189,6 +266,50 @@ private slots:
         QFETCH(double, value);
         QFETCH(double, rounded);
         QCOMPARE(RoundToDecimals(decimals, value), rounded);
+    }
+
+    // The rounded text is made from the digits in one pass; it must be the text of the
+    // rounded value, which is how every report defines it.
+    void roundedTextIsTextOfRoundedValue()
+    {
+        QList<double> values{0.0,
+                             -0.0,
+                             1.005,
+                             2.675,
+                             9.995,
+                             -9.995,
+                             0.004,
+                             0.005,
+                             -0.004,
+                             3000.5,
+                             99999999999999.95,
+                             1e15 - 0.5,
+                             1.0 / 3.0,
+                             std::numeric_limits<double>::max(),
+                             -std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             1e-300,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+        QRandomGenerator random(15);
+        for (int i = 0; i < 20000; ++i) {
+            const double magnitude = std::pow(10.0, random.bounded(-8, 19));
+            const double value = (random.bounded(2) ? -1 : 1) * random.generateDouble() * magnitude;
+            values.append(value);
+            // Values that end on a rounding half.
+            values.append(std::round(value * 1000) / 1000 + 0.0005);
+        }
+        for (int decimals = 0; decimals <= 3; ++decimals)
+            for (double value : values) {
+                const QString text = RoundedNumberText(decimals, value, QLatin1Char(',')).View().toString();
+                const QString expected = FormatGeneral(RoundToDecimals(decimals, value), QLatin1Char(','));
+                if (text != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1 to %2 decimals: %3, expected %4")
+                                         .arg(FormatRoundTrip(value))
+                                         .arg(decimals)
+                                         .arg(text, expected)));
+            }
     }
 
     void readNumber_data()

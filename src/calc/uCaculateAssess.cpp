@@ -5,19 +5,35 @@
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double BodyLoadLimit = 100;       // %
 constexpr double MotorSpeedLimit = 3000;    // r/min, of the shown (whole) speed
 constexpr double AccelerationWarning = 0.1; // s to reach 3000 r/min
 
-// One of four texts chosen by belt drive and several leads.
+// One of four texts chosen by belt drive and several leads. The texts are static, so
+// they are referred to rather than copied.
 QString ByDrive(const TVerdicts &verdicts, const char16_t *beltSeveral, const char16_t *beltOne,
                 const char16_t *screwSeveral, const char16_t *screwOne)
 {
-    if (verdicts.BeltDrive)
-        return QString::fromUtf16(verdicts.SeveralLeads ? beltSeveral : beltOne);
-    return QString::fromUtf16(verdicts.SeveralLeads ? screwSeveral : screwOne);
+    const QStringView text = verdicts.BeltDrive ? QStringView(verdicts.SeveralLeads ? beltSeveral : beltOne)
+                                                : QStringView(verdicts.SeveralLeads ? screwSeveral : screwOne);
+    return QString::fromRawData(text.data(), text.size());
+}
+
+// Texts joined with one allocation.
+QString Joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString out(size, Qt::Uninitialized);
+    QChar *at = out.data();
+    for (QStringView part : parts)
+        at = std::copy(part.begin(), part.end(), at);
+    return out;
 }
 
 // Whether the value as shown, rounded to `decimals` (a unit of `unit`), is above the
@@ -34,58 +50,56 @@ bool ShownAbove(double value, int decimals, double unit, double limit)
 QString Worded(const TVerdicts &v, TJudgement::TKind kind, QChar separator)
 {
     using TKind = TJudgement::TKind;
-    auto num = [separator](double value) { return FormatGeneral(value, separator); };
+    auto shown = [separator](int decimals, double value) { return RoundedNumberText(decimals, value, separator); };
     const bool passed = v.Passed(kind);
     switch (kind) {
     case TKind::BodyLoad: {
-        const QString b = num(RoundToDecimals(2, v.BodyLoad));
+        const TNumberText b = shown(2, v.BodyLoad);
         if (passed)
-            return TranslateText(QStringLiteral("本体负载使用率：")) + b + QLatin1Char('%');
+            return Joined({TranslateText(QStringLiteral("本体负载使用率：")), b.View(), u"%"});
         return FormatMessage(
             QStringLiteral("本体负载计算结果：%s%%"
                            "，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸"),
-            {b});
+            {b.View()});
     }
     case TKind::MotorTorque: {
-        const QString q = num(RoundToDecimals(2, v.MotorTorque));
+        const TNumberText q = shown(2, v.MotorTorque);
         if (passed)
             return FormatMessage(
                 v.BeltDrive ? QStringLiteral(
                                   "电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度或增大减速比")
                             : QStringLiteral("电机需要的扭矩：%sNm，推荐使用%sW伺服电机，如果扭矩过大请尝试减小加速度"),
-                {q, QString::number(v.MotorPower)});
+                {q.View(), shown(0, v.MotorPower).View()});
         return FormatMessage(
             v.BeltDrive ? QStringLiteral("电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度或增大减速比")
                         : QStringLiteral("电机需要的扭矩：%sNm，所需电机扭矩过大，请尝试减小加速度"),
-            {q});
+            {q.View()});
     }
     case TKind::MotorSpeed: {
-        const double shown = RoundToDecimals(0, v.MotorSpeed);
-        const QString n = num(shown);
+        const TNumberText n = shown(0, v.MotorSpeed);
         if (passed)
-            return FormatMessage(QStringLiteral("最大转速：%sr/min"), {n});
-        if (GreaterThan(shown, MotorSpeedLimit))
+            return FormatMessage(QStringLiteral("最大转速：%sr/min"), {n.View()});
+        if (GreaterThan(RoundToDecimals(0, v.MotorSpeed), MotorSpeedLimit))
             return FormatMessage(
                 v.SeveralLeads
                     ? QStringLiteral("最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度或增大导程")
                     : QStringLiteral("最大转速：%sr/min，电机转速大于3000r/min，请尝试减小最大速度"),
-                {n});
-        return FormatMessage(QStringLiteral("最大转速：%sr/min，参数配置错误，最大速度为小于等于0"), {n});
+                {n.View()});
+        return FormatMessage(QStringLiteral("最大转速：%sr/min，参数配置错误，最大速度为小于等于0"), {n.View()});
     }
     case TKind::Acceleration: {
-        const QString shown = num(RoundToDecimals(3, v.AccelerationTime));
+        const TNumberText t = shown(3, v.AccelerationTime);
         if (passed)
-            return TranslateText(QStringLiteral("加速时间：")) + shown + QLatin1Char('s');
+            return Joined({TranslateText(QStringLiteral("加速时间：")), t.View(), u"s"});
         return FormatMessage(ByDrive(v, u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程",
                                      u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比",
                                      u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程",
                                      u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度"),
-                             {shown});
+                             {t.View()});
     }
     case TKind::SingleStroke:
         if (passed)
-            return TranslateText(QStringLiteral("单行程时间：")) + num(RoundToDecimals(2, v.SingleStrokeTime)) +
-                   QLatin1Char('s');
+            return Joined({TranslateText(QStringLiteral("单行程时间：")), shown(2, v.SingleStrokeTime).View(), u"s"});
         return TranslateText(ByDrive(
             v, u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比或增大导程",
             u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比",

@@ -67,11 +67,6 @@ QString MassMaxCell(const TSizedConfiguration &configuration, double enteredMass
     return FormatGeneral(ShownMarginBound(*configuration.MassMargin->Max, false));
 }
 
-QString Rounded(int decimals, double value)
-{
-    return FormatGeneral(RoundToDecimals(decimals, value));
-}
-
 QString Outcome(const TSizedConfiguration &configuration)
 {
     if (!configuration.Sized)
@@ -96,12 +91,12 @@ QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, b
                       row.Choices.join(QLatin1Char(' ')),
                       FormatGeneral(c.DaoCheng),
                       IsBeltDrive(ModelCaptionsOf(c.Path)) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-"),
-                      sized ? Rounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
-                      sized ? Rounded(4, c.DianJiXuYaoNiuJu) : QString(),
+                      sized ? FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
+                      sized ? FormatRounded(4, c.DianJiXuYaoNiuJu) : QString(),
                       sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
                                                             : QStringLiteral("-"),
-                      sized ? Rounded(0, c.ZuiDaZhuanSu) : QString(),
-                      sized ? Rounded(3, c.YiGeXingChengShiJian) : QString(),
+                      sized ? FormatRounded(0, c.ZuiDaZhuanSu) : QString(),
+                      sized ? FormatRounded(3, c.YiGeXingChengShiJian) : QString(),
                       sized ? MassMaxCell(c, loadCase.ZhiLiang) : QString()};
     if (all)
         cells << Outcome(c);

@@ -4,8 +4,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -17,19 +20,15 @@ QChar GSeparatorOverride;
 struct TDecimalDigits
 {
     bool negative = false;
-    char digits[16] = {}; // "1005" for 1.005
+    char digits[16] = {}; // "1005" for 1.005; room for a carry
     int count = 0;
     int exponent = 0; // 0 for 1.005, -6 for 0.000001
 };
 
-TDecimalDigits ToDigits(double value)
+// The digits and exponent of to_chars' scientific text ("-1.005e+00").
+TDecimalDigits ParseScientific(const char *p, const char *end)
 {
     TDecimalDigits d;
-    // The digits of printf's "%.14e" ("-1.00500000000000e+00"), without its locale and
-    // arbitrary-precision machinery.
-    char buffer[32];
-    const char *const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr;
-    const char *p = buffer;
     if (*p == '-') {
         d.negative = true;
         ++p;
@@ -46,10 +45,137 @@ TDecimalDigits ToDigits(double value)
     return d;
 }
 
-QString Layout(const TDecimalDigits &d, QChar separator)
+#ifdef __SIZEOF_INT128__
+// The 15 significant digits of a value of ordinary size in exact integer arithmetic: the
+// value is m / 2^s, so the value times 10^k, k chosen for 15 whole digits, is m * 10^k / 2^s
+// and the bits shifted out decide its rounding to the nearest whole number. False outside
+// 1e-8 <= |value| < 1e15, where m * 10^k would not fit 128 bits, and for an exact half,
+// which printf rounds to even.
+bool ToDigitsExactly(double value, TDecimalDigits &d)
 {
-    char16_t out[48];
-    int n = 0;
+    using TWide = unsigned __int128;
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-8 && magnitude < 1e15))
+        return false;
+    static constexpr auto Powers = [] {
+        std::array<TWide, 23> powers{};
+        powers[0] = 1;
+        for (std::size_t i = 1; i < powers.size(); ++i)
+            powers[i] = powers[i - 1] * 10;
+        return powers;
+    }();
+    // A normal double: 53-bit mantissa with its leading bit, and the power of two.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift; 3 <= shift <= 80 here
+    // floor(log10(2^(biased - 1023))) is the decimal exponent or one below it.
+    int exponent = ((biased - 1023) * 78913) >> 18;
+    if (14 - exponent >= static_cast<int>(Powers.size()))
+        return false;
+    TWide product = mantissa * Powers[14 - exponent];
+    if ((product >> shift) >= Powers[15]) {
+        ++exponent;
+        product = mantissa * Powers[14 - exponent];
+    }
+    const TWide half = TWide(1) << (shift - 1);
+    const TWide rest = product & ((TWide(1) << shift) - 1);
+    if (rest == half)
+        return false;
+    auto digits = static_cast<std::uint64_t>(product >> shift) + (rest > half ? 1 : 0);
+    if (digits == 1000000000000000ULL) { // 9.99…95 and up carry into the next power
+        digits /= 10;
+        ++exponent;
+    }
+    d.negative = value < 0;
+    d.exponent = exponent;
+    for (int i = 14; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    d.count = 15;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+    return true;
+}
+#else
+bool ToDigitsExactly(double, TDecimalDigits &)
+{
+    return false;
+}
+#endif
+
+// The digits of printf's "%.14e" ("-1.00500000000000e+00"), without its locale and
+// arbitrary-precision machinery where the value allows.
+TDecimalDigits ToDigits(double value)
+{
+    TDecimalDigits d;
+    if (ToDigitsExactly(value, d))
+        return d;
+    char buffer[40];
+    return ParseScientific(buffer,
+                           std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr);
+}
+
+// The digits rounded to `decimals` decimal places, half away from zero on the decimal
+// digits, without trailing zeros; no digits when the value rounds to zero.
+TDecimalDigits RoundDigits(const TDecimalDigits &d, int decimals)
+{
+    TDecimalDigits rounded;
+    rounded.negative = d.negative;
+    rounded.exponent = d.exponent;
+    // Position of the last kept digit, counted in d.digits from the first digit.
+    const long keep = static_cast<long>(d.exponent) + 1 + decimals;
+    if (keep < 0)
+        return rounded;
+    rounded.count = static_cast<int>(std::min<long>(keep, d.count));
+    std::copy(d.digits, d.digits + rounded.count, rounded.digits);
+    if (keep < d.count && d.digits[keep] >= '5') {
+        // Carry through the kept digits.
+        int i = rounded.count - 1;
+        while (i >= 0 && rounded.digits[i] == '9') {
+            rounded.digits[i] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++rounded.digits[i];
+        } else {
+            // All nines (or nothing kept): one digit more in front, "1" then zeros.
+            std::copy_backward(rounded.digits, rounded.digits + rounded.count, rounded.digits + rounded.count + 1);
+            rounded.digits[0] = '1';
+            ++rounded.count;
+            ++rounded.exponent;
+        }
+    }
+    while (rounded.count > 0 && rounded.digits[rounded.count - 1] == '0')
+        --rounded.count;
+    return rounded;
+}
+
+// "-0.<digits>e<exponent + 1>" read back as a number.
+double ReadBack(const TDecimalDigits &d)
+{
+    if (d.count == 0)
+        return 0;
+    char text[40];
+    char *p = text;
+    if (d.negative)
+        *p++ = '-';
+    *p++ = '0';
+    *p++ = '.';
+    p = std::copy(d.digits, d.digits + d.count, p);
+    *p++ = 'e';
+    p = std::to_chars(p, text + sizeof text, d.exponent + 1).ptr;
+    double value = 0;
+    std::from_chars(text, p, value);
+    return value;
+}
+
+TNumberText Layout(const TDecimalDigits &d, QChar separator)
+{
+    TNumberText text;
+    char16_t *const out = text.Chars;
+    qsizetype &n = text.Length;
     auto put = [&](char16_t c) { out[n++] = c; };
     auto putDigits = [&](int from, int to) {
         for (int i = from; i < to; ++i)
@@ -87,7 +213,26 @@ QString Layout(const TDecimalDigits &d, QChar separator)
             putDigits(intDigits, d.count);
         }
     }
-    return QString(reinterpret_cast<const QChar *>(out), n);
+    return text;
+}
+
+TNumberText Ascii(const char *text)
+{
+    TNumberText out;
+    while (*text)
+        out.Chars[out.Length++] = static_cast<char16_t>(*text++);
+    return out;
+}
+
+TNumberText GeneralText(double value, QChar separator)
+{
+    if (std::isnan(value))
+        return Ascii("NAN");
+    if (std::isinf(value))
+        return Ascii(value > 0 ? "INF" : "-INF");
+    if (value == 0)
+        return Ascii("0");
+    return Layout(ToDigits(value), separator);
 }
 
 } // namespace
@@ -96,8 +241,12 @@ QChar DecimalSeparator()
 {
     if (!GSeparatorOverride.isNull())
         return GSeparatorOverride;
-    const QString point = QLocale::system().decimalPoint();
-    return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+    // Asked once: the system locale is read at start, and every shown number asks.
+    static const QChar systemSeparator = [] {
+        const QString point = QLocale::system().decimalPoint();
+        return point.isEmpty() ? QLatin1Char('.') : point.at(0);
+    }();
+    return systemSeparator;
 }
 
 void SetDecimalSeparatorOverride(QChar separator)
@@ -112,60 +261,32 @@ QString FormatGeneral(double value)
 
 QString FormatGeneral(double value, QChar separator)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NAN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
-        return QStringLiteral("0");
-    return Layout(ToDigits(value), separator);
+    return GeneralText(value, separator).View().toString();
 }
 
 double RoundToDecimals(int decimals, double value)
 {
     if (value == 0 || !std::isfinite(value))
         return value == 0 ? 0 : value;
-    const TDecimalDigits d = ToDigits(value);
-    // Position of the last kept digit, counted in d.digits from the first digit.
-    const long keep = static_cast<long>(d.exponent) + 1 + decimals;
-    if (keep < 0)
-        return 0;
-    char kept[20];
-    int keptCount = static_cast<int>(std::min<long>(keep, d.count));
-    std::copy(d.digits, d.digits + keptCount, kept);
-    int exponent = d.exponent;
-    const bool roundUp = keep < d.count && d.digits[keep] >= '5';
-    if (roundUp) {
-        // Half away from zero on the decimal digits: carry through the kept digits.
-        int i = keptCount - 1;
-        while (i >= 0 && kept[i] == '9') {
-            kept[i] = '0';
-            --i;
-        }
-        if (i >= 0) {
-            ++kept[i];
-        } else {
-            std::copy_backward(kept, kept + keptCount, kept + keptCount + 1);
-            kept[0] = '1';
-            ++keptCount;
-            ++exponent;
-        }
-    }
-    if (keptCount == 0)
-        return 0;
-    // "-0.<kept>e<exponent + 1>" read back as a number.
-    char text[40];
-    char *p = text;
-    if (d.negative)
-        *p++ = '-';
-    *p++ = '0';
-    *p++ = '.';
-    p = std::copy(kept, kept + keptCount, p);
-    *p++ = 'e';
-    p = std::to_chars(p, text + sizeof text, exponent + 1).ptr;
-    double rounded = 0;
-    std::from_chars(text, p, rounded);
-    return rounded;
+    return ReadBack(RoundDigits(ToDigits(value), decimals));
+}
+
+TNumberText RoundedNumberText(int decimals, double value, QChar separator)
+{
+    if (value == 0 || !std::isfinite(value))
+        return GeneralText(value, separator);
+    const TDecimalDigits rounded = RoundDigits(ToDigits(value), decimals);
+    // Up to 15 significant digits read back to themselves within the normal range of a
+    // double, so the rounded digits are the text of the rounded value. At the ends of the
+    // range the value read back is what is shown.
+    if (rounded.count == 0 || rounded.exponent < -300 || rounded.exponent > 300)
+        return GeneralText(ReadBack(rounded), separator);
+    return Layout(rounded, separator);
+}
+
+QString FormatRounded(int decimals, double value)
+{
+    return RoundedNumberText(decimals, value, DecimalSeparator()).View().toString();
 }
 
 bool ReadNumber(const QString &text, double *value)

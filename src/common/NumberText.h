@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 // The general number text: shortest form with at most 15 significant digits, fixed
 // notation for 0.00001 <= |x| < 1e15, scientific otherwise ("1E-6"), no trailing
@@ -17,6 +18,21 @@ QString FormatGeneral(double value, QChar separator);
 // Rounds for display: the value's 15-digit text rounded to Decimals decimal digits,
 // half away from zero, read back as a number (1.005 -> 1.01, 2.675 -> 2.68).
 double RoundToDecimals(int decimals, double value);
+
+// A number text held in place rather than on the heap: the judgement texts of one sizing
+// write several, and a sweep words thousands of sizings.
+struct TNumberText
+{
+    char16_t Chars[32] = {};
+    qsizetype Length = 0;
+
+    QStringView View() const { return QStringView(Chars, Length); }
+};
+
+// The general number text of a value rounded for display: the text of
+// FormatGeneral(RoundToDecimals(decimals, value), separator), from one pass over the digits.
+TNumberText RoundedNumberText(int decimals, double value, QChar separator);
+QString FormatRounded(int decimals, double value); // with DecimalSeparator()
 
 // Reads a number written with the full stop as decimal separator. Accepts what the
 // number text writes (including "1E-6"); rejects empty text, NaN and infinities.

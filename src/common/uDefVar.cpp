@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 QString ErrorIconBase64;
 QString GoodIconBase64;
 QString ReportHtmlTemplate;
@@ -31,33 +33,58 @@ QString TranslateText(const QString &text)
     return TLanguageStore::Instance().Translate(text);
 }
 
-QString FormatMessage(const QString &sourceText, const QStringList &args)
+namespace {
+// Hands each piece of the filled message to `take` in order: the runs of the pattern,
+// "%" for "%%", and the arguments for "%s" (none for a place without an argument).
+template <typename TArg, typename TTake>
+void WalkMessage(QStringView pattern, const TArg *args, qsizetype argCount, TTake take)
 {
-    const QString pattern = TranslateText(sourceText);
-    const QStringView view(pattern);
-    QString out;
-    out.reserve(pattern.size() + 16);
     qsizetype next = 0;
-    qsizetype runStart = 0; // first character not yet copied
-    for (qsizetype i = 0; i + 1 < view.size(); ++i) {
-        if (view[i] != QLatin1Char('%'))
+    qsizetype runStart = 0; // first character not yet taken
+    qsizetype i = pattern.indexOf(QLatin1Char('%'));
+    while (i >= 0 && i + 1 < pattern.size()) {
+        const QChar k = pattern[i + 1];
+        if (k != QLatin1Char('%') && k != QLatin1Char('s')) {
+            i = pattern.indexOf(QLatin1Char('%'), i + 1);
             continue;
-        const QChar k = view[i + 1];
-        if (k != QLatin1Char('%') && k != QLatin1Char('s'))
-            continue;
-        out += view.sliced(runStart, i - runStart);
+        }
+        take(pattern.sliced(runStart, i - runStart));
         if (k == QLatin1Char('%')) {
-            out += QLatin1Char('%');
+            take(QStringView(u"%"));
         } else {
-            if (next < args.size())
-                out += args.at(next);
+            if (next < argCount)
+                take(QStringView(args[next]));
             ++next;
         }
-        ++i;
-        runStart = i + 1;
+        runStart = i + 2;
+        i = pattern.indexOf(QLatin1Char('%'), runStart);
     }
-    out += view.sliced(runStart);
+    take(pattern.sliced(runStart));
+}
+
+// Measured first, then written in place: one allocation per message, as the judgement
+// texts of every sizing are built this way.
+template <typename TArg> QString FillMessage(const QString &sourceText, const TArg *args, qsizetype argCount)
+{
+    const QString pattern = TranslateText(sourceText);
+    qsizetype size = 0;
+    WalkMessage(QStringView(pattern), args, argCount, [&size](QStringView piece) { size += piece.size(); });
+    QString out(size, Qt::Uninitialized);
+    QChar *at = out.data();
+    WalkMessage(QStringView(pattern), args, argCount,
+                [&at](QStringView piece) { at = std::copy(piece.begin(), piece.end(), at); });
     return out;
+}
+} // namespace
+
+QString FormatMessage(const QString &sourceText, std::initializer_list<QStringView> args)
+{
+    return FillMessage(sourceText, args.begin(), static_cast<qsizetype>(args.size()));
+}
+
+QString FormatMessage(const QString &sourceText, const QStringList &args)
+{
+    return FillMessage(sourceText, args.constData(), args.size());
 }
 
 void InitProcessTexts()

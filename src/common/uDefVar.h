@@ -8,6 +8,10 @@
 #include "common/ResourceRegistry.h"
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <initializer_list>
 
 // The bytes of the named built-in resource decoded as UTF-8 (a leading byte-order mark is dropped).
 QString LoadResourceText(const QString &name);
@@ -17,6 +21,7 @@ QString LoadResourceBase64(const QString &name);
 // The active language's text for a Simplified Chinese source text, or the text itself.
 QString TranslateText(const QString &text);
 // A translated message with its "%s" places filled in order ("%%" gives "%").
+QString FormatMessage(const QString &sourceText, std::initializer_list<QStringView> args);
 QString FormatMessage(const QString &sourceText, const QStringList &args);
 
 // Process-wide texts, filled once at program start by InitProcessTexts.

@@ -326,13 +326,12 @@ void TDataGraphsFrame::ChartMouseMove(const QPointF &position)
 void TDataGraphsFrame::ShowValuesAt(double t)
 {
     const auto text = [](double value) {
-        return value == TMotionProfile::NoValue ? QString::fromLatin1(NoReadoutValue)
-                                                : FormatGeneral(RoundToDecimals(2, value));
+        return value == TMotionProfile::NoValue ? QString::fromLatin1(NoReadoutValue) : FormatRounded(2, value);
     };
     if (t < 0 || t > FRecord.YiGeXingChengShiJian) {
         RunTimeStr = SpeedValueStr = AcceleratedSpeedValueStr = QString::fromLatin1(NoReadoutValue);
     } else {
-        RunTimeStr = FormatGeneral(RoundToDecimals(2, t));
+        RunTimeStr = FormatRounded(2, t);
         SpeedValueStr = text(FProfile.SpeedAt(t));
         AcceleratedSpeedValueStr = text(FProfile.AccelerationAt(t));
     }

@@ -9,11 +9,6 @@ namespace {
 
 constexpr double Missing = std::numeric_limits<double>::infinity();
 
-QString Rounded(int decimals, double value)
-{
-    return FormatGeneral(RoundToDecimals(decimals, value));
-}
-
 // The row's first path sized as the report names it for this load case.
 TCaculate RecordOf(const TLoadCase &loadCase, const TRecommender::TRow &row)
 {
@@ -70,14 +65,14 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
     figure(Lead, FormatGeneral(c.DaoCheng), c.DaoCheng);
     figure(Ratio, belt ? FormatGeneral(c.JianSuBi) : QStringLiteral("–"), belt ? c.JianSuBi : 0);
     if (c.Sized) {
-        figure(Usage, Rounded(2, c.BenTiFuZaiJiSuanJieGuo), c.BenTiFuZaiJiSuanJieGuo);
-        figure(Torque, Rounded(4, c.DianJiXuYaoNiuJu), c.DianJiXuYaoNiuJu);
+        figure(Usage, FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo), c.BenTiFuZaiJiSuanJieGuo);
+        figure(Torque, FormatRounded(4, c.DianJiXuYaoNiuJu), c.DianJiXuYaoNiuJu);
         if (c.RecommendedMotorPower >= 0)
             figure(Power, QString::number(c.RecommendedMotorPower), c.RecommendedMotorPower);
         else
             figure(Power, QStringLiteral("–"), Missing);
-        figure(MotorSpeed, Rounded(0, c.ZuiDaZhuanSu), c.ZuiDaZhuanSu);
-        figure(StrokeTime, Rounded(3, c.YiGeXingChengShiJian), c.YiGeXingChengShiJian);
+        figure(MotorSpeed, FormatRounded(0, c.ZuiDaZhuanSu), c.ZuiDaZhuanSu);
+        figure(StrokeTime, FormatRounded(3, c.YiGeXingChengShiJian), c.YiGeXingChengShiJian);
     }
     // Largest mass first when sorted descending: no bound found above every bound,
     // no passing mass below every figure.
