@@ -91,6 +91,18 @@ QString FixedPitchLines(const QStringList &lines, int pitch, const char *align)
         .arg(pitch)
         .arg(escaped.join(QStringLiteral("<br>")));
 }
+
+// Sets the start language's interface font as the application's and hands the parent on.
+// It runs before the window's own base is made: a window that exists when the application
+// font changes keeps the old family for the controls built into it until a queued font
+// change reaches it, which then changes the font of every control and measures their
+// texts anew.
+QWidget *WithInterfaceFontOf(const QLocale &systemLocale, QWidget *parent)
+{
+    InterfaceFontName = InterfaceFontForLanguage(DetectLanguageCode(systemLocale));
+    SetInterfaceApplicationFont(ScreenDpi());
+    return parent;
+}
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
@@ -99,17 +111,15 @@ TMainForm::TMainForm(QWidget *parent)
 }
 
 TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(WithInterfaceFontOf(systemLocale, parent))
     , FCaculate(std::make_unique<TCaculate>())
     , FSystemLocale(systemLocale)
     , FArguments(arguments)
     , FOpenUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
 {
     setWindowTitle(ProductTitle);
-    // Built in the start language's font, the window need not change font when the
-    // language is applied to it.
-    InterfaceFontName = InterfaceFontForLanguage(DetectLanguageCode(FSystemLocale));
-    SetInterfaceApplicationFont(ScreenDpi());
+    // Built in the start language's font (set above), the window need not change font
+    // when the language is applied to it.
     BuildLayout();
     BindNavigation();
     FSizingActions = new TSizingActions(*this);

@@ -121,8 +121,12 @@ void ApplyInterfaceFont(QWidget *root)
     if (!root)
         return;
     const QString family = InterfaceFontName;
-    // Controls without a font of their own follow the application's.
+    // Controls without a font of their own follow the application's, through their window:
+    // a running program hands it the change at once, before that it waits in the queue and
+    // a control made under the window meanwhile would still get the old family.
     SetApplicationFamily(family, 0);
+    if (root->isWindow())
+        QCoreApplication::sendPostedEvents(root, QEvent::ApplicationFontChange);
     for (QWidget *widget : TreeOf(root)) {
         if (auto *chart = qobject_cast<QChartView *>(widget))
             ApplyChartFamily(chart, family);
