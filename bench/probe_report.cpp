@@ -45,7 +45,6 @@ int RunChild(int argc, char *argv[], int idleMs, bool lazy)
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
     PrepareDesktopSession();
-    InstallFontSubstitutes();
     TMainForm form(QLocale(QLocale::Chinese, QLocale::China), arguments);
     if (!lazy) // as the program starts
         form.PrepareReportViewAfterStart();

@@ -74,7 +74,6 @@ int RunChild(int argc, char *argv[])
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
     PrepareDesktopSession();
-    InstallFontSubstitutes();
     const double applicationAt = ProbeNowMs();
 
     const bool english = argc > 2 && std::strcmp(argv[2], "--english") == 0;
@@ -111,7 +110,7 @@ int RunChild(int argc, char *argv[])
         QApplication::quit();
     });
     application.installEventFilter(&watch);
-    form.show();
+    ShowStartWindow(form);
     return application.exec();
 }
 

@@ -19,7 +19,7 @@ endif()
 
 # The desktop program's name among desktop entries, icons and software centres.
 set(VAREK_APP_ID example.varek.Sizer)
-set_property(SOURCE src/app/main.cpp APPEND PROPERTY COMPILE_DEFINITIONS VAREK_APP_ID="${VAREK_APP_ID}")
+set_property(SOURCE src/app/uStartup.cpp APPEND PROPERTY COMPILE_DEFINITIONS VAREK_APP_ID="${VAREK_APP_ID}")
 
 # A sanitizer build is for finding faults, not for installing.
 if(VAREK_SANITIZE)

@@ -23,13 +23,8 @@ int main(int argc, char *argv[])
         InstallFontSubstitutes();
         return RunHeadlessPdfExport(arguments);
     }
-    // Desktops match the window to its menu entry, and so to its icon, by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VAREK_APP_ID));
     PrepareDesktopSession();
-    InstallFontSubstitutes();
-
     TMainForm mainForm(QLocale::system(), arguments);
-    mainForm.PrepareReportViewAfterStart();
-    mainForm.show();
+    ShowStartWindow(mainForm);
     return application.exec();
 }

@@ -1,11 +1,13 @@
 #include "app/uStartup.h"
 
+#include "app/uMain.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -92,12 +94,21 @@ QStringList PrepareDesktopProcess(int argc, char *argv[])
 
 void PrepareDesktopSession()
 {
+    // Desktops match the window to its menu entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VAREK_APP_ID));
     // The accessibility bridge connects to the session bus with the first control. Where
     // there is no bus, the bus library forks this process to launch one, and every page
     // written before that fork faults once more when next written: connect before the
     // window and the heap it will use are made.
     (void)QDBusConnection::sessionBus().isConnected();
     WarmUpHeap();
+    InstallFontSubstitutes();
+}
+
+void ShowStartWindow(TMainForm &window)
+{
+    window.PrepareReportViewAfterStart();
+    window.show();
 }
 
 void PopulateFrameBuffer(QWidget *window)

@@ -1,18 +1,24 @@
 #pragma once
 
-// The desktop process around the start of its toolkit: the settings that must be made
-// first, shared by the program and its start-up probe.
+// The desktop process around the start of its toolkit and its window: the program and
+// its start-up probes start through these, so that a probe times the program's own start.
 
 #include <QStringList>
 
 class QWidget;
+class TMainForm;
 
 // Everything the process sets before QApplication exists; returns the arguments as texts.
 QStringList PrepareDesktopProcess(int argc, char *argv[]);
 
-// Right after the application is made, before the main window: settles the session bus
-// and readies the heap the window will use.
+// Right after the application is made, before the main window: names the program to the
+// desktop, settles the session bus, readies the heap the window will use and the fonts
+// the interface asks for by name.
 void PrepareDesktopSession();
+
+// Shows the main window as the program starts: its step pages follow the first frame, and
+// the report view's browser comes up in the background after them.
+void ShowStartWindow(TMainForm &window);
 
 // Called from the window's first paint: makes its whole frame buffer present at once
 // rather than a page at a time as the paint fills it.
