@@ -312,6 +312,33 @@ private slots:
             }
     }
 
+    void numberOutOfRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("outOfRange");
+        QTest::newRow("too large") << "1e309" << true;
+        QTest::newRow("too large, negative, spaced") << " -1.5E+400 " << true;
+        QTest::newRow("too small") << "1e-400" << true;
+        QTest::newRow("310 digits") << QStringLiteral("1").repeated(310) << true;
+        QTest::newRow("point first") << ".5e999" << true;
+        QTest::newRow("point last") << "1.e400" << true;
+        QTest::newRow("in range") << "1.5e300" << false;
+        QTest::newRow("plain") << "-12.5" << false;
+        QTest::newRow("words") << "abc" << false;
+        QTest::newRow("point alone") << ".e400" << false;
+        QTest::newRow("exponent alone") << "e400" << false;
+        QTest::newRow("exponent without digits") << "1e+" << false;
+        QTest::newRow("two points") << "1.2.3e400" << false;
+        QTest::newRow("trailing text") << "1e400x" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void numberOutOfRange()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, outOfRange);
+        QCOMPARE(IsNumberOutOfRange(text), outOfRange);
+    }
+
     void readNumber_data()
     {
         QTest::addColumn<QString>("text");

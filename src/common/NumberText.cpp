@@ -1,7 +1,6 @@
 #include "common/NumberText.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -305,11 +304,47 @@ bool ReadNumber(const QString &text, double *value)
     return true;
 }
 
+namespace {
+// Written as a decimal number: an optional sign, digits with at most one full stop among or
+// around them (at least one digit), and an optional exponent of sign and digits. Checked by
+// hand: a pattern would be compiled at the first number a command line reads.
+bool IsDecimalNumberText(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto isDigit = [&text](qsizetype at) { return text[at] >= u'0' && text[at] <= u'9'; };
+    const auto skipSign = [&] {
+        if (i < n && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+    };
+    const auto skipDigits = [&] {
+        const qsizetype from = i;
+        while (i < n && isDigit(i))
+            ++i;
+        return i - from;
+    };
+    skipSign();
+    qsizetype digits = skipDigits();
+    if (i < n && text[i] == u'.') {
+        ++i;
+        digits += skipDigits();
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        skipSign();
+        if (skipDigits() == 0)
+            return false;
+    }
+    return i == n;
+}
+} // namespace
+
 bool IsNumberOutOfRange(const QString &text)
 {
-    static const QRegularExpression decimal(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     const QString trimmed = text.trimmed();
-    return decimal.match(trimmed).hasMatch() && !ReadNumber(trimmed, nullptr);
+    return IsDecimalNumberText(trimmed) && !ReadNumber(trimmed, nullptr);
 }
 
 QString FormatRoundTrip(double value)
