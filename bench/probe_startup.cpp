@@ -91,7 +91,7 @@ int RunChild(int argc, char *argv[])
             webViews += QByteArray(o->metaObject()->className()).startsWith("QWebEngine");
 
         // One full language switch over every page, with the repaint it causes.
-        form.BuildStepPages();
+        form.BuildAfterFirstFrame();
         const double t0 = ProbeNowMs();
         form.LangComboBox->setCurrentIndex(4); // Magyar
         const double t1 = ProbeNowMs();

@@ -22,7 +22,7 @@
 
 namespace {
 // The visible tiles of a column, top to bottom.
-QList<TItemFrame *> ShownTiles(const TTypeFrame &page, int column)
+QList<TItemFrame *> ShownTiles(TTypeFrame &page, int column)
 {
     QList<TItemFrame *> tiles;
     for (TItemFrame *tile : page.ItemFrames())

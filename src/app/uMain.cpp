@@ -352,6 +352,12 @@ void TMainForm::BuildStepPages()
         PrepareReportViewInBackground();
 }
 
+void TMainForm::BuildAfterFirstFrame()
+{
+    TypeFrame->BuildHiddenTiles();
+    BuildStepPages();
+}
+
 void TMainForm::PrepareReportViewInBackground()
 {
     // The libraries load on a helper thread. Bringing the browser up must happen on this
@@ -449,7 +455,7 @@ bool TMainForm::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == RectangleContent && event->type() == QEvent::Paint) {
         // Queued: the frame being painted reaches the screen first.
         RectangleContent->removeEventFilter(this);
-        QTimer::singleShot(0, this, &TMainForm::BuildStepPages);
+        QTimer::singleShot(0, this, &TMainForm::BuildAfterFirstFrame);
     } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton) {

@@ -52,6 +52,9 @@ public:
     // Builds the parameter, result and chart pages if they are not there yet. A shown
     // window builds them right after its first frame; a page change needs them at once.
     void BuildStepPages();
+    // Builds what the first frame does without: the step pages and the selection page's
+    // hidden tiles. A shown window runs it right after its first frame.
+    void BuildAfterFirstFrame();
     // Once the step pages are built, loads the report view's browser in the background and
     // brings it up while the user picks a model, so that the first report does not wait
     // for it. Set before the window is shown; tests leave it off.

@@ -54,16 +54,14 @@ TTypeFrame::TTypeFrame(TCaculate &record, QWidget *parent)
     , FRecord(record)
 {
     BuildLayout();
-    BuildTiles(XMLDoc.Root());
+    BuildTiles(XMLDoc.Root(), false);
     // The drive types show from the start: their pictures decode while the window is built.
     QStringList shownPictures;
     for (const TCatalogNode &child : TCatalog::Children(XMLDoc.Root()))
-        if (const TItemFrame *tile = TileOf(child))
+        if (const TItemFrame *tile = MadeTileOf(child))
             shownPictures.append(tile->PictureName());
     TPictureBox::PrefetchPictures(shownPictures);
     TranslateSelf();
-    for (TItemFrame *tile : std::as_const(FItemFrames))
-        tile->SetOnImgClick([this](TItemFrame *sender) { ItemFrameImgClick(sender); });
     NextStepButton->hide();
     FrameResize();
     ArrangeColumns();
@@ -171,7 +169,24 @@ QString TTypeFrame::NewUniqueSuffix()
     return text.mid(1, 30);
 }
 
-void TTypeFrame::BuildTiles(const TCatalogNode &node)
+void TTypeFrame::BuildHiddenTiles()
+{
+    if (FHiddenTilesBuilt)
+        return;
+    FHiddenTilesBuilt = true;
+    // In the order of a walk of the whole catalog, so that each column holds its tiles in
+    // catalog order.
+    for (const TCatalogNode &driveType : TCatalog::Children(XMLDoc.Root()))
+        BuildTiles(driveType, true);
+}
+
+const QList<TItemFrame *> &TTypeFrame::ItemFrames()
+{
+    BuildHiddenTiles();
+    return FItemFrames;
+}
+
+void TTypeFrame::BuildTiles(const TCatalogNode &node, bool descend)
 {
     const bool underRoot = node == XMLDoc.Root();
     for (TCatalogNode child : TCatalog::Children(node)) {
@@ -202,12 +217,19 @@ void TTypeFrame::BuildTiles(const TCatalogNode &node)
             tile->show();
         child.setAttribute(QStringLiteral("ControlName"), tile->objectName());
         FTilesByName.insert(tile->objectName(), tile);
-        if (child.hasChildNodes())
-            BuildTiles(child);
+        tile->SetOnImgClick([this](TItemFrame *sender) { ItemFrameImgClick(sender); });
+        if (descend && child.hasChildNodes())
+            BuildTiles(child, true);
     }
 }
 
-TItemFrame *TTypeFrame::TileOf(const TCatalogNode &node) const
+TItemFrame *TTypeFrame::TileOf(const TCatalogNode &node)
+{
+    BuildHiddenTiles();
+    return MadeTileOf(node);
+}
+
+TItemFrame *TTypeFrame::MadeTileOf(const TCatalogNode &node) const
 {
     return node.isNull() ? nullptr : FTilesByName.value(node.attribute(QStringLiteral("ControlName")));
 }
@@ -274,6 +296,7 @@ void TTypeFrame::ShowChildTiles(const TCatalogNode &node)
 
 void TTypeFrame::ItemFrameImgClick(TItemFrame *tile)
 {
+    BuildHiddenTiles();
     setUpdatesEnabled(false);
     FindNodeByControlName(XMLDoc.Root(), tile->objectName());
     const int column = ColumnOf(tile->GroupName());

@@ -41,8 +41,13 @@ public:
 
     // The chosen node of a column, 0 (drive type) to 4 (motor direction); null if none.
     TCatalogNode CheckedNode(int column) const { return FCheckedNodes.at(column); }
-    const QList<TItemFrame *> &ItemFrames() const { return FItemFrames; }
-    TItemFrame *TileOf(const TCatalogNode &node) const;
+    // Every tile of the catalog; the tiles below the drive types are made first.
+    const QList<TItemFrame *> &ItemFrames();
+    TItemFrame *TileOf(const TCatalogNode &node);
+    // Makes the tiles of the levels below the drive types, hidden, if they are not there
+    // yet. The page shows only the drive types at first; the window makes the rest right
+    // after its first frame, and whatever needs a tile before that makes them at once.
+    void BuildHiddenTiles();
     const TCatalog &Catalog() const { return XMLDoc; }
 
     QWidget *TypeTopLayout = nullptr;
@@ -61,7 +66,10 @@ protected:
 
 private:
     void BuildLayout();
-    void BuildTiles(const TCatalogNode &node);
+    // Makes the tiles of the node's children and, with `descend`, of all their descendants.
+    void BuildTiles(const TCatalogNode &node, bool descend);
+    // The node's tile if it is made already, without making the hidden ones.
+    TItemFrame *MadeTileOf(const TCatalogNode &node) const;
     void ItemFrameImgClick(TItemFrame *tile);
     void FindNodeByControlName(const TCatalogNode &node, const QString &name);
     void HideDescendantTiles(const TCatalogNode &node);
@@ -81,6 +89,7 @@ private:
     TCatalog XMLDoc;
     QList<TItemFrame *> FItemFrames;
     QHash<QString, TItemFrame *> FTilesByName;
+    bool FHiddenTilesBuilt = false;
     std::array<TCatalogNode, ColumnCount> FCheckedNodes; // FACheckedNode … FECheckedNode
     TCatalogNode FFindedNode;
 };
