@@ -624,8 +624,13 @@ void TMainForm::DataGraphsFramePreSetupButtonClick()
 
 void TMainForm::LoadLanguages()
 {
-    RegisterBuiltInLanguages();
-    TLanguageStore::Instance().Choose(DetectLanguageCode(FSystemLocale));
+    // Only the start language's table is read here; each other table is read when its
+    // language is first chosen.
+    const QString detected = DetectLanguageCode(FSystemLocale);
+    TLanguageStore &store = TLanguageStore::Instance();
+    if (!store.HasTable(detected))
+        RegisterBuiltInLanguage(detected);
+    store.Choose(detected);
 
     LangLabel->show();
     LangComboBox->show();
@@ -665,6 +670,8 @@ void TMainForm::LangComboBoxChange()
     setUpdatesEnabled(false);
     TLanguageStore &store = TLanguageStore::Instance();
     const TLanguageTable *previous = store.ActiveTable();
+    if (!store.HasTable(code))
+        RegisterBuiltInLanguage(code);
     store.Choose(code);
     // The program's Qt Linguist texts and the toolkit's dialogs follow the tables.
     InterfaceTranslators::Choose(code);
