@@ -13,12 +13,14 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <thread>
 #include <unistd.h>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #endif
 
 namespace {
@@ -32,13 +34,22 @@ constexpr size_t WarmHeapBytes = size_t(12) << 20;
 
 // Touches every page of [begin, end) without changing a byte: the pages are made
 // present and writable by the kernel, then read once so that the machine maps them.
+// Nothing waits for this work, so it runs at the lowest priority: on a busy machine the
+// window's thread keeps its core and faults in its own pages rather than waiting for
+// this thread's. A step at a time, so that the address-space lock that making pages
+// present holds is never held long by a thread that may be kept waiting.
 void TouchPages(char *begin, char *end)
 {
+    setpriority(PRIO_PROCESS, gettid(), 19); // on Linux, this thread alone
     const size_t page = size_t(sysconf(_SC_PAGESIZE));
-    if (madvise(begin, size_t(end - begin), MADV_POPULATE_WRITE) != 0)
-        return; // an older kernel: a read alone would map the zero page, no gain
-    for (char *at = begin; at < end; at += page)
-        (void)__atomic_load_n(at, __ATOMIC_RELAXED);
+    constexpr size_t StepBytes = size_t(256) << 10;
+    for (char *step = begin; step < end; step += StepBytes) {
+        char *const stepEnd = step + std::min(StepBytes, size_t(end - step));
+        if (madvise(step, size_t(stepEnd - step), MADV_POPULATE_WRITE) != 0)
+            return; // an older kernel: a read alone would map the zero page, no gain
+        for (char *at = step; at < stepEnd; at += page)
+            (void)__atomic_load_n(at, __ATOMIC_RELAXED);
+    }
 }
 #endif
 
