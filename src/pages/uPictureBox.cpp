@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <future>
+#include <vector>
 
 TPictureBox::TPictureBox(QWidget *parent, TWrapMode mode)
     : QWidget(parent)
@@ -26,6 +28,13 @@ QHash<QString, std::shared_future<QImage>> &PicturesInDecoding()
 {
     static QHash<QString, std::shared_future<QImage>> pending;
     return pending;
+}
+
+// The workers decoding them; a worker still running when the process ends is waited for.
+std::vector<std::future<void>> &DecodingWorkers()
+{
+    static std::vector<std::future<void>> workers;
+    return workers;
 }
 } // namespace
 
@@ -50,6 +59,8 @@ QPixmap TPictureBox::BuiltInPicture(const QString &name)
 
 void TPictureBox::PrefetchPictures(const QStringList &names)
 {
+    QStringList paths;
+    std::vector<std::promise<QImage>> decoded;
     for (const QString &name : names) {
         const QString key = name.toLower();
         if (DecodedPictures().contains(key) || PicturesInDecoding().contains(key))
@@ -57,9 +68,23 @@ void TPictureBox::PrefetchPictures(const QStringList &names)
         const QString path = TResourceRegistry::Instance().PathOf(name);
         if (path.isEmpty())
             continue;
-        // An image, unlike a pixmap, may be made away from the main thread.
-        PicturesInDecoding().insert(key, std::async(std::launch::async, [path] { return QImage(path); }).share());
+        paths.append(path);
+        decoded.emplace_back();
+        PicturesInDecoding().insert(key, decoded.back().get_future().share());
     }
+    if (paths.isEmpty())
+        return;
+    // One worker decodes them in turn, each ready as soon as it is done: several workers at
+    // once would take turns with the window's own thread on a machine of few cores. An
+    // image, unlike a pixmap, may be made away from the main thread.
+    std::vector<std::future<void>> &workers = DecodingWorkers();
+    std::erase_if(workers, [](const std::future<void> &worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    workers.push_back(std::async(std::launch::async, [paths, decoded = std::move(decoded)]() mutable {
+        for (qsizetype i = 0; i < paths.size(); ++i)
+            decoded[size_t(i)].set_value(QImage(paths.at(i)));
+    }));
 }
 
 bool TPictureBox::LoadPicture(const QString &name)

@@ -26,7 +26,7 @@ public:
 
     // The decoded built-in picture of that name (null when there is none).
     static QPixmap BuiltInPicture(const QString &name);
-    // Starts decoding these built-in pictures on worker threads, for controls about to
+    // Starts decoding these built-in pictures on a worker thread, for controls about to
     // be painted for the first time: their paint then finds them decoded.
     static void PrefetchPictures(const QStringList &names);
 
