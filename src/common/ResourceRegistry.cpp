@@ -1,8 +1,7 @@
 #include "common/ResourceRegistry.h"
 
-#include <QDirIterator>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 const TResourceRegistry &TResourceRegistry::Instance()
 {
@@ -12,16 +11,24 @@ const TResourceRegistry &TResourceRegistry::Instance()
 
 TResourceRegistry::TResourceRegistry()
 {
-    // Qt's own resources live under ":/qt-project.org"; ours are everything else.
-    QDirIterator it(QStringLiteral(":/"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path.startsWith(QLatin1String(":/qt-project.org")))
-            continue;
-        const QString key = QFileInfo(path).completeBaseName().toLower();
+    AddFolder(QStringLiteral(":"));
+}
+
+void TResourceRegistry::AddFolder(const QString &folder)
+{
+    // A folder's files before its subfolders, each in name order; the first of a name wins.
+    const QDir dir(folder);
+    for (const QString &file : dir.entryList(QDir::Files)) {
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        const QString key = (dot < 0 ? file : file.left(dot)).toLower();
         if (!FPaths.contains(key))
-            FPaths.insert(key, path);
+            FPaths.insert(key, folder + QLatin1Char('/') + file);
     }
+    // Qt's own resources live under ":/qt-project.org"; ours are everything else. Not
+    // walked at all: they are some hundred entries, read at every start.
+    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (folder != QLatin1String(":") || sub != QLatin1String("qt-project.org"))
+            AddFolder(folder + QLatin1Char('/') + sub);
 }
 
 QString TResourceRegistry::PathOf(const QString &name) const

@@ -21,5 +21,6 @@ public:
 
 private:
     TResourceRegistry();
+    void AddFolder(const QString &folder);
     QHash<QString, QString> FPaths; // lower-case name -> ":/..." path
 };
