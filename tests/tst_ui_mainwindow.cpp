@@ -294,16 +294,30 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("code");
-        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << 0 << "cn";
-        QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::Taiwan) << 1 << "tw";
-        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << 2 << "eg";
-        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << 2 << "eg";
+        QTest::addColumn<QString>("family");
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << 0 << "cn"
+                               << "Microsoft YaHei";
+        QTest::newRow("zh_TW") << QLocale(QLocale::Chinese, QLocale::Taiwan) << 1 << "tw"
+                               << "Microsoft JhengHei";
+        QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << 2 << "eg"
+                               << "Verdana";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << 2 << "eg"
+                               << "Verdana";
     }
 
     void startLanguage()
     {
         QFETCH(QLocale, locale);
+        QFETCH(QString, family);
+        // As in a fresh process: the toolkit's own default family until the window sets its own.
+        QApplication::setFont(QFont(QStringLiteral("Sans Serif")));
         TMainForm form(locale, {"prog"});
+        // Every control is in the start language's family as soon as the window is built,
+        // without waiting for a queued font change to reach it.
+        for (QWidget *w : form.findChildren<QWidget *>())
+            QVERIFY2(w->font().family() == family,
+                     qPrintable(QStringLiteral("%1 %2: %3")
+                                    .arg(w->metaObject()->className(), w->objectName(), w->font().family())));
         QTEST(form.LangComboBox->currentIndex(), "index");
         QTEST(TLanguageStore::Instance().CurrentCode(), "code");
         QCOMPARE(form.LangComboBox->count(), 7);

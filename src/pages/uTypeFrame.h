@@ -41,7 +41,7 @@ public:
 
     // The chosen node of a column, 0 (drive type) to 4 (motor direction); null if none.
     TCatalogNode CheckedNode(int column) const { return FCheckedNodes.at(column); }
-    // Every tile of the catalog; the tiles below the drive types are made first.
+    // Every tile of the catalog; the hidden ones are made first if they are not there yet.
     const QList<TItemFrame *> &ItemFrames();
     TItemFrame *TileOf(const TCatalogNode &node);
     // Makes the tiles of the levels below the drive types, hidden, if they are not there
