@@ -99,8 +99,7 @@ BENCHMARK(BM_FullSizing);
 // The same with the texts looked up in the English table, as outside Chinese.
 void BM_FullSizingEnglish(benchmark::State &state)
 {
-    RegisterBuiltInLanguage(QStringLiteral("eg"));
-    TLanguageStore::Instance().Choose(QStringLiteral("eg"));
+    ChooseBuiltInLanguage(QStringLiteral("eg"));
     BM_FullSizing(state);
     TLanguageStore::Instance().Choose(QStringLiteral("en"));
 }

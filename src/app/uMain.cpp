@@ -626,11 +626,7 @@ void TMainForm::LoadLanguages()
 {
     // Only the start language's table is read here; each other table is read when its
     // language is first chosen.
-    const QString detected = DetectLanguageCode(FSystemLocale);
-    TLanguageStore &store = TLanguageStore::Instance();
-    if (!store.HasTable(detected))
-        RegisterBuiltInLanguage(detected);
-    store.Choose(detected);
+    ChooseBuiltInLanguage(DetectLanguageCode(FSystemLocale));
 
     LangLabel->show();
     LangComboBox->show();
@@ -670,9 +666,7 @@ void TMainForm::LangComboBoxChange()
     setUpdatesEnabled(false);
     TLanguageStore &store = TLanguageStore::Instance();
     const TLanguageTable *previous = store.ActiveTable();
-    if (!store.HasTable(code))
-        RegisterBuiltInLanguage(code);
-    store.Choose(code);
+    ChooseBuiltInLanguage(code);
     // The program's Qt Linguist texts and the toolkit's dialogs follow the tables.
     InterfaceTranslators::Choose(code);
     RetranslateCaptions(this, previous, store.ActiveTable());

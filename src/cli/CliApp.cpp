@@ -88,10 +88,7 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
     }();
     (void)processTexts;
     // A run prints in one language: only its table is read.
-    TLanguageStore &store = TLanguageStore::Instance();
-    if (!store.HasTable(code))
-        RegisterBuiltInLanguage(code);
-    store.Choose(code);
+    ChooseBuiltInLanguage(code);
     // The reports name the interface font, so they follow the language as on the desktop.
     InterfaceFontName = InterfaceFontForLanguage(code);
     if (LanguageChosen)

@@ -111,6 +111,14 @@ void RegisterBuiltInLanguages()
         RegisterBuiltInLanguage(QString::fromLatin1(lang.code));
 }
 
+void ChooseBuiltInLanguage(const QString &code)
+{
+    TLanguageStore &store = TLanguageStore::Instance();
+    if (!store.HasTable(code))
+        RegisterBuiltInLanguage(code);
+    store.Choose(code);
+}
+
 bool RegisterBuiltInLanguage(const QString &code)
 {
     for (const TLanguageResource &lang : BuiltInLanguages)

@@ -53,3 +53,6 @@ QString InterfaceFontForLanguage(const QString &code);
 void RegisterBuiltInLanguages();
 // Registers the one built-in table of `code` ("eg" for English); false for a code without one.
 bool RegisterBuiltInLanguage(const QString &code);
+// Chooses the language of `code`, reading its built-in table the first time it is chosen:
+// a run shows one language, and most never read the other tables.
+void ChooseBuiltInLanguage(const QString &code);
