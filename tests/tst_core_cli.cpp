@@ -20,8 +20,11 @@
 #include "CliRunFixture.h"
 #include "SmallDiskFixture.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,44 @@ bool SetKbf50Case(TCaculate &record)
     record.JianSuBi = 1;
     return true;
 }
+
+// What the program itself did when run with its standard output set up by `prepare` in
+// the child, between the fork and the program's start.
+struct TProgramRun
+{
+    bool Crashed = false; // ended by a signal
+    int Code = -1;
+    QString Err;
+};
+
+TProgramRun RunProgram(const QStringList &arguments, const std::function<void()> &prepare, const QByteArray &input = {},
+                       const QString &outputFile = {})
+{
+    QProcess process;
+    process.setChildProcessModifier(prepare);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(VAREK_CLI_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A pipe whose reader has left, as the standard output.
+void ReaderLeft()
+{
+    int ends[2];
+    if (::pipe(ends) == 0) {
+        ::dup2(ends[1], STDOUT_FILENO);
+        ::close(ends[0]);
+        ::close(ends[1]);
+    }
+}
+
+const QByteArray BatchLines = QByteArray("series,motor,position,dx,dy,dz,mass,accel,lead,stroke,speed\n") +
+                              QByteArray("KBF50,MS,horizontal,0,0,0,5,2,10,300,500\n").repeated(20000);
 
 } // namespace
 
@@ -402,6 +443,71 @@ private slots:
         const TCliRun both = RunCli(Kbf50Case + QStringList{"--doc", "-", "--html", "-"});
         QCOMPARE(both.Code, 2);
         QCOMPARE(both.Out, QString());
+    }
+
+    // --- The standard output ----------------------------------------------------------
+
+    // An answer that cannot be written is an error: a full device, a closed descriptor, a
+    // pipe whose reader left while SIGPIPE is ignored.
+    void lostAnswerExitsThree_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("reason");
+        const QList<std::pair<const char *, QStringList>> commands = {
+            {"size --json", Kbf50Case + QStringList{"--json"}},
+            {"models", {"models"}},
+            {"models --json", {"models", "--json"}},
+            {"recommend",
+             {"recommend", "--position", "horizontal", "--dx", "0", "--dy", "0", "--dz", "0", "--mass", "5", "--accel",
+              "2", "--stroke", "300", "--speed", "500"}},
+            {"batch", {"batch", "--csv"}},
+        };
+        for (const auto &[name, command] : commands) {
+            QTest::addRow("%s into /dev/full", name) << command << "full" << QString::fromLocal8Bit(strerror(ENOSPC));
+            QTest::addRow("%s, closed", name) << command << "closed" << QString::fromLocal8Bit(strerror(EBADF));
+            QTest::addRow("%s, reader left", name) << command << "left" << QString::fromLocal8Bit(strerror(EPIPE));
+        }
+    }
+
+    void lostAnswerExitsThree()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QFETCH(QString, reason);
+        const std::function<void()> prepare = [output] {
+            std::signal(SIGPIPE, SIG_IGN);
+            if (output == QLatin1String("closed"))
+                ::close(STDOUT_FILENO);
+            else if (output == QLatin1String("left"))
+                ReaderLeft();
+        };
+        const TProgramRun run = RunProgram(arguments, prepare, BatchLines,
+                                           output == QLatin1String("full") ? QStringLiteral("/dev/full") : QString());
+        QVERIFY(!run.Crashed);
+        QCOMPARE(run.Code, 3);
+        QCOMPARE(run.Err, QStringLiteral("varek-sizer-cli: the standard output cannot be written: ") + reason + "\n");
+    }
+
+    // As with cat or yes, a reader that leaves ends the program at once, and a closed
+    // standard output never takes a report's contents meant for a file.
+    void readerLeavingEndsTheProgram()
+    {
+        const TProgramRun batch = RunProgram(
+            {"batch", "--csv"}, [] { ReaderLeft(); }, BatchLines);
+        QVERIFY(batch.Crashed);
+        QCOMPARE(batch.Err, QString());
+
+        QTemporaryDir dir;
+        const QString html = dir.filePath(QStringLiteral("report.html"));
+        const TProgramRun closed = RunProgram(Kbf50Case + QStringList{"--html", html}, [] {
+            ::close(STDIN_FILENO);
+            ::close(STDOUT_FILENO);
+        });
+        QCOMPARE(closed.Code, 3);
+        const QString alone = dir.filePath(QStringLiteral("alone.html"));
+        QCOMPARE(RunCli(Kbf50Case + QStringList{"--html", alone}).Code, 0);
+        QCOMPARE(ReadBytes(html), ReadBytes(alone));
     }
 
     void judgementTextsFollowTheLanguage()

@@ -40,10 +40,16 @@ int TCliApp::Run(const QStringList &arguments)
 {
     try {
         TCliArguments parsed(arguments);
-        return Dispatch(parsed);
+        const int code = Dispatch(parsed);
+        FOut.Flush();
+        return code;
     } catch (const TUsageError &error) {
         PrintError(ProgramName + QStringLiteral(": ") + error.Message());
         return 2;
+    } catch (const TOutputFailure &failure) {
+        PrintError(ProgramName + QStringLiteral(": the standard output cannot be written") +
+                   (failure.Reason.isEmpty() ? QString() : QStringLiteral(": ") + failure.Reason));
+        return 3;
     }
 }
 
@@ -97,14 +103,12 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
 
 void TCliApp::Print(const QString &text)
 {
-    FOut << text.toStdString();
+    FOut.Write(text);
 }
 
 bool TCliApp::PrintBytes(const QByteArray &bytes)
 {
-    FOut.write(bytes.constData(), bytes.size());
-    FOut.flush();
-    return static_cast<bool>(FOut);
+    return FOut.TryWrite(bytes);
 }
 
 void TCliApp::PrintError(const QString &text)
@@ -181,7 +185,8 @@ QString TCliApp::HelpText()
                "\n"
                "Exit status: 0 the calculation ran (checks may fail), 1 the calculation refused the load case\n"
                "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong), 3 an output\n"
-               "file could not be made or written (one line on stderr; no output file changed).\n"
+               "file or the standard output could not be made or written (one line on stderr; no output\n"
+               "file changed).\n"
                "batch: 0 every line sized, 1 some line refused by the calculation, 2 some line malformed.\n")
         .arg(ProductTitle);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/CheckedOutput.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ public:
     // batch reads standard input from `in`.
     TCliApp(std::ostream &out, std::ostream &err, std::istream &in = std::cin);
     // Exit status: 0 ran, 1 the calculation refused the load case, 2 bad usage, 3 an
-    // output file could not be written (no output file changed).
+    // output file or the standard output could not be written (no output file changed).
     int Run(const QStringList &arguments);
 
     static QString HelpText();
@@ -49,11 +51,12 @@ private:
     // Registers the language tables once and chooses --lang or the desktop's start language.
     void ChooseLanguage(const TCliArguments &arguments);
 
+    // Throws TOutputFailure when the standard output cannot take the text.
     void Print(const QString &text);
     void PrintError(const QString &text);
     bool PrintBytes(const QByteArray &bytes); // false when the output stream failed
 
-    std::ostream &FOut;
+    TCheckedOutput FOut;
     std::ostream &FErr;
     std::istream &FIn;
 };
