@@ -19,6 +19,10 @@ inline constexpr TJudgement::TKind JudgementKinds[] = {TJudgement::TKind::BodyLo
                                                        TJudgement::TKind::MotorSpeed, TJudgement::TKind::Acceleration,
                                                        TJudgement::TKind::SingleStroke};
 
+// The motor's rated speed, r/min: the motor-speed check fails a speed shown (as a whole
+// number) above it.
+inline constexpr double MotorSpeedLimit = 3000;
+
 // How a report reads the checks. The HTML report, and with it the command line and the
 // reverse sizing, judges the body load on the exact usage and flags the record as failed
 // for any failed check. The Word report judges the body load as it prints it (two

@@ -87,6 +87,9 @@ public:
     // --- Body load (uCaculateBodyLoad.cpp) ----------------------------------------------
     bool CaculateBenTiFuZai(QString &ErrorMessage);
     static double DerateBySpeed(double v, double rated, double cap);
+    // The speeds (m/s) at which the derating steps to its next divisor, ascending; a speed
+    // equal to one still takes the divisor below it.
+    static QList<double> DerateSpeedSteps();
 
     // --- Motor capability and motion times (uCaculateMotor.cpp) -------------------------
     bool CaculateMotorCapability(QString &ErrorMessage);

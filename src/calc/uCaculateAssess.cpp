@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double BodyLoadLimit = 100;       // %
-constexpr double MotorSpeedLimit = 3000;    // r/min, of the shown (whole) speed
 constexpr double AccelerationWarning = 0.1; // s to reach 3000 r/min
 
 // One of four texts chosen by belt drive and several leads. The texts are static, so

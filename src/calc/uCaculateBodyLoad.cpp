@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -106,6 +107,15 @@ double Derate(double divisor, const TRatedCap &value)
 double TCaculate::DerateBySpeed(double v, double rated, double cap)
 {
     return Derate(SpeedDivisor(v), {rated, cap});
+}
+
+QList<double> TCaculate::DerateSpeedSteps()
+{
+    QList<double> steps;
+    steps.reserve(std::size(DerateBands));
+    for (const TDerateBand &band : DerateBands)
+        steps.append(band.UpToSpeed);
+    return steps;
 }
 
 bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
