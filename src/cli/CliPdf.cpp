@@ -5,30 +5,23 @@
 #include "cli/CliPdf.h"
 
 #include "calc/SizingFile.h"
+#include "common/ProgramParts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#ifndef VAREK_DESKTOP_PROGRAM
-#define VAREK_DESKTOP_PROGRAM ""
-#endif
-
 namespace {
 
 constexpr int ExportTimeoutMs = 120000;
 
-// Beside the command line when installed; where the build put it otherwise.
+// Beside the command line, installed or built; nowhere else.
 QString DesktopProgram()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("varek-sizer"));
-    if (QFileInfo(beside).isExecutable())
-        return beside;
-    const QString built = QString::fromUtf8(VAREK_DESKTOP_PROGRAM);
-    return !built.isEmpty() && QFileInfo(built).isExecutable() ? built : QString();
+    const QString beside = QDir(ProgramPartsFolder()).filePath(QStringLiteral("varek-sizer"));
+    return QFileInfo(beside).isExecutable() ? beside : QString();
 }
 
 QString LastLine(const QByteArray &text)

@@ -2,6 +2,8 @@
 
 #include "pages/uReportViewFactory.h"
 
+#include "common/ProgramParts.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,19 +29,15 @@ struct TLoadedFactory
     QString Error;
 };
 
-// Beside the program (the build folder), then the installed program's private folder, found
-// from the program's own folder so that any prefix works; the build folder last, for the tests.
+// Beside the program (as the build leaves it), then the installation's private folder, found
+// from the program's own folder so that any prefix works; nowhere else.
 QStringList CandidatePaths()
 {
     const QString fileName = QStringLiteral(VAREK_REPORTVIEW_FILE_NAME);
-    const QDir programDir(QCoreApplication::applicationDirPath());
-    QStringList paths{programDir.filePath(fileName),
-                      QDir::cleanPath(programDir.filePath(QStringLiteral(VAREK_REPORTVIEW_FROM_BINDIR) +
-                                                          QLatin1Char('/') + fileName))};
-    const QString built = QDir(QStringLiteral(VAREK_REPORTVIEW_BUILD_DIR)).filePath(fileName);
-    if (!paths.contains(built))
-        paths.append(built);
-    return paths;
+    const QDir programDir(ProgramPartsFolder());
+    return {programDir.filePath(fileName),
+            QDir::cleanPath(
+                programDir.filePath(QStringLiteral(VAREK_REPORTVIEW_FROM_BINDIR) + QLatin1Char('/') + fileName))};
 }
 
 TLoadedFactory Load()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a staging folder, as a package build does, and checks what a desktop
-# and a shell find there: the validators pass, the manual pages render, the icons have their
-# sizes, and the installed programs run from the staging folder alone.
+# Installs the build, stripped, into a staging folder, as a package build does, and checks what
+# a desktop and a shell find there: the validators pass, the manual pages render, the icons have
+# their sizes, and the installed programs run from the staging folder alone.
 set -euo pipefail
 : "${VAREK_BUILD_DIR:?}" "${VAREK_SOURCE_DIR:?}" "${VAREK_REPORTVIEW_FROM_BINDIR:?}"
 work=$(mktemp -d)
@@ -16,7 +16,7 @@ fail()
     failures=$((failures + 1))
 }
 
-DESTDIR=$stage cmake --install "$VAREK_BUILD_DIR" --prefix /usr >"$work/install.log"
+DESTDIR=$stage cmake --install "$VAREK_BUILD_DIR" --prefix /usr --strip >"$work/install.log"
 usr=$stage/usr
 id=example.varek.Sizer
 for file in bin/varek-sizer bin/varek-sizer-cli "bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so" \
@@ -112,6 +112,29 @@ set +e
 status=$?
 set -e
 ((status == 124)) || fail "the installed varek-sizer ended by itself (status $status): $(cat "$work/gui.log")"
+
+# The installed programs name no folder of the build or the source, and look for their parts
+# in the installation only: without its plugin the desktop program makes no PDF, and without
+# the desktop program the command line makes none, though the build holds both.
+plugin=$usr/bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so
+for elf in "$usr/bin/varek-sizer" "$usr/bin/varek-sizer-cli" "$plugin"; do
+    for folder in "$(realpath "$VAREK_BUILD_DIR")" "$(realpath "$VAREK_SOURCE_DIR")"; do
+        ! strings -a "$elf" | grep -qF "$folder" || fail "$elf names the folder $folder"
+    done
+done
+pdf_without()
+{
+    local part=$1 message=$2 status=0
+    mv "$part" "$part.away"
+    (cd "$work/empty" && eval "\"$usr/bin/varek-sizer-cli\" $command --pdf \"$work/without.pdf\"") \
+        >/dev/null 2>"$work/without.err" || status=$?
+    mv "$part.away" "$part"
+    ((status == 3)) && [[ ! -e $work/without.pdf ]] ||
+        fail "without $part the command line ended with $status, PDF there: $([[ -e $work/without.pdf ]] && echo yes)"
+    grep -qF "$message" "$work/without.err" || fail "without $part: $(cat "$work/without.err")"
+}
+pdf_without "$plugin" "the desktop program could not make the PDF"
+pdf_without "$usr/bin/varek-sizer" "is not installed beside varek-sizer-cli"
 
 ((failures == 0)) || exit 1
 echo "installation: $(find "$stage" -type f | wc -l) files, validators and programs pass"
