@@ -6,6 +6,7 @@
 #include "calc/FastestMove.h"
 #include "calc/LoadCase.h"
 #include "calc/ProductRules.h"
+#include "calc/Recommend.h"
 
 #include <benchmark/benchmark.h>
 
@@ -93,6 +94,29 @@ void BM_FastestMoveWholeCatalog(benchmark::State &state)
     state.counters["configurations"] = static_cast<double>(records.size());
 }
 BENCHMARK(BM_FastestMoveWholeCatalog)->Unit(benchmark::kMillisecond);
+
+// What recommend --sort fastest computes for that load case: every configuration sized at
+// its fastest move (with its mass margin there), one row per model, ranked; and for
+// comparison the ordinary recommend of the same load case at 5 m/s² and 1000 mm/s.
+void BM_RecommendSortFastest(benchmark::State &state)
+{
+    const TCatalog catalog;
+    const TRecommender recommender(catalog);
+    TLoadCase load{.PianXinZ = 50, .ZhiLiang = 20, .YouXiaoXingCheng = 800};
+    TRecommender::TMoveRule move{true, true, {}};
+    TRecommender::TSortKey key = TRecommender::TSortKey::Fastest;
+    if (state.range(0) == 0) {
+        load.JiaSuDu = 5;
+        load.ZuiDaSuDu = 1;
+        move = {};
+        key = TRecommender::TSortKey::Power;
+    }
+    for (auto _ : state) {
+        const TRecommender::TSweep sweep = recommender.Sweep(load, move);
+        benchmark::DoNotOptimize(TRecommender::Rows(sweep, key, false));
+    }
+}
+BENCHMARK(BM_RecommendSortFastest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

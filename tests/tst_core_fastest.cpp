@@ -1,6 +1,6 @@
 // The fastest move: worked cases checked by hand, a brute-force search on a grid, and a
 // sweep over every configuration of the catalog, each answer checked with the ordinary
-// sizing.
+// sizing; and the command line's size --fastest and recommend --sort fastest.
 
 #include "calc/FastestMove.h"
 #include "calc/LoadCase.h"
@@ -8,9 +8,12 @@
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
+#include <QJsonArray>
 #include <QtTest>
 
 #include <cmath>
+
+#include "CliRunFixture.h"
 
 namespace {
 
@@ -71,6 +74,11 @@ std::optional<TMove> BruteForce(const TCaculate &record)
     }
     return best;
 }
+
+// NRE60 on its side with 8 kg 40 mm out over 1500 mm: the guide bounds it, at a band edge.
+const QStringList BeltArguments{"size", "--series", "NRE60/NRF60", "--exit",  "D01",  "--position", "side",
+                                "--dx", "0",        "--dy",        "0",       "--dz", "40",         "--mass",
+                                "8",    "--stroke", "1500",        "--ratio", "2",    "--lang",     "eg"};
 
 QString Shown(const std::optional<TMove> &move)
 {
@@ -275,6 +283,125 @@ private slots:
         }
         // Both answers occur.
         QVERIFY2(found > 100 && none > 0, qPrintable(QStringLiteral("%1 found, %2 none").arg(found).arg(none)));
+    }
+
+    // size --fastest answers exactly as size at the move it found, with the move first.
+    void sizeAtTheFastestMove()
+    {
+        const TCliRun fastest = RunCli(BeltArguments + QStringList{"--fastest", "--json"});
+        QCOMPARE(fastest.Code, 0);
+        QJsonObject answer = ParseJson(fastest.Out);
+        const QJsonObject move = answer.take(QStringLiteral("fastest")).toObject();
+        const double accel = move.value(QStringLiteral("accel")).toDouble();
+        const double speed = move.value(QStringLiteral("speed_mm_s")).toDouble();
+        QVERIFY(accel > 0 && speed > 0);
+        const QStringList atMove =
+            BeltArguments + QStringList{"--accel", FormatRoundTrip(accel), "--speed", FormatRoundTrip(speed)};
+        const TCliRun sized = RunCli(atMove + QStringList{"--json"});
+        QCOMPARE(answer, ParseJson(sized.Out));
+        QCOMPARE(move.value(QStringLiteral("stroke_time_s")).toDouble(),
+                 answer.value(QStringLiteral("motor")).toObject().value(QStringLiteral("stroke_time_s")).toDouble());
+        QVERIFY(!answer.value(QStringLiteral("any_failed")).toBool());
+
+        const TCliRun text = RunCli(BeltArguments + QStringList{"--fastest"});
+        QVERIFY2(text.Out.startsWith(QStringLiteral("Fastest    acceleration %1 m/s², speed %2 mm/s")
+                                         .arg(FormatGeneral(accel), FormatGeneral(speed))),
+                 qPrintable(text.Out));
+        QCOMPARE(text.Out.section(QLatin1Char('\n'), 1), RunCli(atMove).Out);
+    }
+
+    void sizeFastestRefusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("nothing passes") << With(BeltArguments, "--mass", "900") + QStringList{"--fastest"} << 1
+                                        << "no acceleration and speed pass every check";
+        QTest::newRow("refused") << With(BeltArguments, "--stroke", "9000") + QStringList{"--fastest"} << 1
+                                 << "refused the load case";
+        QTest::newRow("accel given") << BeltArguments + QStringList{"--fastest", "--accel", "2"} << 2
+                                     << "--accel does not apply with --fastest";
+        QTest::newRow("limit alone") << BeltArguments +
+                                            QStringList{"--accel", "2", "--speed", "500", "--speed-max", "3"}
+                                     << 2 << "--speed-max applies with --fastest only";
+        QTest::newRow("limit 0") << BeltArguments + QStringList{"--fastest", "--accel-max", "0"} << 2
+                                 << "must be greater than 0";
+    }
+
+    void sizeFastestRefusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        const TCliRun run = RunCli(arguments);
+        QCOMPARE(run.Code, code);
+        QVERIFY2(run.Err.contains(error), qPrintable(run.Err));
+        if (code == 1) {
+            const QJsonObject answer = ParseJson(RunCli(arguments + QStringList{"--json"}).Out);
+            QVERIFY(!answer.value(QStringLiteral("ok")).toBool());
+            QVERIFY(answer.value(QStringLiteral("fastest")).isNull());
+            QVERIFY(!answer.value(QStringLiteral("error")).toString().isEmpty());
+        }
+    }
+
+    // recommend --sort fastest: each row at its own fastest move, shortest stroke first;
+    // acceleration and speed given are the machine's limits.
+    void recommendByFastest()
+    {
+        const QStringList load{"recommend", "--position", "horizontal", "--dx",   "0",      "--dy",
+                               "0",         "--dz",       "50",         "--mass", "20",     "--stroke",
+                               "800",       "--sort",     "fastest",    "--json", "--lang", "eg"};
+        for (const QStringList &limits : {QStringList{}, QStringList{"--accel", "5", "--speed", "1000"}}) {
+            const TCliRun run = RunCli(load + limits);
+            QCOMPARE(run.Code, 0);
+            const QJsonArray rows = ParseJson(run.Out).value(QStringLiteral("rows")).toArray();
+            QVERIFY(rows.size() > 10);
+            double previous = 0;
+            for (const QJsonValue &value : rows) {
+                const QJsonObject row = value.toObject();
+                const QJsonObject move = row.value(QStringLiteral("fastest")).toObject();
+                const double time = move.value(QStringLiteral("stroke_time_s")).toDouble();
+                QCOMPARE(row.value(QStringLiteral("stroke_time_s")).toDouble(), time);
+                QVERIFY(time >= previous);
+                previous = time;
+                if (!limits.isEmpty()) {
+                    QVERIFY(move.value(QStringLiteral("accel")).toDouble() <= 5);
+                    QVERIFY(move.value(QStringLiteral("speed_mm_s")).toDouble() <= 1000);
+                }
+            }
+            // The first row's move is what size --fastest finds for it.
+            const QJsonObject first = rows.first().toObject();
+            QStringList size{"size",
+                             "--series",
+                             first.value(QStringLiteral("series")).toString(),
+                             "--lead",
+                             FormatRoundTrip(first.value(QStringLiteral("lead_mm")).toDouble()),
+                             "--ratio",
+                             FormatRoundTrip(first.value(QStringLiteral("ratio")).toDouble()),
+                             "--exit",
+                             first.value(QStringLiteral("choices")).toArray().first().toString(),
+                             "--position",
+                             "horizontal",
+                             "--dx",
+                             "0",
+                             "--dy",
+                             "0",
+                             "--dz",
+                             "50",
+                             "--mass",
+                             "20",
+                             "--stroke",
+                             "800",
+                             "--fastest",
+                             "--json"};
+            if (!limits.isEmpty())
+                size << "--accel-max"
+                     << "5"
+                     << "--speed-max"
+                     << "1000";
+            QCOMPARE(ParseJson(RunCli(size).Out).value(QStringLiteral("fastest")),
+                     first.value(QStringLiteral("fastest")));
+        }
     }
 };
 

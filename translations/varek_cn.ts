@@ -281,6 +281,13 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TFastestMove</name>
+    <message>
+        <source>没有能通过全部校核的加速度和最大速度</source>
+        <translation>没有能通过全部校核的加速度和最大速度</translation>
+    </message>
+</context>
+<context>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>

@@ -286,6 +286,13 @@ Proverite da li je ime datoteke ispravno.</translation>
     </message>
 </context>
 <context>
+    <name>TFastestMove</name>
+    <message>
+        <source>没有能通过全部校核的加速度和最大速度</source>
+        <translation>Nijedno ubrzanje i maksimalna brzina ne prolaze sve provere</translation>
+    </message>
+</context>
+<context>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>

@@ -286,6 +286,13 @@ Verificați dacă numele fișierului este corect.</translation>
     </message>
 </context>
 <context>
+    <name>TFastestMove</name>
+    <message>
+        <source>没有能通过全部校核的加速度和最大速度</source>
+        <translation>Nicio accelerație și viteză maximă nu trec toate verificările</translation>
+    </message>
+</context>
+<context>
     <name>TFindDriveWindow</name>
     <message>
         <source>按负载找驱动</source>

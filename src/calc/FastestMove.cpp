@@ -11,6 +11,7 @@
 #include "calc/FastestMove.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -174,16 +175,15 @@ double TOperatingWindow::StrokeAccelMinAt(double speed) const
     return speed * speed / 1000 / Stroke;
 }
 
-std::optional<TMove> TOperatingWindow::Fastest(const TMoveLimits &limits) const
+QList<TMove> TOperatingWindow::BandMoves(const TMoveLimits &limits) const
 {
+    QList<TMove> moves;
     if (Refused)
-        return std::nullopt;
+        return moves;
     const double accelCap = std::min({TorqueAccelMax, AccelTimeAccelMax, limits.Acceleration.value_or(Infinite)});
     const double speedCap = std::min(MotorSpeedMax, limits.Speed.value_or(Infinite));
     if (!(accelCap > 0) || !(speedCap > 0))
-        return std::nullopt;
-
-    std::optional<TMove> best;
+        return moves;
     for (const TBand &band : BodyLoad) {
         const double accel = std::min(accelCap, band.BodyLoadAccel);
         if (!(accel > 0) || band.SpeedLow >= speedCap)
@@ -192,13 +192,20 @@ std::optional<TMove> TOperatingWindow::Fastest(const TMoveLimits &limits) const
         // The stroke allows no speed of this band; the bands above allow less acceleration.
         if (speed <= band.SpeedLow)
             break;
-        const double time = StrokeTime(Stroke, accel, speed);
-        if (!best || time < best->StrokeTime)
-            best = TMove{accel, speed, time};
-        // Bound by the motor, the machine or the stroke: no faster band lies above.
+        moves.append({accel, speed, StrokeTime(Stroke, accel, speed)});
+        // Bound by the motor, the machine or the stroke: no band above holds a passing move.
         if (speed < band.SpeedHigh)
             break;
     }
+    return moves;
+}
+
+std::optional<TMove> TOperatingWindow::Fastest(const TMoveLimits &limits) const
+{
+    std::optional<TMove> best;
+    for (const TMove &move : BandMoves(limits))
+        if (!best || move.StrokeTime < best->StrokeTime)
+            best = move;
     return best;
 }
 
@@ -232,4 +239,9 @@ std::optional<TMove> FindFastestMove(const TCaculate &record, const TMoveLimits 
         }
     }
     return std::nullopt;
+}
+
+QString NoPassingMoveMessage()
+{
+    return QCoreApplication::translate("TFastestMove", "没有能通过全部校核的加速度和最大速度");
 }

@@ -65,6 +65,9 @@ struct TOperatingWindow
     // The lowest acceleration whose ramps fit the stroke at the speed (mm/s).
     double StrokeAccelMinAt(double speed) const;
 
+    // The fastest move of each speed band that holds a passing move, from the slowest band
+    // up, unrounded; the last one runs at the highest speed that passes.
+    QList<TMove> BandMoves(const TMoveLimits &limits = {}) const;
     // The move of the shortest single stroke, from the limits alone, unrounded; absent
     // when none passes.
     std::optional<TMove> Fastest(const TMoveLimits &limits = {}) const;
@@ -76,3 +79,6 @@ struct TOperatingWindow
 // single-stroke time is within 0.01 % of the shortest any passing move has. Absent when
 // no acceleration and speed pass.
 std::optional<TMove> FindFastestMove(const TCaculate &record, const TMoveLimits &limits = {});
+
+// What an answer says when no acceleration and speed pass, in the current language.
+QString NoPassingMoveMessage();

@@ -32,6 +32,37 @@ TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
     return configuration;
 }
 
+// Sized at the load case's move, or at the configuration's fastest.
+TSizedConfiguration EvaluateMove(TCaculate &record, const TCatalogPath &path, const TRecommender::TMoveRule &rule)
+{
+    if (!rule.FindFastest)
+        return Evaluate(record, path);
+    const std::optional<TMove> fastest = FindFastestMove(record, rule.Limits);
+    TSizedConfiguration configuration;
+    if (rule.SizeAtFastest) {
+        if (!fastest) {
+            configuration.Path = path;
+            configuration.DaoCheng = record.DaoCheng;
+            configuration.JianSuBi = record.JianSuBi;
+            // The calculation's own refusal where it refuses the load case, else that no move passes.
+            TCaculate probe = record;
+            probe.JiaSuDu = 1;
+            probe.ZuiDaSuDu = 0.1;
+            if (probe.CaculateSizing(configuration.ErrorMessage))
+                configuration.ErrorMessage = NoPassingMoveMessage();
+            return configuration;
+        }
+        TCaculate atFastest = record;
+        atFastest.JiaSuDu = fastest->Acceleration;
+        atFastest.ZuiDaSuDu = fastest->Speed / 1000;
+        configuration = Evaluate(atFastest, path);
+    } else {
+        configuration = Evaluate(record, path);
+    }
+    configuration.Fastest = fastest;
+    return configuration;
+}
+
 double SortValue(const TSizedConfiguration &configuration, TRecommender::TSortKey key)
 {
     constexpr double none = std::numeric_limits<double>::infinity();
@@ -42,6 +73,10 @@ double SortValue(const TSizedConfiguration &configuration, TRecommender::TSortKe
         return configuration.YiGeXingChengShiJian;
     case TRecommender::TSortKey::Usage:
         return configuration.BenTiFuZaiJiSuanJieGuo;
+    case TRecommender::TSortKey::Fastest:
+        if (!configuration.Fastest)
+            return none;
+        return configuration.Fastest->StrokeTime;
     case TRecommender::TSortKey::Margin:
         if (!configuration.MassMargin)
             return none;
@@ -81,6 +116,11 @@ TRecommender::TRecommender(const TCatalog &catalog)
 
 TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
 {
+    return Sweep(loadCase, TMoveRule{});
+}
+
+TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveRule &move) const
+{
     TSweep sweep;
     sweep.Configurations.reserve(1400);
     TCaculate record;
@@ -99,7 +139,7 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
                 record.JianSuBi = ratio;
                 // The calculation reads drive type, series and variant, never the shaft
                 // exit or motor direction: the sibling paths get the same answer.
-                TSizedConfiguration configuration = Evaluate(record, first);
+                TSizedConfiguration configuration = EvaluateMove(record, first, move);
                 for (const TCatalogPath &path : paths) {
                     configuration.Path = path;
                     sweep.Configurations.append(configuration);

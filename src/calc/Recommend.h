@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/FastestMove.h"
 #include "calc/LoadCase.h"
 #include "calc/SizedConfiguration.h"
 #include "catalog/Catalog.h"
@@ -15,7 +16,16 @@
 class TRecommender
 {
 public:
-    enum class TSortKey { Power, Time, Usage, Margin };
+    enum class TSortKey { Power, Time, Usage, Margin, Fastest };
+
+    // Where each configuration's acceleration and speed come from: the load case, or its
+    // own fastest move within the machine's limits (found alongside or sized at).
+    struct TMoveRule
+    {
+        bool FindFastest = false;
+        bool SizeAtFastest = false; // with FindFastest
+        TMoveLimits Limits;
+    };
 
     struct TSweep
     {
@@ -45,7 +55,10 @@ public:
 
     explicit TRecommender(const TCatalog &catalog);
 
-    TSweep Sweep(const TLoadCase &loadCase) const;
+    // A configuration sized at its fastest move has none when no acceleration and speed
+    // pass: it is then not sized, with the reason as its message.
+    TSweep Sweep(const TLoadCase &loadCase, const TMoveRule &move) const;
+    TSweep Sweep(const TLoadCase &loadCase) const; // at the load case's move
 
     // Passing rows first, best first. By default only passing rows, one per model (drive
     // type, series, variant) with its best lead and ratio; with `all` every lead and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/FastestMove.h"
 #include "calc/Margins.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
@@ -30,6 +31,8 @@ struct TSizedConfiguration
     // How far the mass may move with everything else unchanged (the nearest passing
     // interval when the configuration fails); absent when no mass passes or not sized.
     std::optional<TMarginInterval> MassMargin;
+    // The fastest move, where it was asked for and one passes.
+    std::optional<TMove> Fastest;
 
     // Sized and every judgement passed.
     bool Passed() const { return Sized && Verdicts.AllPassed(); }

@@ -45,8 +45,10 @@ private:
     // The sizing file named by --from; throws TUsageError with the file's problem.
     static TSizing ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog);
     // Resolves the model and reads the load case, lead and ratio of the options into the
-    // record; throws TUsageError naming what was wrong.
-    static void PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record);
+    // record; throws TUsageError naming what was wrong. With `moveOptional` acceleration
+    // and speed may be left out (0).
+    static void PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record,
+                              bool moveOptional = false);
 
     // Registers the language tables once and chooses --lang or the desktop's start language.
     void ChooseLanguage(const TCliArguments &arguments);

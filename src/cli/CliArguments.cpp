@@ -15,12 +15,13 @@ struct TOptionSpec
 
 // Every option any command reads; each command then accepts only its own subset.
 constexpr TOptionSpec OptionSpecs[] = {
-    {"json", nullptr},   {"lang", "code"},     {"series", "caption"},    {"type", "caption"}, {"variant", "caption"},
-    {"exit", "caption"}, {"motor", "caption"}, {"position", "mounting"}, {"dx", "mm"},        {"dy", "mm"},
-    {"dz", "mm"},        {"mass", "kg"},       {"accel", "m/s²"},        {"lead", "mm"},      {"stroke", "mm"},
-    {"speed", "mm/s"},   {"ratio", "ratio"},   {"sensors", "count"},     {"html", "file"},    {"doc", "file"},
-    {"top", "count"},    {"all", nullptr},     {"sort", "key"},          {"from", "file"},    {"save", "file"},
-    {"pdf", "file"},     {"csv", nullptr},     {"margins", nullptr},
+    {"json", nullptr},     {"lang", "code"},     {"series", "caption"},    {"type", "caption"},  {"variant", "caption"},
+    {"exit", "caption"},   {"motor", "caption"}, {"position", "mounting"}, {"dx", "mm"},         {"dy", "mm"},
+    {"dz", "mm"},          {"mass", "kg"},       {"accel", "m/s²"},        {"lead", "mm"},       {"stroke", "mm"},
+    {"speed", "mm/s"},     {"ratio", "ratio"},   {"sensors", "count"},     {"html", "file"},     {"doc", "file"},
+    {"top", "count"},      {"all", nullptr},     {"sort", "key"},          {"from", "file"},     {"save", "file"},
+    {"pdf", "file"},       {"csv", nullptr},     {"margins", nullptr},     {"fastest", nullptr}, {"accel-max", "m/s²"},
+    {"speed-max", "mm/s"},
 };
 
 QString Dashed(const QString &name)
@@ -189,7 +190,7 @@ std::optional<TInstallPosition> TCliArguments::Position() const
     return position;
 }
 
-TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPosition) const
+TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPosition, bool moveOptional) const
 {
     TLoadCase loadCase;
     const std::optional<TInstallPosition> position = Position();
@@ -200,12 +201,22 @@ TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPositio
     loadCase.PianXinY = RequiredNumber(QStringLiteral("dy"), QStringLiteral("load offset Dy in mm"));
     loadCase.PianXinZ = RequiredNumber(QStringLiteral("dz"), QStringLiteral("load offset Dz in mm"));
     loadCase.ZhiLiang = RequiredNumber(QStringLiteral("mass"), QStringLiteral("load mass in kg"));
-    loadCase.JiaSuDu = RequiredNumber(QStringLiteral("accel"), QStringLiteral("acceleration in m/s²"));
+    if (!moveOptional || IsSet(QStringLiteral("accel")))
+        loadCase.JiaSuDu = RequiredNumber(QStringLiteral("accel"), QStringLiteral("acceleration in m/s²"));
     loadCase.YouXiaoXingCheng = RequiredNumber(QStringLiteral("stroke"), QStringLiteral("effective stroke in mm"));
     // Entered in mm/s like on the parameter page; the record keeps m/s.
-    loadCase.ZuiDaSuDu = RequiredNumber(QStringLiteral("speed"), QStringLiteral("maximum speed in mm/s")) / 1000;
+    if (!moveOptional || IsSet(QStringLiteral("speed")))
+        loadCase.ZuiDaSuDu = RequiredNumber(QStringLiteral("speed"), QStringLiteral("maximum speed in mm/s")) / 1000;
     loadCase.XianWeiChuanGanQi = Integer(QStringLiteral("sensors"), 0, 3).value_or(0);
     return loadCase;
+}
+
+std::optional<double> TCliArguments::PositiveNumber(const QString &name) const
+{
+    const std::optional<double> value = Number(name);
+    if (value && !(*value > 0))
+        throw TUsageError(QStringLiteral("%1 %2 must be greater than 0").arg(Dashed(name), EchoedValue(Text(name))));
+    return value;
 }
 
 QString TCliArguments::PositionName(TInstallPosition position)

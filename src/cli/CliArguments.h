@@ -39,12 +39,15 @@ public:
     std::optional<double> Number(const QString &name) const; // full-stop decimals
     double RequiredNumber(const QString &name, const QString &unit) const;
     std::optional<int> Integer(const QString &name, int lowest, int highest) const;
+    // A number that must be greater than 0 where it is given.
+    std::optional<double> PositiveNumber(const QString &name) const;
 
     TModelPath::TChoice ModelChoice() const;
     std::optional<TInstallPosition> Position() const;
     // The load case options other than lead and reduction ratio. Position may be left
-    // out only when `defaultPosition` is given (a series fixed to one mounting).
-    TLoadCase LoadCase(std::optional<TInstallPosition> defaultPosition) const;
+    // out only when `defaultPosition` is given (a series fixed to one mounting); with
+    // `moveOptional`, acceleration and speed too (they are then 0).
+    TLoadCase LoadCase(std::optional<TInstallPosition> defaultPosition, bool moveOptional = false) const;
 
     static QString PositionName(TInstallPosition position); // "horizontal", "side", ...
     static QStringList LoadCaseOptions();

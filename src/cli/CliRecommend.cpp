@@ -28,8 +28,10 @@ TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
         return TRecommender::TSortKey::Usage;
     if (key == QLatin1String("margin"))
         return TRecommender::TSortKey::Margin;
+    if (key == QLatin1String("fastest"))
+        return TRecommender::TSortKey::Fastest;
     throw TUsageError(
-        QStringLiteral("--sort %1 is not a sort key; use power, time, usage or margin").arg(EchoedValue(key)));
+        QStringLiteral("--sort %1 is not a sort key; use power, time, usage, margin or fastest").arg(EchoedValue(key)));
 }
 
 // The designation of one path of a row, for the load case of the sweep.
@@ -67,10 +69,11 @@ QString MassMaxCell(const TSizedConfiguration &configuration, double enteredMass
     return FormatGeneral(ShownMarginBound(*configuration.MassMargin->Max, false));
 }
 
-QString Outcome(const TSizedConfiguration &configuration)
+QString Outcome(const TSizedConfiguration &configuration, bool fastest)
 {
+    // Ranked by the fastest moves, a configuration is not sized where no move passes.
     if (!configuration.Sized)
-        return QStringLiteral("refused: ") + configuration.ErrorMessage;
+        return (fastest ? QStringLiteral("no move: ") : QStringLiteral("refused: ")) + configuration.ErrorMessage;
     QStringList labels;
     for (TJudgement::TKind kind : configuration.Verdicts.Failed())
         labels << CheckLabel(kind);
@@ -79,7 +82,15 @@ QString Outcome(const TSizedConfiguration &configuration)
     return QStringLiteral("fails: ") + labels.join(QStringLiteral(", "));
 }
 
-QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, bool all)
+// Each row's own acceleration and speed when every configuration moves its fastest.
+QStringList MoveCells(const TSizedConfiguration &configuration)
+{
+    if (!configuration.Fastest)
+        return {QStringLiteral("-"), QStringLiteral("-")};
+    return {FormatGeneral(configuration.Fastest->Acceleration), FormatGeneral(configuration.Fastest->Speed)};
+}
+
+QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, bool all, bool fastest)
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
@@ -90,20 +101,22 @@ QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, b
                       captions.at(2),
                       row.Choices.join(QLatin1Char(' ')),
                       FormatGeneral(c.DaoCheng),
-                      IsBeltDrive(ModelCaptionsOf(c.Path)) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-"),
-                      sized ? FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
-                      sized ? FormatRounded(4, c.DianJiXuYaoNiuJu) : QString(),
-                      sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
-                                                            : QStringLiteral("-"),
-                      sized ? FormatRounded(0, c.ZuiDaZhuanSu) : QString(),
-                      sized ? FormatRounded(3, c.YiGeXingChengShiJian) : QString(),
-                      sized ? MassMaxCell(c, loadCase.ZhiLiang) : QString()};
+                      IsBeltDrive(ModelCaptionsOf(c.Path)) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-")};
+    if (fastest)
+        cells << MoveCells(c);
+    cells << QStringList{sized ? FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
+                         sized ? FormatRounded(4, c.DianJiXuYaoNiuJu) : QString(),
+                         sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
+                                                               : QStringLiteral("-"),
+                         sized ? FormatRounded(0, c.ZuiDaZhuanSu) : QString(),
+                         sized ? FormatRounded(3, c.YiGeXingChengShiJian) : QString(),
+                         sized ? MassMaxCell(c, loadCase.ZhiLiang) : QString()};
     if (all)
-        cells << Outcome(c);
+        cells << Outcome(c, fastest);
     return cells;
 }
 
-QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
+QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row, bool fastest)
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
@@ -129,6 +142,9 @@ QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row)
         .AddBool(QStringLiteral("belt_drive"), IsBeltDrive(ModelCaptionsOf(c.Path)))
         .AddBool(QStringLiteral("pass"), c.Passed())
         .AddString(QStringLiteral("error"), c.ErrorMessage);
+    if (fastest)
+        json.AddJson(QStringLiteral("fastest"),
+                     c.Fastest ? TSizingText::FastestJson(*c.Fastest) : QStringLiteral("null"));
     if (c.Sized) {
         json.AddNumber(FigureKey::UsagePercent, c.BenTiFuZaiJiSuanJieGuo)
             .AddNumber(FigureKey::TorqueNm, c.DianJiXuYaoNiuJu);
@@ -181,15 +197,23 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
     arguments.RequireOnly(TCliArguments::LoadCaseOptions() + QStringList{QStringLiteral("lang"), QStringLiteral("json"),
                                                                          QStringLiteral("top"), QStringLiteral("all"),
                                                                          QStringLiteral("sort")});
-    const TLoadCase loadCase = arguments.LoadCase(std::nullopt);
     const TRecommender::TSortKey sortKey = ReadSortKey(arguments);
+    // Ranked by their fastest moves, the configurations need no acceleration and speed;
+    // given, they are the machine's limits.
+    const bool fastest = sortKey == TRecommender::TSortKey::Fastest;
+    const TLoadCase loadCase = arguments.LoadCase(std::nullopt, fastest);
+    TRecommender::TMoveRule move;
+    if (fastest)
+        move = {true,
+                true,
+                {arguments.PositiveNumber(QStringLiteral("accel")), arguments.PositiveNumber(QStringLiteral("speed"))}};
     const bool all = arguments.IsSet(QStringLiteral("all"));
     const std::optional<int> top = arguments.Integer(QStringLiteral("top"), 1, 1000000);
     ChooseLanguage(arguments);
 
     const TCatalog catalog;
     const TRecommender recommender(catalog);
-    const TRecommender::TSweep sweep = recommender.Sweep(loadCase);
+    const TRecommender::TSweep sweep = recommender.Sweep(loadCase, move);
     QList<TRecommender::TRow> rows = TRecommender::Rows(sweep, sortKey, all);
     if (top && rows.size() > *top)
         rows.resize(*top);
@@ -206,7 +230,7 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
     if (arguments.IsSet(QStringLiteral("json"))) {
         QStringList items;
         for (const TRecommender::TRow &row : rows)
-            items << RowJson(loadCase, row);
+            items << RowJson(loadCase, row, fastest);
         Print(TJsonObject()
                   .AddBool(QStringLiteral("ok"), !refusedEverywhere)
                   .AddString(QStringLiteral("error"), refusedEverywhere ? failure.Message : QString())
@@ -223,13 +247,16 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
                            QStringLiteral("ratio"),       QStringLiteral("usage %"),     QStringLiteral("torque N·m"),
                            QStringLiteral("power W"),     QStringLiteral("speed r/min"), QStringLiteral("stroke s"),
                            QStringLiteral("mass max kg")};
+        if (fastest)
+            header = header.mid(0, 7) + QStringList{QStringLiteral("accel m/s²"), QStringLiteral("speed mm/s")} +
+                     header.mid(7);
         if (all)
             header << QStringLiteral("result");
         TTextTable table(header);
-        for (int column = 5; column <= 12; ++column)
+        for (int column = 5; column <= (fastest ? 14 : 12); ++column)
             table.SetRightAligned(column);
         for (const TRecommender::TRow &row : rows)
-            table.AddRow(TableRow(loadCase, row, all));
+            table.AddRow(TableRow(loadCase, row, all, fastest));
         if (table.RowCount() > 0)
             Print(table.Text() + QLatin1Char('\n'));
         QString summary = QStringLiteral("%1 configurations evaluated, %2 pass").arg(evaluated).arg(passing);

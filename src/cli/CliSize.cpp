@@ -2,6 +2,7 @@
 
 #include "cli/CliApp.h"
 
+#include "calc/FastestMove.h"
 #include "calc/LoadCase.h"
 #include "calc/Margins.h"
 #include "calc/SizingFile.h"
@@ -146,6 +147,48 @@ TCatalog CatalogFor(const TModelPath::TChoice &choice)
     return TCatalog();
 }
 
+// --fastest finds acceleration and speed itself; the machine's own limits on them come as
+// --accel-max and --speed-max.
+TMoveLimits ReadMoveLimits(const TCliArguments &arguments)
+{
+    const bool fastest = arguments.IsSet(QStringLiteral("fastest"));
+    for (const QString &name : {QStringLiteral("accel"), QStringLiteral("speed")}) {
+        const QString limit = name + QStringLiteral("-max");
+        if (!fastest && arguments.IsSet(limit))
+            throw TUsageError(QStringLiteral("--%1 applies with --fastest only").arg(limit));
+        if (fastest && arguments.IsGiven(name))
+            throw TUsageError(
+                QStringLiteral("--%1 does not apply with --fastest, which finds it; a machine's limit is --%2")
+                    .arg(name, limit));
+    }
+    return {arguments.PositiveNumber(QStringLiteral("accel-max")),
+            arguments.PositiveNumber(QStringLiteral("speed-max"))};
+}
+
+// Why no move passes: the calculation's refusal of the load case, or the checks that fail
+// even at the slowest move.
+struct TNoMove
+{
+    QString Message;     // for the answer, in the run's language
+    QString Explanation; // for the terminal
+};
+
+TNoMove ExplainNoMove(const TCaculate &record)
+{
+    TCaculate slowest = record;
+    slowest.JiaSuDu = 1e-3;
+    slowest.ZuiDaSuDu = 1e-3;
+    QString message;
+    if (!slowest.CaculateSizing(message))
+        return {message, QStringLiteral("the calculation refused the load case: ") + message};
+    QStringList failed;
+    for (TJudgement::TKind kind : slowest.Judge().Failed())
+        failed << TSizingText::JudgementName(kind).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return {NoPassingMoveMessage(),
+            QStringLiteral("no acceleration and speed pass every check; even at 0.001 m/s² and 1 mm/s the %1 fails")
+                .arg(failed.join(QStringLiteral(" and ")))};
+}
+
 } // namespace
 
 TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog)
@@ -158,7 +201,8 @@ TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog
     return sizing;
 }
 
-void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record)
+void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record,
+                            bool moveOptional)
 {
     TCatalogPath path;
     QString error;
@@ -168,7 +212,7 @@ void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &cata
     ChooseModel(record, path);
     const QList<TInstallPosition> positions = OfferedInstallPositions(path);
     const TLoadCase loadCase =
-        arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt);
+        arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt, moveOptional);
     CheckPosition(loadCase, path, positions);
     loadCase.CopyTo(record);
     record.DaoCheng = ReadLead(arguments, record);
@@ -180,8 +224,12 @@ int TCliApp::RunSize(TCliArguments &arguments)
     arguments.RequireOnly(TCliArguments::ModelOptions() + TCliArguments::LoadCaseOptions() +
                           QStringList{QStringLiteral("lead"), QStringLiteral("ratio"), QStringLiteral("lang"),
                                       QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("doc"),
-                                      QStringLiteral("from"), QStringLiteral("save"), QStringLiteral("pdf")});
+                                      QStringLiteral("from"), QStringLiteral("save"), QStringLiteral("pdf"),
+                                      QStringLiteral("fastest"), QStringLiteral("accel-max"),
+                                      QStringLiteral("speed-max")});
     ChooseLanguage(arguments);
+    const bool fastest = arguments.IsSet(QStringLiteral("fastest"));
+    const TMoveLimits limits = ReadMoveLimits(arguments);
 
     const TCatalog catalog = arguments.IsSet(QStringLiteral("from")) ? TCatalog() : CatalogFor(arguments.ModelChoice());
     QString note;
@@ -206,10 +254,29 @@ int TCliApp::RunSize(TCliArguments &arguments)
     }
 
     TCaculate record;
-    PrepareSizing(arguments, catalog, record);
+    PrepareSizing(arguments, catalog, record, fastest);
 
     const bool json = arguments.IsSet(QStringLiteral("json"));
     const QList<TReportTarget> reportTargets = ReportTargets(arguments);
+    // The load case is sized at its fastest move, exactly as if its figures were typed.
+    std::optional<TMove> move;
+    if (fastest) {
+        move = FindFastestMove(record, limits);
+        if (!move) {
+            const TNoMove none = ExplainNoMove(record);
+            if (json)
+                Print(TJsonObject()
+                          .AddBool(QStringLiteral("ok"), false)
+                          .AddString(QStringLiteral("error"), none.Message)
+                          .AddNull(QStringLiteral("fastest"))
+                          .Text() +
+                      QLatin1Char('\n'));
+            PrintError(QStringLiteral("varek-sizer-cli: ") + none.Explanation);
+            return 1;
+        }
+        record.JiaSuDu = move->Acceleration;
+        record.ZuiDaSuDu = move->Speed / 1000;
+    }
     QString message;
     if (!record.CaculateSizing(message)) {
         if (json)
@@ -263,7 +330,8 @@ int TCliApp::RunSize(TCliArguments &arguments)
 
     if (!fileOnStandardOutput) {
         const TMargins margins = FindMargins(record);
-        Print(json ? TSizingText::Json(record, judgements, margins) : TSizingText::Plain(record, judgements, margins));
+        Print(json ? TSizingText::Json(record, judgements, margins, move)
+                   : TSizingText::Plain(record, judgements, margins, move));
     }
     return 0;
 }

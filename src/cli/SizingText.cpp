@@ -118,16 +118,26 @@ QString TSizingText::MarginsLine(const TMargins &margins)
     return margins.Passing ? parts : QStringLiteral("to pass: ") + parts;
 }
 
+QString TSizingText::FastestJson(const TMove &move)
+{
+    return TJsonObject()
+        .AddNumber(QStringLiteral("accel"), move.Acceleration)
+        .AddNumber(QStringLiteral("speed_mm_s"), move.Speed)
+        .AddNumber(FigureKey::StrokeTimeS, move.StrokeTime)
+        .Text();
+}
+
 QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements,
-                          const std::optional<TMargins> &margins)
+                          const std::optional<TMargins> &margins, const std::optional<TMove> &fastest)
 {
     bool anyFailed = false;
     for (const TJudgement &judgement : judgements)
         anyFailed = anyFailed || !judgement.Passed;
     TJsonObject answer;
-    answer.AddBool(QStringLiteral("ok"), true)
-        .AddString(QStringLiteral("error"), QString())
-        .AddString(QStringLiteral("designation"), record.GetModelDesignation())
+    answer.AddBool(QStringLiteral("ok"), true).AddString(QStringLiteral("error"), QString());
+    if (fastest)
+        answer.AddJson(QStringLiteral("fastest"), FastestJson(*fastest));
+    answer.AddString(QStringLiteral("designation"), record.GetModelDesignation())
         .AddJson(QStringLiteral("body_load"), BodyLoadJson(record))
         .AddJson(QStringLiteral("motor"), MotorJson(record))
         .AddJson(QStringLiteral("judgements"), JudgementsJson(judgements))
@@ -144,9 +154,14 @@ QString TSizingText::Figure(double value)
     return FormatGeneral(rounded);
 }
 
-QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins)
+QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
+                           const std::optional<TMove> &fastest)
 {
     QString out;
+    if (fastest)
+        out += Line(QStringLiteral("Fastest"), QStringLiteral("acceleration %1 m/s², speed %2 mm/s, single stroke %3 s")
+                                                   .arg(FormatGeneral(fastest->Acceleration),
+                                                        FormatGeneral(fastest->Speed), Figure(fastest->StrokeTime)));
     const TCatalogPath path{record.ACheckedNode, record.BCheckedNode, record.CCheckedNode, record.DCheckedNode,
                             record.ECheckedNode};
     out += Line(QStringLiteral("Model"), record.GetModelDesignation());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/FastestMove.h"
 #include "calc/Margins.h"
 #include "calc/uCaculate.h"
 #include "common/JsonObject.h"
@@ -15,10 +16,14 @@ class TSizingText
 public:
     // {"ok": true, "error": "", "designation": ..., "body_load": {...}, "motor": {...},
     //  "judgements": [...], "any_failed": ..., "margins": {...}}; numbers unrounded. Without
-    // margins (batch unless asked), the answer ends after "any_failed".
+    // margins (batch unless asked), the answer ends after "any_failed". A record sized at
+    // its fastest move says so first: "fastest": {...} after "error", a line before the model.
     static QString Json(const TCaculate &record, const QList<TJudgement> &judgements,
-                        const std::optional<TMargins> &margins);
-    static QString Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins);
+                        const std::optional<TMargins> &margins, const std::optional<TMove> &fastest = std::nullopt);
+    static QString Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
+                         const std::optional<TMove> &fastest = std::nullopt);
+    // {"accel": …, "speed_mm_s": …, "stroke_time_s": …}
+    static QString FastestJson(const TMove &move);
 
     static QString BodyLoadJson(const TCaculate &record);
     static QString MotorJson(const TCaculate &record);

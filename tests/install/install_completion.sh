@@ -39,7 +39,7 @@ varek-sizer-cli size --mass |
 varek-sizer-cli size --json --js|
 varek-sizer-cli models --|--json
 varek-sizer-cli recommend --so|--sort
-varek-sizer-cli recommend --sort |power time usage margin
+varek-sizer-cli recommend --sort |power time usage margin fastest
 EOF
 
 # File names: those of the option's kind, any file for batch.
