@@ -12,8 +12,14 @@
 //   probe_report ... --lazy
 //                 the same with the program's report view made at the click, as it was
 //                 before the program brought it up after its start
-//   probe_report --child MS [--lazy]
+//   probe_report ... --save-strips DIR
+//                 also saves the strip of the screen each run decided on, as
+//                 DIR/program-N.png and DIR/reference-N.png
+//   probe_report --child MS [--lazy] [--strip FILE]
 //                 one program run; prints its figures
+//
+// A report counts as shown once the strip at the top of its view shows the report's title:
+// ink of the title's size, shaped like its glyphs (ReportPixelWatch.h).
 //
 // Run it under a display (Xvfb): the pixels are read back from the display server.
 
@@ -23,9 +29,12 @@
 #include "app/uMain.h"
 #include "app/uStartup.h"
 #include "common/uCommon.h"
+#include "common/uDefVar.h"
 #include "pages/uResultFrame.h"
+#include "report/ReportLines.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QPushButton>
 
 #include <algorithm>
@@ -40,12 +49,13 @@
 namespace {
 constexpr int TimeoutMs = 30000;
 
-int RunChild(int argc, char *argv[], int idleMs, bool lazy)
+int RunChild(int argc, char *argv[], int idleMs, bool lazy, const QString &stripPath)
 {
     const QStringList arguments = PrepareDesktopProcess(argc, argv);
     QApplication application(argc, argv);
     PrepareDesktopSession();
-    TMainForm form(QLocale(QLocale::Chinese, QLocale::China), arguments);
+    // The probe's own arguments are not the program's: "3000" would be opened as a sizing file.
+    TMainForm form(QLocale(QLocale::Chinese, QLocale::China), arguments.mid(0, 1));
     if (!lazy) // as the program starts
         form.PrepareReportViewAfterStart();
     std::unique_ptr<TReportPixelWatch> watch;
@@ -65,19 +75,22 @@ int RunChild(int argc, char *argv[], int idleMs, bool lazy)
         const double clicked = ProbeNowMs();
         form.ConfigFrame->CaculateAllButton->click();
         const double handled = ProbeNowMs();
-        watch = std::make_unique<TReportPixelWatch>(form.ResultFrame->WebBrowser, [=](double seen) {
+        const QString family = QFontInfo(QFont(InterfaceFontName)).family();
+        auto shown = [=](double seen) {
             std::printf("report_ms=%.3f handler_ms=%.3f resident_kb=%ld preloaded=%d stall_ms=%.3f\n", seen - clicked,
                         handled - clicked, residentKb, int(preloaded), stall);
             std::fflush(stdout);
             QApplication::quit();
-        });
+        };
+        watch =
+            std::make_unique<TReportPixelWatch>(form.ResultFrame->WebBrowser, ReportTitle(), family, shown, stripPath);
     });
     QTimer::singleShot(idleMs + TimeoutMs, [] { QApplication::exit(2); });
     form.show();
     return application.exec();
 }
 
-int RunParent(int runs, int idleMs, bool lazy)
+int RunParent(int runs, int idleMs, bool lazy, const std::string &stripFolder)
 {
     const std::string self = SelfPath();
     const std::string reference = SiblingPath("reference_report_window");
@@ -87,11 +100,20 @@ int RunParent(int runs, int idleMs, bool lazy)
     for (int run = 0; run < runs; ++run) {
         std::string programText, referenceText;
         for (int turn = 0; turn < 2; ++turn) {
-            if ((turn == 0) == (run % 2 == 0))
-                programText = RunReadingOutput(self, lazy ? std::vector<std::string>{"--child", idle, "--lazy"}
-                                                          : std::vector<std::string>{"--child", idle});
-            else
-                referenceText = RunReadingOutput(reference, {idle});
+            const std::string number = std::to_string(run + 1);
+            if ((turn == 0) == (run % 2 == 0)) {
+                std::vector<std::string> arguments{"--child", idle};
+                if (lazy)
+                    arguments.push_back("--lazy");
+                if (!stripFolder.empty())
+                    arguments.insert(arguments.end(), {"--strip", stripFolder + "/program-" + number + ".png"});
+                programText = RunReadingOutput(self, arguments);
+            } else {
+                referenceText = RunReadingOutput(
+                    reference, stripFolder.empty()
+                                   ? std::vector<std::string>{idle}
+                                   : std::vector<std::string>{idle, stripFolder + "/reference-" + number + ".png"});
+            }
         }
         const double programReport = Field(programText, "report_ms");
         const double referenceReport = Field(referenceText, "report_ms");
@@ -133,17 +155,23 @@ int RunParent(int runs, int idleMs, bool lazy)
 int main(int argc, char *argv[])
 {
     bool lazy = false;
-    for (int i = 1; i < argc; ++i)
-        lazy = lazy || std::strcmp(argv[i], "--lazy") == 0;
-    if (argc > 2 && std::strcmp(argv[1], "--child") == 0)
-        return RunChild(argc, argv, std::atoi(argv[2]), lazy);
     int runs = 11;
     int idleMs = 3000;
+    std::string strip, stripFolder;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--idle") == 0 && i + 1 < argc)
+        const bool valued = i + 1 < argc;
+        if (std::strcmp(argv[i], "--lazy") == 0)
+            lazy = true;
+        else if (std::strcmp(argv[i], "--idle") == 0 && valued)
             idleMs = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--strip") == 0 && valued)
+            strip = argv[++i];
+        else if (std::strcmp(argv[i], "--save-strips") == 0 && valued)
+            stripFolder = argv[++i];
         else if (argv[i][0] != '-')
             runs = std::max(1, std::atoi(argv[i]));
     }
-    return RunParent(runs, idleMs, lazy);
+    if (argc > 2 && std::strcmp(argv[1], "--child") == 0)
+        return RunChild(argc, argv, std::atoi(argv[2]), lazy, QString::fromStdString(strip));
+    return RunParent(runs, idleMs, lazy, stripFolder);
 }

@@ -2,14 +2,16 @@
 // browser libraries are loaded at start and whose browser view is made at the click,
 // as a program that links the browser would show its first report.
 //
-//   reference_report_window MS
+//   reference_report_window MS [FILE]
 //                 waits MS after showing the window, then makes the view, gives it the
-//                 probe's report and prints report_ms=… (click to the report's first line on
-//                 the screen) and resident_kb=… (before the click)
+//                 probe's report and prints report_ms=… (click to the report's title on the
+//                 screen) and resident_kb=… (before the click); saves the strip it decided
+//                 on as FILE where given
 
 #include "ReportPixelWatch.h"
 #include "calc/LoadCase.h"
 #include "common/uDefVar.h"
+#include "report/ReportLines.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -85,11 +87,15 @@ int main(int argc, char *argv[])
         view->setGeometry(0, 160, 640, 600);
         view->setHtml(html);
         view->show();
-        watch = std::make_unique<TReportPixelWatch>(view, [=](double seen) {
-            std::printf("report_ms=%.3f resident_kb=%ld stall_ms=%.3f\n", seen - clicked, residentKb, stall);
-            std::fflush(stdout);
-            QApplication::quit();
-        });
+        const QString stripPath = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+        watch = std::make_unique<TReportPixelWatch>(
+            view, ReportTitle(), family,
+            [=](double seen) {
+                std::printf("report_ms=%.3f resident_kb=%ld stall_ms=%.3f\n", seen - clicked, residentKb, stall);
+                std::fflush(stdout);
+                QApplication::quit();
+            },
+            stripPath);
     });
     QTimer::singleShot(idleMs + 30000, [] { QApplication::exit(2); });
     window.show();
