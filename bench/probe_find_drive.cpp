@@ -6,11 +6,21 @@
 //       table: the commit, the sweep of the whole catalog with the margins, the new rows,
 //       their sort and filter, and the repaint of the window that follows, up to the
 //       pixels in its back buffer. Medians in ms, the first round left out.
+//   probe_find_drive --switch N [--runs R]   a language switch of the main window with
+//       the search window open on the recommend example's load case, against the same
+//       switch without the search window: R pairs of fresh programs (default 5), one of
+//       each in turn, each switching through the seven languages N times (the first
+//       round, which reads the tables and loads the fonts, left out). Prints each pair's
+//       medians, the switch alone and with the repaint it causes, and their ratio.
 
+#include "ProbeRuns.h"
+#include "app/uMain.h"
+#include "app/uStartup.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 #include "pages/uFindDriveWindow.h"
 #include "pages/uLabelEditFrame.h"
+#include "pages/uTypeFrame.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,27 +28,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
-
-double ProcessCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 void Settle()
 {
@@ -62,10 +63,117 @@ void PressEnter(QLineEdit *edit)
     QCoreApplication::sendEvent(edit, &press);
 }
 
+// The load case of the recommend example: 20 kg, 50 mm above the carriage, 5 m/s²,
+// 800 mm at 1000 mm/s, horizontal.
+void EnterRecommendExample(TFindDriveWindow &window)
+{
+    window.InstallPositionComboBox->setCurrentIndex(0);
+    const QList<QPair<TLabelEditFrame *, const char *>> fields{
+        {window.PianXinXLabelEditFrame, "0"},    {window.PianXinYLabelEditFrame, "0"},
+        {window.PianXinZLabelEditFrame, "50"},   {window.ZhiLiangLabelEditFrame, "20"},
+        {window.JiaSuDuLabelEditFrame, "5"},     {window.YouXiaoXingChengLabelEditFrame, "800"},
+        {window.ZuiDaSuDuLabelEditFrame, "1000"}};
+    for (const auto &[row, text] : fields) {
+        Type(row->Edit, QString::fromLatin1(text));
+        PressEnter(row->Edit);
+    }
+}
+
+// One program: the main window on its selection page, the search window opened with the
+// example's load case where `withSearch`; then the language switches.
+int RunSwitchChild(int argc, char **argv, bool withSearch, int rounds)
+{
+    const QStringList arguments = PrepareDesktopProcess(argc, argv);
+    QApplication application(argc, argv);
+    PrepareDesktopSession();
+    TMainForm form(QLocale(QLocale::Chinese, QLocale::China), arguments.mid(0, 1));
+    form.show();
+    form.BuildAfterFirstFrame();
+    Settle();
+    int rows = 0;
+    if (withSearch) {
+        form.TypeFrame->FindDriveButton->click();
+        auto *window = form.findChild<TFindDriveWindow *>();
+        if (!window || !window->isVisible()) {
+            std::fprintf(stderr, "the search window did not open\n");
+            return 1;
+        }
+        EnterRecommendExample(*window);
+        Settle();
+        rows = window->ResultView->model()->rowCount();
+    }
+    std::vector<double> switches, painted;
+    for (int round = 0; round < rounds + 1; ++round)
+        for (int index : {1, 2, 3, 4, 5, 6, 0}) {
+            const double start = ProbeNowMs();
+            form.LangComboBox->setCurrentIndex(index); // runs LangComboBoxChange
+            const double switched = ProbeNowMs();
+            QCoreApplication::sendPostedEvents(); // the repaint it causes, to the back buffers
+            const double done = ProbeNowMs();
+            if (round > 0) {
+                switches.push_back(switched - start);
+                painted.push_back(done - start);
+            }
+            Settle();
+        }
+    std::printf("switch_ms=%.3f painted_ms=%.3f slowest_ms=%.3f rows=%d\n", Median(switches), Median(painted),
+                *std::max_element(painted.begin(), painted.end()), rows);
+    return 0;
+}
+
+int RunSwitchParent(int runs, int rounds)
+{
+    const std::string self = SelfPath();
+    const std::string roundText = std::to_string(rounds);
+    std::vector<double> ratios, withPainted, withoutPainted;
+    const double loadBefore = LoadAverage();
+    std::printf("language switch of the main window, %d x 7 switches a program, %d pairs\n", rounds, runs);
+    for (int run = 0; run < runs; ++run) {
+        std::string with, without;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == (run % 2 == 0))
+                with = RunReadingOutput(self, {"--switch-child", "with", roundText});
+            else
+                without = RunReadingOutput(self, {"--switch-child", "without", roundText});
+        }
+        if (Field(with, "painted_ms") < 0 || Field(without, "painted_ms") < 0) {
+            std::fprintf(stderr, "run %d: a program did not finish\n", run + 1);
+            return 1;
+        }
+        withPainted.push_back(Field(with, "painted_ms"));
+        withoutPainted.push_back(Field(without, "painted_ms"));
+        ratios.push_back(withPainted.back() / withoutPainted.back());
+        std::printf("pair %d: with the search window (%d rows) %.2f ms, %.2f ms with its repaint (slowest %.1f); "
+                    "without %.2f ms, %.2f ms with its repaint (slowest %.1f); ratio %.2f\n",
+                    run + 1, int(Field(with, "rows")), Field(with, "switch_ms"), withPainted.back(),
+                    Field(with, "slowest_ms"), Field(without, "switch_ms"), withoutPainted.back(),
+                    Field(without, "slowest_ms"), ratios.back());
+        std::fflush(stdout);
+    }
+    std::printf("switch with its repaint: median %.2f ms with the search window, %.2f ms without; ratio %.2f "
+                "(median of the pairs' ratios, range %.2f-%.2f)\n",
+                Median(withPainted), Median(withoutPainted), Median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("load average %.2f before, %.2f after\n", loadBefore, LoadAverage());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 3 && std::strcmp(argv[1], "--switch-child") == 0)
+        return RunSwitchChild(argc, argv, std::strcmp(argv[2], "with") == 0, std::max(1, std::atoi(argv[3])));
+    int switchRounds = 0, runs = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--switch") == 0)
+            switchRounds = std::max(1, std::atoi(argv[i + 1]));
+        else if (std::strcmp(argv[i], "--runs") == 0)
+            runs = std::max(1, std::atoi(argv[i + 1]));
+    }
+    if (switchRounds > 0)
+        return RunSwitchParent(runs, switchRounds);
+
     QApplication app(argc, argv);
     InitProcessTexts();
     int rounds = 41;
@@ -85,18 +193,7 @@ int main(int argc, char **argv)
     window.resize(1180, 640);
     window.show();
     Settle();
-    // The load case of the recommend example: 20 kg, 50 mm above the carriage, 5 m/s²,
-    // 800 mm at 1000 mm/s, horizontal.
-    window.InstallPositionComboBox->setCurrentIndex(0);
-    const QList<QPair<TLabelEditFrame *, const char *>> fields{
-        {window.PianXinXLabelEditFrame, "0"},    {window.PianXinYLabelEditFrame, "0"},
-        {window.PianXinZLabelEditFrame, "50"},   {window.ZhiLiangLabelEditFrame, "20"},
-        {window.JiaSuDuLabelEditFrame, "5"},     {window.YouXiaoXingChengLabelEditFrame, "800"},
-        {window.ZuiDaSuDuLabelEditFrame, "1000"}};
-    for (const auto &[row, text] : fields) {
-        Type(row->Edit, QString::fromLatin1(text));
-        PressEnter(row->Edit);
-    }
+    EnterRecommendExample(window);
     Settle();
 
     QLineEdit *mass = window.ZhiLiangLabelEditFrame->Edit;
@@ -105,7 +202,7 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     for (int i = 0; i < rounds; ++i) {
         Type(mass, i % 2 ? QStringLiteral("20") : QStringLiteral("21"));
-        const double cpuStart = ProcessCpuMs();
+        const double cpuStart = ProbeNowMs(CLOCK_PROCESS_CPUTIME_ID);
         timer.start();
         PressEnter(mass);
         const double committed = timer.nsecsElapsed() / 1e6;
@@ -116,7 +213,7 @@ int main(int argc, char **argv)
         if (i > 0) {
             wall.push_back(ms);
             commitWall.push_back(committed);
-            cpu.push_back(ProcessCpuMs() - cpuStart);
+            cpu.push_back(ProbeNowMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
         }
         rows = window.ResultView->model()->rowCount();
         Settle();
