@@ -11,7 +11,8 @@
 //       switch without the search window: R pairs of fresh programs (default 5), one of
 //       each in turn, each switching through the seven languages N times (the first
 //       round, which reads the tables and loads the fonts, left out). Prints each pair's
-//       medians, the switch alone and with the repaint it causes, and their ratio.
+//       medians, of the switch alone and up to the idle event loop (its layouts and
+//       repaint), and their ratio.
 
 #include "ProbeRuns.h"
 #include "app/uMain.h"
@@ -99,25 +100,29 @@ int RunSwitchChild(int argc, char **argv, bool withSearch, int rounds)
             return 1;
         }
         EnterRecommendExample(*window);
-        Settle();
         rows = window->ResultView->model()->rowCount();
     }
-    std::vector<double> switches, painted;
+    // What the window does after its first frame is done before the first switch.
+    const double quiet = ProbeNowMs() + 500;
+    while (ProbeNowMs() < quiet)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::vector<double> switches, settled;
     for (int round = 0; round < rounds + 1; ++round)
         for (int index : {1, 2, 3, 4, 5, 6, 0}) {
             const double start = ProbeNowMs();
             form.LangComboBox->setCurrentIndex(index); // runs LangComboBoxChange
             const double switched = ProbeNowMs();
-            QCoreApplication::sendPostedEvents(); // the repaint it causes, to the back buffers
+            // Everything the switch left to the event loop: layouts, the repaint into the
+            // back buffers and its flush to the display server.
+            Settle();
             const double done = ProbeNowMs();
             if (round > 0) {
                 switches.push_back(switched - start);
-                painted.push_back(done - start);
+                settled.push_back(done - start);
             }
-            Settle();
         }
-    std::printf("switch_ms=%.3f painted_ms=%.3f slowest_ms=%.3f rows=%d\n", Median(switches), Median(painted),
-                *std::max_element(painted.begin(), painted.end()), rows);
+    std::printf("switch_ms=%.3f settled_ms=%.3f slowest_ms=%.3f rows=%d\n", Median(switches), Median(settled),
+                *std::max_element(settled.begin(), settled.end()), rows);
     return 0;
 }
 
@@ -125,7 +130,7 @@ int RunSwitchParent(int runs, int rounds)
 {
     const std::string self = SelfPath();
     const std::string roundText = std::to_string(rounds);
-    std::vector<double> ratios, withPainted, withoutPainted;
+    std::vector<double> ratios, withSettled, withoutSettled;
     const double loadBefore = LoadAverage();
     std::printf("language switch of the main window, %d x 7 switches a program, %d pairs\n", rounds, runs);
     for (int run = 0; run < runs; ++run) {
@@ -136,23 +141,23 @@ int RunSwitchParent(int runs, int rounds)
             else
                 without = RunReadingOutput(self, {"--switch-child", "without", roundText});
         }
-        if (Field(with, "painted_ms") < 0 || Field(without, "painted_ms") < 0) {
+        if (Field(with, "settled_ms") < 0 || Field(without, "settled_ms") < 0) {
             std::fprintf(stderr, "run %d: a program did not finish\n", run + 1);
             return 1;
         }
-        withPainted.push_back(Field(with, "painted_ms"));
-        withoutPainted.push_back(Field(without, "painted_ms"));
-        ratios.push_back(withPainted.back() / withoutPainted.back());
-        std::printf("pair %d: with the search window (%d rows) %.2f ms, %.2f ms with its repaint (slowest %.1f); "
-                    "without %.2f ms, %.2f ms with its repaint (slowest %.1f); ratio %.2f\n",
-                    run + 1, int(Field(with, "rows")), Field(with, "switch_ms"), withPainted.back(),
-                    Field(with, "slowest_ms"), Field(without, "switch_ms"), withoutPainted.back(),
+        withSettled.push_back(Field(with, "settled_ms"));
+        withoutSettled.push_back(Field(without, "settled_ms"));
+        ratios.push_back(withSettled.back() / withoutSettled.back());
+        std::printf("pair %d: with the search window (%d rows) %.2f ms, %.2f ms to the idle event loop (slowest "
+                    "%.1f); without %.2f ms, %.2f ms to the idle event loop (slowest %.1f); ratio %.2f\n",
+                    run + 1, int(Field(with, "rows")), Field(with, "switch_ms"), withSettled.back(),
+                    Field(with, "slowest_ms"), Field(without, "switch_ms"), withoutSettled.back(),
                     Field(without, "slowest_ms"), ratios.back());
         std::fflush(stdout);
     }
-    std::printf("switch with its repaint: median %.2f ms with the search window, %.2f ms without; ratio %.2f "
+    std::printf("switch to the idle event loop: median %.2f ms with the search window, %.2f ms without; ratio %.2f "
                 "(median of the pairs' ratios, range %.2f-%.2f)\n",
-                Median(withPainted), Median(withoutPainted), Median(ratios),
+                Median(withSettled), Median(withoutSettled), Median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     std::printf("load average %.2f before, %.2f after\n", loadBefore, LoadAverage());
     return 0;
