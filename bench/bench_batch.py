@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Times batch sizing against one size process per line.
+"""Times batch sizing against one size process per line, and the margins against none.
 
-Builds LINES sizings over every catalog path (JSON lines and the same as CSV), runs
-`varek-sizer-cli batch` on each form RUNS times, then runs `size --json` as one process per line
-for SAMPLE of those lines and scales that to LINES (starting 10,000 processes would only repeat the
-same figure for minutes). Prints medians of wall and CPU time (user + system) and the ratio.
+Builds LINES sizings over every catalog path (JSON lines and the same as CSV). In each of RUNS
+rounds it runs `varek-sizer-cli batch` on each form, the JSON lines once more with `--margins`, and
+SAMPLE / RUNS of the lines as one `size --json` process each, so that all of them meet the same
+state of a shared machine; the processes' time is scaled to LINES (starting 10,000 processes would
+only repeat the same figure for minutes). Prints medians of wall and CPU time (user + system), the
+ratios with the range of the rounds' ratios, and the load average before and after.
 
 Usage: python3 bench/bench_batch.py [path/to/varek-sizer-cli] [lines] [sample] [runs]
 """
@@ -76,38 +78,52 @@ def main():
         f.write(",".join(OPTIONS) + "\n")
         f.write("\n".join(",".join(csv_cell(s[k]) for k in OPTIONS) for s in rows) + "\n")
 
-    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores; {LINES} lines, "
-          f"{len(set((s['series'], s['variant'], s['exit'], s['motor']) for s in rows))} catalog paths")
-    batch = {}
-    for name, path in (("JSON lines", jsonl), ("CSV", csv)):
-        runs = []
-        for _ in range(RUNS):
-            wall, cpu, result = timed(["batch", path, "--lang", "eg"])
-            answers = result.stdout.decode("utf-8").splitlines()
-            assert len(answers) == LINES, (name, len(answers))
-            runs.append((wall, cpu))
-        batch[name] = (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs))
-        print(f"batch {name:10s} {LINES} lines: wall median {batch[name][0] * 1000:7.1f} ms   "
-              f"CPU median {batch[name][1] * 1000:7.1f} ms   ({RUNS} runs)")
-
+    load_before = os.getloadavg()[0]
+    print(f"load average {load_before:.2f} on {os.cpu_count()} cores; {LINES} lines, "
+          f"{len(set((s['series'], s['variant'], s['exit'], s['motor']) for s in rows))} catalog paths, "
+          f"{RUNS} rounds")
+    forms = (("JSON lines", ["batch", jsonl]), ("CSV", ["batch", csv]),
+             ("JSON lines --margins", ["batch", jsonl, "--margins"]))
     step = max(1, LINES // SAMPLE)
     sample = rows[::step][:SAMPLE]
-    walls, cpus = [], []
-    for s in sample:
-        arguments = ["size", "--json", "--lang", "eg"]
-        for k in OPTIONS:
-            arguments += ["--" + k, str(s[k])]
-        wall, cpu, _ = timed(arguments)
-        walls.append(wall)
-        cpus.append(cpu)
-    per_wall = statistics.median(walls)
-    per_cpu = statistics.median(cpus)
-    print(f"size, one process a line: {len(sample)} processes, wall median {per_wall * 1000:6.2f} ms, "
-          f"CPU median {per_cpu * 1000:6.2f} ms each; scaled to {LINES}: wall {per_wall * LINES:6.1f} s, "
-          f"CPU {per_cpu * LINES:6.1f} s")
-    for name, (wall, cpu) in batch.items():
-        print(f"ratio, {LINES} size processes / one batch ({name}): wall {per_wall * LINES / wall:5.0f}x, "
-              f"CPU {per_cpu * LINES / cpu:5.0f}x")
+    batch = {name: [] for name, _ in forms}
+    process = []  # (wall, cpu) of one size process, per round: its median
+    for round_ in range(RUNS):
+        for name, arguments in forms:
+            wall, cpu, result = timed(arguments + ["--lang", "eg"])
+            answers = result.stdout.decode("utf-8").splitlines()
+            assert len(answers) == LINES, (name, len(answers))
+            batch[name].append((wall, cpu))
+        walls, cpus = [], []
+        for s in sample[round_::RUNS]:
+            arguments = ["size", "--json", "--lang", "eg"]
+            for k in OPTIONS:
+                arguments += ["--" + k, str(s[k])]
+            wall, cpu, _ = timed(arguments)
+            walls.append(wall)
+            cpus.append(cpu)
+        process.append((statistics.median(walls), statistics.median(cpus)))
+
+    def median(values, i):
+        return statistics.median(v[i] for v in values)
+
+    for name, _ in forms:
+        print(f"batch {name:21s} {LINES} lines: wall median {median(batch[name], 0) * 1000:7.1f} ms   "
+              f"CPU median {median(batch[name], 1) * 1000:7.1f} ms")
+    print(f"size, one process a line: {len(sample)} processes, wall median {median(process, 0) * 1000:6.2f} ms, "
+          f"CPU median {median(process, 1) * 1000:6.2f} ms each; scaled to {LINES}: wall "
+          f"{median(process, 0) * LINES:6.1f} s, CPU {median(process, 1) * LINES:6.1f} s")
+
+    def ratio(label, over, under):
+        for i, kind in ((0, "wall"), (1, "CPU")):
+            ratios = [o[i] / u[i] for o, u in zip(over, under)]
+            print(f"{label}: {kind} {statistics.median(ratios):6.2f}x (rounds {min(ratios):.2f}-{max(ratios):.2f})")
+
+    scaled = [(wall * LINES, cpu * LINES) for wall, cpu in process]
+    for name in ("JSON lines", "CSV"):
+        ratio(f"{LINES} size processes / one batch ({name})", scaled, batch[name])
+    ratio("batch with --margins / without (JSON lines)", batch["JSON lines --margins"], batch["JSON lines"])
+    print(f"load average {os.getloadavg()[0]:.2f} after")
 
 
 if __name__ == "__main__":
