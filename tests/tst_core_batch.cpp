@@ -187,6 +187,30 @@ private slots:
                            "{\"line\": 4, \"ok\": false, \"error\": \"the line has 2 cells; the header names 11 "
                            "columns\", \"malformed\": true}",
                            "{\"line\": 5, \"ok\": true"};
+        // RFC 4180: a doubled quote inside quotes is one quote; text after a closing quote is
+        // no CSV; blanks around an unquoted cell do not count.
+        QTest::newRow("csv, a doubled quote inside quotes")
+            << header + '\n' + QString(good).replace(",5,2,", ",\"fi\"\"ve\",2,") << 2
+            << QStringList{"{\"line\": 2, \"ok\": false, \"error\": \"--mass \\\"fi\\\"ve\\\" is not a number"};
+        QTest::newRow("csv, text after a closing quote")
+            << header + '\n' + QString(good).replace(",5,2,", ",\"5\"kg,2,") + '\n' + good << 2
+            << QStringList{"{\"line\": 2, \"ok\": false, \"error\": \"the line is not CSV: a quote is not closed, or "
+                           "text follows one\", \"malformed\": true}",
+                           "{\"line\": 3, \"ok\": true"};
+        QTest::newRow("csv, blanks around cells")
+            << header + '\n' + QString(good).replace("KBF50,MS,", "KBF50 , MS\t,").replace(",5,2,", ",  5  , \"2\" ,")
+            << 0 << QStringList{"{\"line\": 2, \"ok\": true, \"error\": \"\", \"designation\": \"KBF50-L10-300-MS\""};
+        QTest::newRow("csv, a cell too many")
+            << header + '\n' + good + ",1\n" + good << 2
+            << QStringList{"{\"line\": 2, \"ok\": false, \"error\": \"the line has 12 cells; the header names 11 "
+                           "columns\", \"malformed\": true}",
+                           "{\"line\": 3, \"ok\": true"};
+        // A malformed line decides the exit status over a refused one, whichever comes first.
+        QTest::newRow("csv, refused then malformed")
+            << header + '\n' + QString(good).replace(",300,", ",99999,") + "\nKBF50,MS\n"
+            << 2
+            << QStringList{"{\"line\": 2, \"ok\": false, \"error\"",
+                           "{\"line\": 3, \"ok\": false, \"error\": \"the line has 2"};
         QTest::newRow("csv, a refused load case")
             << header + '\n' + good + '\n' + QString(good).replace(",300,", ",99999,") + '\n' + good << 1
             << QStringList{"\"ok\": true", "{\"line\": 3, \"ok\": false, \"error\"", "\"ok\": true"};
@@ -274,14 +298,27 @@ private slots:
         QVERIFY(run.Out.isEmpty());
     }
 
-    void headerThatNamesNoOptionStopsAtOnce()
+    void headerThatIsWrongStopsAtOnce_data()
     {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a column that is no option") << "series,colour"
+                                                    << "line 1: the first line is neither a JSON object nor a CSV "
+                                                       "header of size options: \"colour\" is not one";
+        QTest::newRow("a column named twice, once as an option") << "series,mass,--mass"
+                                                                 << "line 1: the CSV header names \"mass\" twice";
+        QTest::newRow("an unterminated quote") << "series,\"mass"
+                                               << "line 1: the CSV header has an unterminated quote";
+    }
+
+    void headerThatIsWrongStopsAtOnce()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, message);
         const QTemporaryDir dir;
-        const TCliRun run = RunCli({"batch", WriteText(dir, "in.csv", "series,colour\nKBF50,red\n")});
+        const TCliRun run = RunCli({"batch", WriteText(dir, "in.csv", header + "\nKBF50,5,5\n")});
         QCOMPARE(run.Code, 2);
-        QVERIFY2(run.Err.contains("line 1: the first line is neither a JSON object nor a CSV header of size options: "
-                                  "\"colour\" is not one"),
-                 qPrintable(run.Err));
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
         QVERIFY(run.Out.isEmpty());
     }
 };

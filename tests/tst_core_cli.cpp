@@ -390,6 +390,12 @@ private slots:
         QCOMPARE(ReadBytes(doc), QByteArray("old doc"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.doc")});
 
+        // The standard output is one of the set too: nothing is printed before every file is ready.
+        const TCliRun printed = RunCli(Kbf50Case + QStringList{"--html", "-", "--doc", "/nonexistent/x.doc"});
+        QCOMPARE(printed.Code, 3);
+        QCOMPARE(printed.Out, QString());
+        QVERIFY2(printed.Err.startsWith(QStringLiteral("varek-sizer-cli: --doc \"")), qPrintable(printed.Err));
+
         // The sizing file is one of the set.
         const TCliRun save =
             RunCli(Kbf50Case + QStringList{"--doc", doc, "--save", dir.filePath(QStringLiteral("no/such/dir/s.vsz"))});

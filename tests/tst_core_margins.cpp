@@ -202,6 +202,26 @@ private slots:
         QVERIFY(isMin ? value >= bound : value <= bound);
     }
 
+    // From 1/1000 to 1000 times the entered value; an entered 0 searches around one unit.
+    void searchLimits_data()
+    {
+        QTest::addColumn<double>("entered");
+        QTest::addColumn<double>("lowest");
+        QTest::addColumn<double>("highest");
+        QTest::newRow("5 kg") << 5.0 << 0.005 << 5000.0;
+        QTest::newRow("500 mm/s") << 500.0 << 0.5 << 500000.0;
+        QTest::newRow("entered 0") << 0.0 << 0.001 << 1000.0;
+    }
+
+    void searchLimits()
+    {
+        QFETCH(double, entered);
+        QFETCH(double, lowest);
+        QFETCH(double, highest);
+        QCOMPARE(MarginSearchLimit(entered, false), lowest);
+        QCOMPARE(MarginSearchLimit(entered, true), highest);
+    }
+
     void intervalText()
     {
         QCOMPARE(MarginIntervalText({std::nullopt, 37.2583}, '.'), QStringLiteral("≤ 37.2"));

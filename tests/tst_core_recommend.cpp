@@ -115,28 +115,128 @@ private slots:
         }
     }
 
+    // Named configurations sorted by each key, against the order worked out by hand:
+    // the first key, then of power, time and usage those not yet used, in that order.
+    void orderingRule_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("order");
+        using K = TRecommender::TSortKey;
+        QTest::newRow("power, then time, then usage") << int(K::Power) << "FHGCBADE";
+        QTest::newRow("time, then power, then usage") << int(K::Time) << "EDGFCBAH";
+        QTest::newRow("usage, then power, then time") << int(K::Usage) << "EDCFHGAB";
+        // No upper bound first, no passing mass at all last.
+        QTest::newRow("mass margin, then power, time, usage") << int(K::Margin) << "DGBAFHCE";
+    }
+
     void orderingRule()
     {
-        TSizedConfiguration small;
-        small.RecommendedMotorPower = 200;
-        small.YiGeXingChengShiJian = 2;
-        small.BenTiFuZaiJiSuanJieGuo = 90;
-        TSizedConfiguration fast = small;
-        fast.RecommendedMotorPower = 400;
-        fast.YiGeXingChengShiJian = 1;
-        TSizedConfiguration light = fast;
-        light.BenTiFuZaiJiSuanJieGuo = 10;
-        TSizedConfiguration none = small;
-        none.RecommendedMotorPower = -1; // no motor of the series: last by power
+        QFETCH(int, key);
+        QFETCH(QString, order);
+        struct TNamed
+        {
+            char Name;
+            int Power;
+            double Time;
+            double Usage;
+            std::optional<TMarginInterval> Mass;
+        };
+        const std::optional<TMarginInterval> noMass;
+        auto upTo = [](double max) { return std::optional<TMarginInterval>({std::nullopt, max}); };
+        const QList<TNamed> named{
+            {'A', 200, 2, 90, upTo(50)},           {'B', 200, 1, 95, upTo(50)},   {'C', 200, 1, 10, upTo(30)},
+            {'D', 400, 0.5, 5, TMarginInterval{}}, {'E', -1, 0.4, 1, noMass}, // no motor of the series: last by power
+            {'F', 100, 1, 50, upTo(30)},           {'G', 200, 0.7, 50, upTo(80)}, {'H', 100, 3, 50, upTo(30)}};
+        QList<std::pair<char, TSizedConfiguration>> list;
+        for (const TNamed &n : named) {
+            TSizedConfiguration c;
+            c.RecommendedMotorPower = n.Power;
+            c.YiGeXingChengShiJian = n.Time;
+            c.BenTiFuZaiJiSuanJieGuo = n.Usage;
+            c.MassMargin = n.Mass;
+            list.append({n.Name, c});
+        }
+        const auto sortKey = static_cast<TRecommender::TSortKey>(key);
+        std::stable_sort(list.begin(), list.end(), [sortKey](const auto &a, const auto &b) {
+            return TRecommender::Before(a.second, b.second, sortKey);
+        });
+        QString sorted;
+        for (const auto &[name, c] : list)
+            sorted += QLatin1Char(name);
+        QCOMPARE(sorted, order);
+        QVERIFY(!TRecommender::Before(list.first().second, list.first().second, sortKey));
+    }
 
-        using K = TRecommender::TSortKey;
-        QVERIFY(TRecommender::Before(small, fast, K::Power));
-        QVERIFY(TRecommender::Before(light, fast, K::Power)); // same power and time: usage decides
-        QVERIFY(TRecommender::Before(fast, small, K::Time));
-        QVERIFY(TRecommender::Before(light, small, K::Usage));
-        QVERIFY(TRecommender::Before(small, light, K::Time) == false);
-        QVERIFY(TRecommender::Before(fast, none, K::Power));
-        QVERIFY(!TRecommender::Before(small, small, K::Power));
+    // Passing rows, then those that fail a check, then those the calculation refused, each
+    // group by the sort key; a refused configuration with a small power stays last.
+    void failingBeforeRefused()
+    {
+        const TCatalog catalog;
+        QList<TCatalogPath> variants;
+        for (const TCatalogPath &path : catalog.Paths())
+            if (variants.isEmpty() || variants.last().C != path.C)
+                variants.append(path);
+        TRecommender::TSweep sweep;
+        TSizedConfiguration refused;
+        refused.Path = variants[0];
+        refused.ErrorMessage = QStringLiteral("refused");
+        refused.RecommendedMotorPower = 100;
+        TSizedConfiguration failing;
+        failing.Path = variants[1];
+        failing.Sized = true;
+        failing.RecommendedMotorPower = 400;
+        failing.Verdicts.FailedKinds = TVerdicts::KindBit(TJudgement::TKind::MotorTorque);
+        TSizedConfiguration passing;
+        passing.Path = variants[2];
+        passing.Sized = true;
+        passing.RecommendedMotorPower = 750;
+        sweep.Configurations = {refused, failing, passing};
+
+        const QList<TRecommender::TRow> rows = TRecommender::Rows(sweep, TRecommender::TSortKey::Power, true);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].Configuration.Path.C, variants[2].C);
+        QCOMPARE(rows[1].Configuration.Path.C, variants[1].C);
+        QCOMPARE(rows[2].Configuration.Path.C, variants[0].C);
+        const QList<TRecommender::TRow> passingOnly = TRecommender::Rows(sweep, TRecommender::TSortKey::Power, false);
+        QCOMPARE(passingOnly.size(), 1);
+        QCOMPARE(passingOnly[0].Configuration.Path.C, variants[2].C);
+    }
+
+    // A failed check wins a tie with a refusal message; a refusal that stops more wins.
+    void mostFrequentFailure_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<int>("torqueFailures");
+        QTest::addColumn<bool>("refusal");
+        QTest::addColumn<int>("count");
+        QTest::newRow("tie: the check") << 2 << 2 << false << 2;
+        QTest::newRow("more refusals") << 3 << 2 << true << 3;
+        QTest::newRow("more failures") << 1 << 2 << false << 2;
+    }
+
+    void mostFrequentFailure()
+    {
+        QFETCH(int, refusals);
+        QFETCH(int, torqueFailures);
+        QFETCH(bool, refusal);
+        QFETCH(int, count);
+        TRecommender::TSweep sweep;
+        TSizedConfiguration refused;
+        refused.ErrorMessage = QStringLiteral("加速度必须大于0");
+        TSizedConfiguration failing;
+        failing.Sized = true;
+        failing.Verdicts.FailedKinds = TVerdicts::KindBit(TJudgement::TKind::MotorTorque);
+        for (int i = 0; i < refusals; ++i)
+            sweep.Configurations.append(refused);
+        for (int i = 0; i < torqueFailures; ++i)
+            sweep.Configurations.append(failing);
+        const TRecommender::TFailure failure = TRecommender::MostFrequentFailure(sweep);
+        QCOMPARE(failure.Refusal, refusal);
+        QCOMPARE(failure.Count, count);
+        if (refusal)
+            QCOMPARE(failure.Message, refused.ErrorMessage);
+        else
+            QCOMPARE(failure.Kind, TJudgement::TKind::MotorTorque);
     }
 
     void rowsAreBestFirstAndGroupExits()
@@ -260,6 +360,31 @@ private slots:
                                        .first()
                                        .split(QStringLiteral("  "), Qt::SkipEmptyParts);
         QCOMPARE(header.last().trimmed(), QStringLiteral("mass max kg"));
+    }
+
+    // The documented example: each model once with its best lead and ratio, in this order.
+    void eachModelWithItsBestLeadAndRatio()
+    {
+        const QStringList expected{
+            "NRE60-L/NRF60-L-800-D01 130 5",   "KDE135-800-4P-D01 110 4",         "KDF135-800-4P-D01 110 4",
+            "NRE60/NRF60-800-D01 130 5",       "KDE110-800-4P-D01 80 4",          "KDF110-800-4P-D01 80 4",
+            "VGE80-L/VGF80-L-800-D01 176 4",   "NRE80-L/NRF80-L-800-D01 176 4",   "KDE170-800-4P-D01 100 2.2",
+            "KDF170-800-4P-D01 100 2.2",       "VGE80/VGF80-800-D01 176 4",       "KBE135-L20-800-4P-MS 20 -",
+            "KBF135-L20-800-4P-MS 20 -",       "NRE80/NRF80-800-D01 176 4",       "KBE110-L20-800-4P-MS 20 -",
+            "KBF110-L20-800-4P-MS 20 -",       "KBE135-L20-800-2P-MS 20 -",       "KBF135-L20-800-2P-MS 20 -",
+            "VGE100-L/VGF100-L-800-D01 224 3", "NRE100-L/NRF100-L-800-D01 224 3", "VGE100/VGF100-800-D01 224 3",
+            "NRE100/NRF100-800-D01 224 3",     "KBE170-L20-800-4P-MS 20 -",       "KBF170-L20-800-4P-MS 20 -"};
+        const TCliRun run = RunCli(IssueArguments);
+        QCOMPARE(run.Code, 0);
+        QStringList listed;
+        // The table ends at the blank line before the summary.
+        for (const QString &line : run.Out.section(QStringLiteral("\n\n"), 0, 0).split('\n').mid(1)) {
+            // designation … lead ratio usage torque power speed stroke mass
+            const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            QVERIFY2(cells.size() > 8, qPrintable(line));
+            listed << cells.first() + ' ' + cells[cells.size() - 8] + ' ' + cells[cells.size() - 7];
+        }
+        QCOMPARE(listed, expected);
     }
 
     void tableTopAndSummary()

@@ -160,6 +160,8 @@ private slots:
         QTest::newRow("newer version") << Kbf50With("", "version", 2)
                                        << "该选型文件由更新版本的程序写入（文件版本 2）；本程序读取版本 1。";
         QTest::newRow("version 0") << Kbf50With("", "version", 0) << "选型文件的版本应为从 1 起的整数，而不是 0。";
+        QTest::newRow("version 1.5") << Kbf50With("", "version", 1.5)
+                                     << "选型文件的版本应为从 1 起的整数，而不是 1.5。";
         QTest::newRow("version text") << Kbf50With("", "version", "1") << "而不是 \"1\"。";
         QTest::newRow("no version") << Kbf50With("", "version", QJsonValue::Null) << "选型文件缺少字段“version”。";
         QTest::newRow("unknown field") << Kbf50With("", "notes", "x") << "选型文件含有不应有的字段“notes”。";
@@ -185,6 +187,8 @@ private slots:
             << "产品目录中 单轨丝杆型 / KBF50 / 加宽导轨 下没有出轴方向“”；可选：无需输入。";
         QTest::newRow("model field misspelt")
             << Kbf50With("model", "moter", "MS") << "选型文件含有不应有的字段“model.moter”。";
+        QTest::newRow("load-case field misspelt")
+            << Kbf50With("load_case", "weight", 5) << "选型文件含有不应有的字段“load_case.weight”。";
         QTest::newRow("no mass") << Kbf50With("load_case", "mass", QJsonValue::Null)
                                  << "选型文件缺少字段“load_case.mass”。";
         QTest::newRow("mass as text") << Kbf50With("load_case", "mass", "5")
