@@ -10,6 +10,8 @@
 
 #include "calc/FastestMove.h"
 
+#include "calc/LoadCaseFields.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 
@@ -48,7 +50,7 @@ public:
     std::uint8_t FailingAt(double accel, double speed)
     {
         FRecord.JiaSuDu = accel;
-        FRecord.ZuiDaSuDu = speed / 1000;
+        FRecord.ZuiDaSuDu = SpeedInMetresPerSecond(speed);
         QString message;
         if (!FRecord.CaculateSizing(message)) {
             FMessage = message;

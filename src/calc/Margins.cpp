@@ -11,6 +11,7 @@
 
 #include "calc/Margins.h"
 
+#include "calc/LoadCaseFields.h"
 #include "common/NumberText.h"
 
 #include <cmath>
@@ -92,7 +93,7 @@ double EnteredValue(const TCaculate &record, TMarginQuantity quantity)
     case TMarginQuantity::Speed:
         break;
     }
-    return record.ZuiDaSuDu * 1000;
+    return SpeedInMillimetresPerSecond(record.ZuiDaSuDu);
 }
 
 void EnterValue(TCaculate &record, TMarginQuantity quantity, double value)
@@ -105,8 +106,7 @@ void EnterValue(TCaculate &record, TMarginQuantity quantity, double value)
         record.JiaSuDu = value;
         return;
     case TMarginQuantity::Speed:
-        // Entered in mm/s, kept in m/s, exactly as the parameter page stores it.
-        record.ZuiDaSuDu = value / 1000;
+        record.ZuiDaSuDu = SpeedInMetresPerSecond(value);
         return;
     }
 }

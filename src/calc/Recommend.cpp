@@ -1,5 +1,7 @@
 #include "calc/Recommend.h"
 
+#include "calc/LoadCaseFields.h"
+
 #include <QMap>
 
 #include <algorithm>
@@ -54,7 +56,7 @@ TSizedConfiguration EvaluateMove(TCaculate &record, const TCatalogPath &path, co
         }
         TCaculate atFastest = record;
         atFastest.JiaSuDu = fastest->Acceleration;
-        atFastest.ZuiDaSuDu = fastest->Speed / 1000;
+        atFastest.ZuiDaSuDu = SpeedInMetresPerSecond(fastest->Speed);
         configuration = Evaluate(atFastest, path);
     } else {
         configuration = Evaluate(record, path);

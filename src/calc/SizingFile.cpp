@@ -1,5 +1,6 @@
 #include "calc/SizingFile.h"
 
+#include "calc/LoadCaseFields.h"
 #include "calc/uCaculate.h"
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
@@ -47,10 +48,12 @@ const QStringList TopKeys = {QStringLiteral("format"), QStringLiteral("version")
                              QStringLiteral("model"), QStringLiteral("load_case")};
 const QStringList ModelKeys = {QStringLiteral("drive_type"), QStringLiteral("series"), QStringLiteral("variant"),
                                QStringLiteral("exit"), QStringLiteral("motor")};
-const QStringList LoadCaseKeys = {QStringLiteral("position"), QStringLiteral("dx"),     QStringLiteral("dy"),
-                                  QStringLiteral("dz"),       QStringLiteral("mass"),   QStringLiteral("accel"),
-                                  QStringLiteral("lead"),     QStringLiteral("stroke"), QStringLiteral("speed"),
-                                  QStringLiteral("ratio"),    QStringLiteral("sensors")};
+const QStringList LoadCaseKeys = [] {
+    QStringList keys{PositionKey};
+    for (const TLoadCaseField &field : LoadCaseFields())
+        keys << field.Key;
+    return keys << SensorsKey;
+}();
 
 // The catalog level of each model field, for messages.
 QString LevelName(int level)
@@ -220,7 +223,7 @@ private:
     bool Position(const QJsonObject &loadCase, TSizing &sizing)
     {
         QString key;
-        if (!Text(loadCase, QStringLiteral("load_case."), QStringLiteral("position"), key))
+        if (!Text(loadCase, QStringLiteral("load_case."), PositionKey, key))
             return false;
         TInstallPosition position = TInstallPosition::Horizontal;
         if (!InstallPositionFromKey(key, position))
@@ -256,25 +259,18 @@ private:
         if (!Object(object, QStringLiteral("load_case"), loadCase) ||
             !OnlyKnownFields(loadCase, QStringLiteral("load_case."), LoadCaseKeys) || !Position(loadCase, sizing))
             return false;
-        TLoadCase &out = sizing.LoadCase;
-        double speed = 0;
+        for (const TLoadCaseField &field : LoadCaseFields()) {
+            double entered = 0;
+            if (!Number(loadCase, field.Key, entered))
+                return false;
+            field.Enter(sizing, entered);
+        }
         double sensors = 0;
-        if (!Number(loadCase, QStringLiteral("dx"), out.PianXinX) ||
-            !Number(loadCase, QStringLiteral("dy"), out.PianXinY) ||
-            !Number(loadCase, QStringLiteral("dz"), out.PianXinZ) ||
-            !Number(loadCase, QStringLiteral("mass"), out.ZhiLiang) ||
-            !Number(loadCase, QStringLiteral("accel"), out.JiaSuDu) ||
-            !Number(loadCase, QStringLiteral("lead"), sizing.DaoCheng) ||
-            !Number(loadCase, QStringLiteral("stroke"), out.YouXiaoXingCheng) ||
-            !Number(loadCase, QStringLiteral("speed"), speed) ||
-            !Number(loadCase, QStringLiteral("ratio"), sizing.JianSuBi) ||
-            !Number(loadCase, QStringLiteral("sensors"), sensors))
+        if (!Number(loadCase, SensorsKey, sensors))
             return false;
         if (sensors != 0 && sensors != 1 && sensors != 2 && sensors != 3)
             return Fail(TSizingFile::tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors)));
-        out.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
-        // Kept in mm/s like on the parameter page; the record keeps m/s.
-        out.ZuiDaSuDu = speed / 1000;
+        sizing.LoadCase.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
         return LeadAndRatio(sizing);
     }
 
@@ -295,16 +291,11 @@ TMembers ModelMembers(const TSizing &sizing)
 
 TMembers LoadCaseMembers(const TSizing &sizing)
 {
-    const TLoadCase &loadCase = sizing.LoadCase;
-    const double values[] = {loadCase.PianXinX,         loadCase.PianXinY,
-                             loadCase.PianXinZ,         loadCase.ZhiLiang,
-                             loadCase.JiaSuDu,          sizing.DaoCheng,
-                             loadCase.YouXiaoXingCheng, loadCase.ZuiDaSuDu * 1000,
-                             sizing.JianSuBi,           double(loadCase.XianWeiChuanGanQi)};
     TMembers members;
-    members.emplace_back(LoadCaseKeys.first(), TJsonObject::Quote(InstallPositionKey(loadCase.InstallPosition)));
-    for (int i = 0; i < 10; ++i)
-        members.emplace_back(LoadCaseKeys.at(i + 1), FormatRoundTrip(values[i]));
+    members.emplace_back(PositionKey, TJsonObject::Quote(InstallPositionKey(sizing.LoadCase.InstallPosition)));
+    for (const TLoadCaseField &field : LoadCaseFields())
+        members.emplace_back(field.Key, FormatRoundTrip(field.Entered(sizing)));
+    members.emplace_back(SensorsKey, FormatRoundTrip(double(sizing.LoadCase.XianWeiChuanGanQi)));
     return members;
 }
 

@@ -1,28 +1,13 @@
 #include "cli/CliArguments.h"
 
+#include "calc/LoadCaseFields.h"
+#include "cli/CliOptions.h"
 #include "cli/UsageError.h"
 #include "common/NumberText.h"
 
 #include <QList>
 
 namespace {
-
-struct TOptionSpec
-{
-    const char *name;
-    const char *valueName; // nullptr for a switch
-};
-
-// Every option any command reads; each command then accepts only its own subset.
-constexpr TOptionSpec OptionSpecs[] = {
-    {"json", nullptr},     {"lang", "code"},     {"series", "caption"},    {"type", "caption"},  {"variant", "caption"},
-    {"exit", "caption"},   {"motor", "caption"}, {"position", "mounting"}, {"dx", "mm"},         {"dy", "mm"},
-    {"dz", "mm"},          {"mass", "kg"},       {"accel", "m/s²"},        {"lead", "mm"},       {"stroke", "mm"},
-    {"speed", "mm/s"},     {"ratio", "ratio"},   {"sensors", "count"},     {"html", "file"},     {"doc", "file"},
-    {"top", "count"},      {"all", nullptr},     {"sort", "key"},          {"from", "file"},     {"save", "file"},
-    {"pdf", "file"},       {"csv", nullptr},     {"margins", nullptr},     {"fastest", nullptr}, {"accel-max", "m/s²"},
-    {"speed-max", "mm/s"},
-};
 
 QString Dashed(const QString &name)
 {
@@ -37,8 +22,8 @@ bool IsOptionName(const QString &text)
     while (name.startsWith(QLatin1Char('-')))
         name.remove(0, 1);
     name = name.section(QLatin1Char('='), 0, 0);
-    for (const TOptionSpec &option : OptionSpecs)
-        if (name == QLatin1String(option.name))
+    for (const TCliOption &option : CliOptions())
+        if (name == QLatin1String(option.Name))
             return true;
     return name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("version");
 }
@@ -51,12 +36,12 @@ TCliArguments::TCliArguments(const QStringList &arguments)
     FParser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     FParser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     FParser.addOption(QCommandLineOption(QStringLiteral("version")));
-    for (const TOptionSpec &option : OptionSpecs) {
-        if (option.valueName)
+    for (const TCliOption &option : CliOptions()) {
+        if (option.ValueName)
             FParser.addOption(
-                QCommandLineOption(QString::fromUtf8(option.name), QString(), QString::fromUtf8(option.valueName)));
+                QCommandLineOption(QString::fromUtf8(option.Name), QString(), QString::fromUtf8(option.ValueName)));
         else
-            FParser.addOption(QCommandLineOption(QString::fromUtf8(option.name)));
+            FParser.addOption(QCommandLineOption(QString::fromUtf8(option.Name)));
     }
 
     if (!FParser.parse(arguments)) {
@@ -66,15 +51,15 @@ TCliArguments::TCliArguments(const QStringList &arguments)
         throw TUsageError(FParser.errorText());
     }
 
-    for (const TOptionSpec &option : OptionSpecs) {
-        const QString name = QString::fromUtf8(option.name);
+    for (const TCliOption &option : CliOptions()) {
+        const QString name = QString::fromUtf8(option.Name);
         const QStringList values = FParser.values(name);
         if (values.size() > 1)
             throw TUsageError(
                 QStringLiteral("%1 is given %2 times; give it once").arg(Dashed(name)).arg(values.size()));
-        if (option.valueName && values.size() == 1 && IsOptionName(values.first()))
+        if (option.ValueName && values.size() == 1 && IsOptionName(values.first()))
             throw TUsageError(
-                QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(option.valueName)));
+                QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(option.ValueName)));
     }
 }
 
@@ -99,15 +84,15 @@ QString TCliArguments::Operand() const
     return operands.size() > 1 ? operands.at(1) : QString();
 }
 
-void TCliArguments::RequireOnly(const QStringList &allowedOptions, int operandCount) const
+void TCliArguments::RequireOnly(TCliCommand command, int operandCount) const
 {
     const QStringList operands = FParser.positionalArguments();
     if (operands.size() > 1 + operandCount)
         throw TUsageError(QStringLiteral("unexpected argument \"%1\" after %2 (options start with --)")
                               .arg(operands.at(1 + operandCount), operands.first()));
-    for (const TOptionSpec &option : OptionSpecs) {
-        const QString name = QString::fromUtf8(option.name);
-        if (FParser.isSet(name) && !allowedOptions.contains(name))
+    for (const TCliOption &option : CliOptions()) {
+        const QString name = QString::fromUtf8(option.Name);
+        if (FParser.isSet(name) && !(option.Commands & command))
             throw TUsageError(
                 QStringLiteral("option %1 does not apply to %2 (see --help)").arg(Dashed(name), Command()));
     }
@@ -192,23 +177,23 @@ std::optional<TInstallPosition> TCliArguments::Position() const
 
 TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPosition, bool moveOptional) const
 {
-    TLoadCase loadCase;
     const std::optional<TInstallPosition> position = Position();
     if (!position && !defaultPosition)
         throw TUsageError(QStringLiteral("--position is required (horizontal, side, vertical or upside)"));
-    loadCase.InstallPosition = position ? *position : *defaultPosition;
-    loadCase.PianXinX = RequiredNumber(QStringLiteral("dx"), QStringLiteral("load offset Dx in mm"));
-    loadCase.PianXinY = RequiredNumber(QStringLiteral("dy"), QStringLiteral("load offset Dy in mm"));
-    loadCase.PianXinZ = RequiredNumber(QStringLiteral("dz"), QStringLiteral("load offset Dz in mm"));
-    loadCase.ZhiLiang = RequiredNumber(QStringLiteral("mass"), QStringLiteral("load mass in kg"));
-    if (!moveOptional || IsSet(QStringLiteral("accel")))
-        loadCase.JiaSuDu = RequiredNumber(QStringLiteral("accel"), QStringLiteral("acceleration in m/s²"));
-    loadCase.YouXiaoXingCheng = RequiredNumber(QStringLiteral("stroke"), QStringLiteral("effective stroke in mm"));
-    // Entered in mm/s like on the parameter page; the record keeps m/s.
-    if (!moveOptional || IsSet(QStringLiteral("speed")))
-        loadCase.ZuiDaSuDu = RequiredNumber(QStringLiteral("speed"), QStringLiteral("maximum speed in mm/s")) / 1000;
-    loadCase.XianWeiChuanGanQi = Integer(QStringLiteral("sensors"), 0, 3).value_or(0);
-    return loadCase;
+    TSizing sizing;
+    sizing.LoadCase.InstallPosition = position ? *position : *defaultPosition;
+    // The lead and ratio are the model's; the command reads them where it knows the model.
+    // A fastest move finds the acceleration and speed itself: given, they limit it.
+    for (const TLoadCaseField &field : LoadCaseFields()) {
+        if (field.OfModel || (moveOptional && field.Move && !IsSet(field.Key)))
+            continue;
+        field.Enter(
+            sizing,
+            RequiredNumber(field.Key,
+                           QStringLiteral("%1 in %2").arg(QLatin1String(field.Name), QString::fromUtf8(field.Unit))));
+    }
+    sizing.LoadCase.XianWeiChuanGanQi = Integer(SensorsKey, 0, 3).value_or(0);
+    return sizing.LoadCase;
 }
 
 std::optional<double> TCliArguments::PositiveNumber(const QString &name) const
@@ -226,13 +211,18 @@ QString TCliArguments::PositionName(TInstallPosition position)
 
 QStringList TCliArguments::LoadCaseOptions()
 {
-    return {QStringLiteral("position"), QStringLiteral("dx"),    QStringLiteral("dy"),
-            QStringLiteral("dz"),       QStringLiteral("mass"),  QStringLiteral("accel"),
-            QStringLiteral("stroke"),   QStringLiteral("speed"), QStringLiteral("sensors")};
+    QStringList options{PositionKey};
+    for (const TLoadCaseField &field : LoadCaseFields())
+        if (!field.OfModel)
+            options << field.Key;
+    return options << SensorsKey;
 }
 
 QStringList TCliArguments::ModelOptions()
 {
-    return {QStringLiteral("series"), QStringLiteral("type"), QStringLiteral("variant"), QStringLiteral("exit"),
-            QStringLiteral("motor")};
+    QStringList options;
+    for (const TCliOption &option : CliOptions())
+        if (option.Part == TOptionPart::Model)
+            options << QString::fromUtf8(option.Name);
+    return options;
 }

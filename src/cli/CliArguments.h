@@ -2,6 +2,7 @@
 
 #include "calc/LoadCase.h"
 #include "catalog/ModelPath.h"
+#include "cli/CliOptions.h"
 
 #include <QCommandLineParser>
 #include <QHash>
@@ -26,7 +27,7 @@ public:
     QString Operand() const;
     // Throws when an option given is not one the command reads, or more than operandCount
     // operands follow it.
-    void RequireOnly(const QStringList &allowedOptions, int operandCount = 0) const;
+    void RequireOnly(TCliCommand command, int operandCount = 0) const;
 
     // Values for options the command line does not give, e.g. from a sizing file or one
     // row of a batch; the readers below see them as if given.

@@ -208,7 +208,7 @@ TLineResult Malformed(const QString &message)
 
 int TCliApp::RunBatch(TCliArguments &arguments)
 {
-    arguments.RequireOnly({QStringLiteral("lang"), QStringLiteral("csv"), QStringLiteral("margins")}, 1);
+    arguments.RequireOnly(TCliCommand::Batch, 1);
     ChooseLanguage(arguments);
 
     const QString source = arguments.Operand();

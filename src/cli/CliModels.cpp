@@ -63,7 +63,7 @@ QStringList ModelRow(const TModelFacts &facts)
 
 int TCliApp::RunModels(const TCliArguments &arguments)
 {
-    arguments.RequireOnly({QStringLiteral("json")});
+    arguments.RequireOnly(TCliCommand::Models);
     const TCatalog catalog;
     const QList<TCatalogPath> paths = catalog.Paths();
 

@@ -194,9 +194,7 @@ QString FailureJson(const TRecommender::TFailure &failure)
 
 int TCliApp::RunRecommend(const TCliArguments &arguments)
 {
-    arguments.RequireOnly(TCliArguments::LoadCaseOptions() + QStringList{QStringLiteral("lang"), QStringLiteral("json"),
-                                                                         QStringLiteral("top"), QStringLiteral("all"),
-                                                                         QStringLiteral("sort")});
+    arguments.RequireOnly(TCliCommand::Recommend);
     const TRecommender::TSortKey sortKey = ReadSortKey(arguments);
     // Ranked by their fastest moves, the configurations need no acceleration and speed;
     // given, they are the machine's limits.

@@ -3,7 +3,7 @@
 #include "cli/CliApp.h"
 
 #include "calc/FastestMove.h"
-#include "calc/LoadCase.h"
+#include "calc/LoadCaseFields.h"
 #include "calc/Margins.h"
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
@@ -120,18 +120,10 @@ QHash<QString, QString> SizingDefaults(const TSizing &sizing, const TCliArgument
     const QStringList captions = sizing.Path.Captions();
     for (int level = 0; level < firstGiven; ++level)
         defaults.insert(levels.at(level), captions.at(level));
-    const TLoadCase &loadCase = sizing.LoadCase;
-    defaults.insert(QStringLiteral("position"), InstallPositionKey(loadCase.InstallPosition));
-    defaults.insert(QStringLiteral("dx"), FormatRoundTrip(loadCase.PianXinX));
-    defaults.insert(QStringLiteral("dy"), FormatRoundTrip(loadCase.PianXinY));
-    defaults.insert(QStringLiteral("dz"), FormatRoundTrip(loadCase.PianXinZ));
-    defaults.insert(QStringLiteral("mass"), FormatRoundTrip(loadCase.ZhiLiang));
-    defaults.insert(QStringLiteral("accel"), FormatRoundTrip(loadCase.JiaSuDu));
-    defaults.insert(QStringLiteral("stroke"), FormatRoundTrip(loadCase.YouXiaoXingCheng));
-    defaults.insert(QStringLiteral("speed"), FormatRoundTrip(loadCase.ZuiDaSuDu * 1000));
-    defaults.insert(QStringLiteral("sensors"), QString::number(loadCase.XianWeiChuanGanQi));
-    defaults.insert(QStringLiteral("lead"), FormatRoundTrip(sizing.DaoCheng));
-    defaults.insert(QStringLiteral("ratio"), FormatRoundTrip(sizing.JianSuBi));
+    defaults.insert(PositionKey, InstallPositionKey(sizing.LoadCase.InstallPosition));
+    for (const TLoadCaseField &field : LoadCaseFields())
+        defaults.insert(field.Key, FormatRoundTrip(field.Entered(sizing)));
+    defaults.insert(SensorsKey, QString::number(sizing.LoadCase.XianWeiChuanGanQi));
     return defaults;
 }
 
@@ -221,12 +213,7 @@ void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &cata
 
 int TCliApp::RunSize(TCliArguments &arguments)
 {
-    arguments.RequireOnly(TCliArguments::ModelOptions() + TCliArguments::LoadCaseOptions() +
-                          QStringList{QStringLiteral("lead"), QStringLiteral("ratio"), QStringLiteral("lang"),
-                                      QStringLiteral("json"), QStringLiteral("html"), QStringLiteral("doc"),
-                                      QStringLiteral("from"), QStringLiteral("save"), QStringLiteral("pdf"),
-                                      QStringLiteral("fastest"), QStringLiteral("accel-max"),
-                                      QStringLiteral("speed-max")});
+    arguments.RequireOnly(TCliCommand::Size);
     ChooseLanguage(arguments);
     const bool fastest = arguments.IsSet(QStringLiteral("fastest"));
     const TMoveLimits limits = ReadMoveLimits(arguments);
@@ -275,7 +262,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
             return 1;
         }
         record.JiaSuDu = move->Acceleration;
-        record.ZuiDaSuDu = move->Speed / 1000;
+        record.ZuiDaSuDu = SpeedInMetresPerSecond(move->Speed);
     }
     QString message;
     if (!record.CaculateSizing(message)) {

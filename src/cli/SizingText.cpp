@@ -1,5 +1,6 @@
 #include "cli/SizingText.h"
 
+#include "calc/LoadCaseFields.h"
 #include "cli/CliArguments.h"
 #include "cli/FigureKeys.h"
 #include "common/JsonObject.h"
@@ -173,7 +174,7 @@ QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &jud
             .arg(TCliArguments::PositionName(record.InstallPosition), FormatGeneral(record.PianXinX),
                  FormatGeneral(record.PianXinY), FormatGeneral(record.PianXinZ), FormatGeneral(record.ZhiLiang),
                  FormatGeneral(record.JiaSuDu), FormatGeneral(record.DaoCheng), FormatGeneral(record.YouXiaoXingCheng),
-                 FormatGeneral(record.ZuiDaSuDu * 1000));
+                 FormatGeneral(SpeedInMillimetresPerSecond(record.ZuiDaSuDu)));
     if (record.IsBeltDrive())
         loadCase += QStringLiteral(", ratio ") + FormatGeneral(record.JianSuBi);
     loadCase += QStringLiteral(", sensors ") + QString::number(record.XianWeiChuanGanQi);

@@ -1,7 +1,6 @@
 #include "pages/uConfigFrame.h"
 
-#include "calc/LoadCase.h"
-#include "calc/SizingFile.h"
+#include "calc/LoadCaseFields.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
@@ -745,7 +744,7 @@ bool TConfigFrame::CopyInputsToRecord()
         ShowMessage(RatioMissingMessage());
         return false;
     }
-    load.ZuiDaSuDu = NumberOf(ZuiDaSuDuLabelEditFrame) / 1000.0; // mm/s to m/s
+    load.ZuiDaSuDu = SpeedInMetresPerSecond(NumberOf(ZuiDaSuDuLabelEditFrame));
 
     load.CopyTo(FRecord);
     FRecord.DaoCheng = lead;
@@ -765,16 +764,18 @@ QString TypedText(double value)
 
 struct TShownFigure
 {
-    const char *key; // as in the sizing file
+    QLatin1StringView key; // as in the sizing file
     double value;
 };
 
+// The figures typed into fields; the lead and ratio are chosen from lists.
 QList<TShownFigure> TypedFigures(const TSizing &sizing)
 {
-    const TLoadCase &loadCase = sizing.LoadCase;
-    return {{"dx", loadCase.PianXinX},           {"dy", loadCase.PianXinY},   {"dz", loadCase.PianXinZ},
-            {"mass", loadCase.ZhiLiang},         {"accel", loadCase.JiaSuDu}, {"stroke", loadCase.YouXiaoXingCheng},
-            {"speed", loadCase.ZuiDaSuDu * 1000}};
+    QList<TShownFigure> figures;
+    for (const TLoadCaseField &field : LoadCaseFields())
+        if (!field.OfModel)
+            figures.append({field.Key, field.Entered(sizing)});
+    return figures;
 }
 
 } // namespace
@@ -786,7 +787,7 @@ bool TConfigFrame::CanShowLoadCase(const TSizing &sizing, QString &reason) const
         double typed = 0;
         if (TLabelEditFrame::CommitFilter(text) != text || !ReadNumber(text, &typed) || typed != figure.value) {
             reason = tr("“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。")
-                         .arg(QString::fromLatin1(figure.key), FormatRoundTrip(figure.value));
+                         .arg(QString(figure.key), FormatRoundTrip(figure.value));
             return false;
         }
     }
@@ -804,7 +805,7 @@ void TConfigFrame::ShowLoadCase(const TSizing &sizing)
     entry.ZhiLiang = TypedText(loadCase.ZhiLiang);
     entry.JiaSuDu = TypedText(loadCase.JiaSuDu);
     entry.YouXiaoXingCheng = TypedText(loadCase.YouXiaoXingCheng);
-    entry.ZuiDaSuDu = TypedText(loadCase.ZuiDaSuDu * 1000);
+    entry.ZuiDaSuDu = TypedText(SpeedInMillimetresPerSecond(loadCase.ZuiDaSuDu));
     entry.SensorIndex = loadCase.XianWeiChuanGanQi;
     EnterLoadCase(entry, sizing.DaoCheng, sizing.JianSuBi);
 }

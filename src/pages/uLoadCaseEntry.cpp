@@ -1,5 +1,6 @@
 #include "pages/uLoadCaseEntry.h"
 
+#include "calc/LoadCaseFields.h"
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
@@ -70,7 +71,7 @@ bool TLoadCaseEntry::ToLoadCase(TLoadCase &loadCase, QString &message) const
         }
     }
     loadCase.InstallPosition = *position;
-    loadCase.ZuiDaSuDu = speed / 1000; // mm/s to m/s, as the parameter page stores it
+    loadCase.ZuiDaSuDu = SpeedInMetresPerSecond(speed);
     loadCase.XianWeiChuanGanQi = SensorIndex < 0 ? 0 : SensorIndex;
     return true;
 }

@@ -1,5 +1,6 @@
 #include "report/ReportDoc.h"
 
+#include "calc/LoadCaseFields.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 #include "report/ReportLines.h"
@@ -80,7 +81,7 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
                               YiGeXingChengShiJian,
                               YiGeXingCheng};
     if (!std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); }) ||
-        !std::isfinite(ZuiDaSuDu * 1000)) {
+        !std::isfinite(SpeedInMillimetresPerSecond(ZuiDaSuDu))) {
         ErrorMessage = BadFigureMessage();
         return false;
     }

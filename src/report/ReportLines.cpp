@@ -1,5 +1,6 @@
 #include "report/ReportLines.h"
 
+#include "calc/LoadCaseFields.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
@@ -27,7 +28,7 @@ QStringList LoadCaseLines(const TCaculate &record, const QString &accelerationUn
     };
     if (record.IsBeltDrive())
         lines << Line(u"减速比：", FormatGeneral(record.JianSuBi));
-    lines << Line(u"最大速度：", FormatGeneral(record.ZuiDaSuDu * 1000) + QStringLiteral("mm/s"));
+    lines << Line(u"最大速度：", FormatGeneral(SpeedInMillimetresPerSecond(record.ZuiDaSuDu)) + QStringLiteral("mm/s"));
     return lines;
 }
 

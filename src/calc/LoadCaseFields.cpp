@@ -1,0 +1,49 @@
+#include "calc/LoadCaseFields.h"
+
+namespace {
+
+constexpr double MillimetresPerMetre = 1000;
+
+} // namespace
+
+double SpeedInMetresPerSecond(double millimetresPerSecond)
+{
+    return millimetresPerSecond / MillimetresPerMetre;
+}
+
+double SpeedInMillimetresPerSecond(double metresPerSecond)
+{
+    return metresPerSecond * MillimetresPerMetre;
+}
+
+std::span<const TLoadCaseField> LoadCaseFields()
+{
+    static const TLoadCaseField fields[] = {
+        {QLatin1StringView("dx"), "mm", "load offset Dx", &TLoadCase::PianXinX, nullptr},
+        {QLatin1StringView("dy"), "mm", "load offset Dy", &TLoadCase::PianXinY, nullptr},
+        {QLatin1StringView("dz"), "mm", "load offset Dz", &TLoadCase::PianXinZ, nullptr},
+        {QLatin1StringView("mass"), "kg", "load mass", &TLoadCase::ZhiLiang, nullptr},
+        {QLatin1StringView("accel"), "m/s²", "acceleration", &TLoadCase::JiaSuDu, nullptr, false, true},
+        {QLatin1StringView("lead"), "mm", "lead", nullptr, &TSizing::DaoCheng},
+        {QLatin1StringView("stroke"), "mm", "effective stroke", &TLoadCase::YouXiaoXingCheng, nullptr},
+        {QLatin1StringView("speed"), "mm/s", "maximum speed", &TLoadCase::ZuiDaSuDu, nullptr, true, true},
+        {QLatin1StringView("ratio"), "", "reduction ratio", nullptr, &TSizing::JianSuBi},
+    };
+    return fields;
+}
+
+double TLoadCaseField::Entered(const TSizing &sizing) const
+{
+    if (OfModel)
+        return sizing.*OfModel;
+    const double kept = sizing.LoadCase.*Member;
+    return SpeedUnits ? SpeedInMillimetresPerSecond(kept) : kept;
+}
+
+void TLoadCaseField::Enter(TSizing &sizing, double entered) const
+{
+    if (OfModel)
+        sizing.*OfModel = entered;
+    else
+        sizing.LoadCase.*Member = SpeedUnits ? SpeedInMetresPerSecond(entered) : entered;
+}
