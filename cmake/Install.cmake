@@ -1,9 +1,8 @@
 # Installing as a Linux desktop program: the two programs, the report view's plugin, the desktop
 # entry, the icon, AppStream metadata, the sizing files' MIME type, manual pages and the bash
-# completion; and the Debian package that CPack builds from that installation.
+# completion. The Debian package (debian/, scripts/package.sh) installs the same.
 #
-#   cmake --install build --prefix /usr        (or DESTDIR=/tmp/stage cmake --install build)
-#   cd build && cpack -G DEB
+#   cmake --install build --prefix /usr/local --strip     (or DESTDIR=/tmp/stage ...)
 
 include(GNUInstallDirs)
 
@@ -18,7 +17,7 @@ if(TARGET varek_reportview)
 endif()
 
 # The desktop program's name among desktop entries, icons and software centres.
-set(VAREK_APP_ID example.varek.Sizer)
+set(VAREK_APP_ID example.varek.sizer)
 set_property(SOURCE src/app/uStartup.cpp APPEND PROPERTY COMPILE_DEFINITIONS VAREK_APP_ID="${VAREK_APP_ID}")
 
 # A sanitizer build is for finding faults, not for installing.
@@ -87,39 +86,11 @@ endforeach()
 add_custom_target(varek_man_pages ALL DEPENDS ${VAREK_COMPRESSED_MAN_PAGES})
 install(FILES ${VAREK_COMPRESSED_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The Debian package: everything above under /usr, the libraries it needs worked out from the
-# binaries by dpkg-shlibdeps, and what the program loads without linking it.
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME varek-sizer)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR Varek)
-set(CPACK_PACKAGE_CONTACT "Varek <info@varek.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sizing tool for electric cylinders and linear modules")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Pick an electric cylinder or a linear module with ball-screw or belt transmission from the
-built-in catalog, enter the load case, and get a check of the guide load, of the servo motor
-the drive needs and of the motion times, each judged pass or fail with advice, as an on-screen
-report, a Word-readable report file and a speed and acceleration chart. Seven interface
-languages. varek-sizer-cli runs the same engine from the command line.")
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Varek <info@varek.example>")
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.varek.example/)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not linked, so dpkg-shlibdeps cannot see them: the glyphs of the interface and the reports,
-# and the toolkit's platform plugins that open a window at all.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-dejavu, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-include(CPack)
-
-# Checks of the installation and the package; they need the desktop program too.
+# Checks of the installation; they need the desktop program too.
 if(TARGET varek-sizer)
   set(VAREK_INSTALL_TEST_ENV "VAREK_BUILD_DIR=${CMAKE_BINARY_DIR};VAREK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
     "VAREK_REPORTVIEW_FROM_BINDIR=${VAREK_REPORTVIEW_FROM_BINDIR}")
-  foreach(name install_tree install_completion install_package)
+  foreach(name install_tree install_completion)
     add_test(NAME tst_${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/install/${name}.sh)
     set_tests_properties(tst_${name} PROPERTIES LABELS install ENVIRONMENT "${VAREK_INSTALL_TEST_ENV}")
   endforeach()

@@ -258,7 +258,12 @@ private slots:
         QCOMPARE(RunCli({"size", "-h"}).Out, help.Out);
         const TCliRun version = RunCli({"--version"});
         QCOMPARE(version.Code, 0);
-        QVERIFY(version.Out.contains(ProgramVersion));
+        QCOMPARE(version.Out, QStringLiteral("varek-sizer-cli V4.1.2 (Varek ZirovedozozIzozov)\n"
+                                             "Copyright (C) 2026 Varek\n"
+                                             "License GPLv3+: GNU GPL version 3 or later "
+                                             "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+                                             "This is free software: you are free to change and redistribute it.\n"
+                                             "There is NO WARRANTY, to the extent permitted by law.\n"));
     }
 
     // --- Refused load cases: exit 1 with the engine's message --------------------------

@@ -1,5 +1,6 @@
 #include "app/uDesktopHelp.h"
 
+#include "common/VersionText.h"
 #include "common/uDefVar.h"
 
 #include <QString>
@@ -50,7 +51,7 @@ std::optional<int> AnswerHelpOrVersion(int argc, char *argv[])
         return 0;
     }
     if (asked("--version")) {
-        std::cout << "varek-sizer " << ProgramVersion.toStdString() << " (" << ProductTitle.toStdString() << ")\n";
+        std::cout << VersionText(QStringLiteral("varek-sizer")).toStdString();
         return 0;
     }
     return std::nullopt;

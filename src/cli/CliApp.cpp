@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliOptions.h"
 #include "cli/UsageError.h"
+#include "common/VersionText.h"
 #include "common/uDefVar.h"
 
 namespace {
@@ -61,8 +62,7 @@ int TCliApp::Dispatch(TCliArguments &arguments)
         return 0;
     }
     if (arguments.VersionRequested()) {
-        Print(ProgramName + QLatin1Char(' ') + ProgramVersion + QStringLiteral(" (") + ProductTitle +
-              QStringLiteral(")\n"));
+        Print(VersionText(ProgramName));
         return 0;
     }
     const QString command = arguments.Command();
@@ -123,9 +123,7 @@ QString TCliApp::HelpText()
                "varek-sizer-cli: the sizing engine of %1 for scripts and batch sizing.\n"
                "\n"
                "Usage: varek-sizer-cli models    [--json]\n"
-               "  or:  varek-sizer-cli size      MODEL LOADCASE [--lang CODE] [--json] [--html FILE] [--doc FILE]\n"
-               "                                 [--from FILE] [--save FILE] [--pdf FILE]\n"
-               "                                 [--fastest [--accel-max A] [--speed-max V]]\n"
+               "  or:  varek-sizer-cli size      MODEL LOADCASE [OPTION]...\n"
                "  or:  varek-sizer-cli recommend LOADCASE [--lang CODE] [--json] [--top N] [--all] [--sort KEY]\n"
                "  or:  varek-sizer-cli batch     [FILE|-] [--csv] [--margins] [--lang CODE]\n"
                "  or:  varek-sizer-cli --help | --version\n"

@@ -18,7 +18,7 @@ fail()
 
 DESTDIR=$stage cmake --install "$VAREK_BUILD_DIR" --prefix /usr --strip >"$work/install.log"
 usr=$stage/usr
-id=example.varek.Sizer
+id=example.varek.sizer
 for file in bin/varek-sizer bin/varek-sizer-cli "bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so" \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" share/mime/packages/varek-sizer.xml \
     share/man/man1/varek-sizer.1.gz share/man/man1/varek-sizer-cli.1.gz \
@@ -28,7 +28,15 @@ done
 
 # The validators of the desktop and the software centres.
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+appstream-util validate-relax "$usr/share/metainfo/$id.metainfo.xml" || fail "appstream-util validate-relax"
+# One reverse-DNS name for the desktop entry, the software centre's component and the icon.
+grep -qx "Icon=$id" "$usr/share/applications/$id.desktop" &&
+    grep -qx "  <id>$id</id>" "$usr/share/metainfo/$id.metainfo.xml" &&
+    grep -qx "  <launchable type=\"desktop-id\">$id.desktop</launchable>" "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the desktop entry, the metainfo and the icon do not share the name $id"
+grep -qx '  <project_license>GPL-3.0-or-later</project_license>' "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metainfo does not carry the licence"
 grep -qx 'MimeType=application/x-varek-sizing;' "$usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not open sizing files"
 
@@ -58,6 +66,20 @@ for page in varek-sizer varek-sizer-cli; do
         fail "$page(1) lacks its SYNOPSIS or SEE ALSO"
 done
 grep -q -- '--stroke MM' "$work/varek-sizer-cli.txt" || fail "varek-sizer-cli(1) does not carry the options"
+# Every form of each program stands in its page's SYNOPSIS, once; none is left in DESCRIPTION.
+section()
+{
+    awk -v name="$2" '$0 == name {on = 1; next} /^[A-Z]/ {on = 0} on' "$work/$1.txt"
+}
+for form in "varek-sizer-cli models" "varek-sizer-cli size" "varek-sizer-cli recommend" "varek-sizer-cli batch" \
+    "varek-sizer-cli --help" "varek-sizer [-ani]" "varek-sizer --export-pdf" "varek-sizer --help"; do
+    page=${form%% *}
+    (($(section "$page" SYNOPSIS | tr -s ' ' | awk -v form=" $form " 'index($0 " ", form) == 1' | wc -l) == 1)) ||
+        fail "$page(1)'s SYNOPSIS does not hold \"$form\" once: $(section "$page" SYNOPSIS)"
+done
+for page in varek-sizer varek-sizer-cli; do
+    ! section "$page" DESCRIPTION | grep -qE '^ *or: ' || fail "$page(1)'s DESCRIPTION holds usage forms"
+done
 # The desktop program answers --help without a screen, in the form help2man reads.
 env -u DISPLAY -u WAYLAND_DISPLAY help2man --no-info "$usr/bin/varek-sizer" >"$work/varek-sizer.h2m" 2>"$work/h2m.err" ||
     fail "help2man cannot read varek-sizer --help: $(cat "$work/h2m.err")"
@@ -77,16 +99,10 @@ done
 
 # The installed command line sizes the README's example, run from an empty folder, and prints
 # what the README shows.
-readme=$VAREK_SOURCE_DIR/README.md
-command=$(awk '/^\$ build\/varek-sizer-cli size /{on=1} on{print; if ($0 !~ /\\$/) exit}' "$readme" |
-    sed 's/^\$ build\/varek-sizer-cli //')
-[[ -n $command ]] || fail "the README has no size example"
-awk '/^\$ build\/varek-sizer-cli size /{on=1} on && /^```/{exit} on{print}' "$readme" |
-    awk 'NR==1 || prev ~ /\\$/ {prev=$0; next} {print; prev=$0}' >"$work/expected.txt"
+bash "$VAREK_SOURCE_DIR/tests/install/readme_example.sh" "$VAREK_SOURCE_DIR/README.md" "$usr/bin/varek-sizer-cli" ||
+    fail "the installed varek-sizer-cli and the README's example"
+command=$(bash "$VAREK_SOURCE_DIR/tests/install/readme_example.sh" --arguments "$VAREK_SOURCE_DIR/README.md")
 mkdir "$work/empty"
-(cd "$work/empty" && eval "\"$usr/bin/varek-sizer-cli\" $command") >"$work/actual.txt" ||
-    fail "the installed varek-sizer-cli failed on the README's example"
-diff -u "$work/expected.txt" "$work/actual.txt" || fail "the installed varek-sizer-cli prints other than the README"
 
 # A bad sizing file's problem comes in the language the run prints in, from the translations
 # the installed program carries.
