@@ -44,4 +44,4 @@ arguments=$(bash tests/install/readme_example.sh --arguments README.md)
 eval "\"$root/usr/bin/varek-sizer-cli\" $arguments --pdf \"$out/example.pdf\"" >/dev/null
 [[ $(head -c 5 "$out/example.pdf") == %PDF- ]]
 rm -rf "$root" "$out/example.pdf"
-echo "$out: lintian is content, the programs name no build folder and run from the package alone"
+echo "$out: no error or warning from lintian; the programs name no build folder and run from the package alone"
