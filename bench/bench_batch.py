@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 """Times batch sizing against one size process per line, and the margins against none.
 
 Builds LINES sizings over every catalog path (JSON lines and the same as CSV). In each of RUNS

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The fastest move against the sizing it searches with: one calculation with its five
 // verdicts (what each probe of the search costs), the fastest move of single
 // configurations, and of every configuration of the catalog for one load case, in the

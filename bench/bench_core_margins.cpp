@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Margins against the sizing they extend: one `size` as the command line runs it (input
 // rules, guide load, motor capability and the five judgements), then the same with the
 // three margins, in the same run so that the difference is measured on the same machine.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Reverse sizing: one whole-catalog sweep of a load case, in-process.
 
 #include "calc/Recommend.h"

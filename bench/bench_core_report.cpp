@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Building the two design reports for one load case, as the calculate button and the
 // export do: CaculateAllHtml (checks, calculations and the HTML page) and CaculateAllDoc.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // One full sizing of a fixed load case (input rules, guide load, motor capability and the
 // five judgements) against its reference, the arithmetic alone; the built-in catalog made
 // from its compiled form against a parse of its XML.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The motion chart under load.
 //
 //   probe_chart [--rounds N] [--lang CODE]   one pointer move over the chart: the handler, the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The search by load case under a display server: a committed field to the refreshed
 // table.
 //

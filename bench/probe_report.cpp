@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The first report under a user's click: milliseconds from the click on "计算" to the
 // report's first line on the screen, in a fresh program, against a bare window that
 // makes a browser view at the click (reference_report_window, the browser's libraries

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Start-up probe of the desktop program: milliseconds from process start to the first
 // painted frame of the main window, and the time of one full language switch.
 //

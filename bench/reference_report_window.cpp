@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The first-report probe's reference: a bare window of the main window's size whose
 // browser libraries are loaded at start and whose browser view is made at the click,
 // as a program that links the browser would show its first report.

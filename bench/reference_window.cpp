@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The start-up probe's reference: the least a window of this program's toolkit can do.
 // A bare window of the main window's size with one Chinese label, linked against the same
 // toolkit libraries as the program (widgets, charts, the session bus, fontconfig) and

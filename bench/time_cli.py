@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 """Times varek-sizer-cli from process start to exit.
 
 For each command: RUNS runs, interleaved with the other commands (one run of each in turn), so

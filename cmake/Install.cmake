@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Installing as a Linux desktop program: the two programs, the report view's plugin, the desktop
 # entry, the icon, AppStream metadata, the sizing files' MIME type, manual pages and the bash
 # completion. The Debian package (debian/, scripts/package.sh) installs the same.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Fails when a tracked C++ file differs from what clang-format makes of it with the
 # tree's .clang-format. Run `clang-format -i FILE` on the files it names. Other major
 # versions of clang-format lay out some constructs differently, so the check asks for the

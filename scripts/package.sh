@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Builds the Debian source package and the binary packages (the program and its debugging
 # symbols) from this source tree, and checks them with lintian.
 #

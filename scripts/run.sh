@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Sets up, builds and starts the desktop program.
 set -euo pipefail
 cd "$(dirname "$0")/.."

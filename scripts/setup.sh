@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Installs what is missing on a Debian 12 machine and builds the project.
 # Idempotent: does nothing slow when everything is in place.
 set -euo pipefail

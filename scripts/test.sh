@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Sets up, builds and runs every test through ctest, the format check among them. In CI
 # every build treats warnings as errors, and the core tests also run under
 # AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan.

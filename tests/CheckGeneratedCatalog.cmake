@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Fails when resources/catalog.xml is not what tools/make_catalog.py writes.
 # Arguments: -DPYTHON=… -DSOURCE_DIR=… -DOUT=…
 execute_process(COMMAND ${PYTHON} ${SOURCE_DIR}/tools/make_catalog.py ${OUT} RESULT_VARIABLE written)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #pragma once
 
 // Runs the command-line front end in-process and keeps its exit status and both streams;

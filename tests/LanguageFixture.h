@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #pragma once
 
 // The rows of the English and Hungarian tables that the interface tests rely on. The

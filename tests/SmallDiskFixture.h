@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #pragma once
 
 // A 64 KiB disk of its own (a tmpfs, which needs root) holding an old file, with the rest

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // batch: a few hundred sizings in one run answer exactly as size does line by line, in
 // JSON lines and in CSV; a bad line gets its error object and the rest go on; the exit
 // status tells whether any line was refused or malformed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The sizing engine: input rules, model queries, guide load, motor capability and the
 // judgements, checked against the worked figures of the product data and over the whole
 // catalog.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The built-in catalog: its shape and the attribute readers.
 
 #include "catalog/Catalog.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The command-line front end: model selection by captions, usage errors and exit codes,
 // the JSON answer of size, and every catalog path sized from the command line.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The fastest move: worked cases checked by hand, a brute-force search on a grid, and a
 // sweep over every configuration of the catalog, each answer checked with the ordinary
 // sizing; and the command line's size --fastest and recommend --sort fastest.

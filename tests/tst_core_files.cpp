@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The whole-file writer: a failed write changes nothing and says why; devices, FIFOs and
 // the standard output are written into; several files are written all or none.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Margins: the interval of mass, acceleration and speed in which every rule passes, each
 // bound checked against the ordinary sizing.
 

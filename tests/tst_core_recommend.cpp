@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Reverse sizing: the whole-catalog sweep, its ranking, and the recommend command.
 
 #include "calc/Recommend.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The design reports: model designation, HTML report, Word web archive, the saved
 // report files, and the language tables the reports are worded from.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The sizing file: what is written reads back to the same sizing for every catalog path,
 // every bad file is refused with one message naming its problem and no sizing, and the
 // command line's size --from / --save carry a sizing through a file unchanged.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The product tables, guarded by whole-catalog sweeps: a few fixed load cases sized on
 // every model, lead and reduction ratio, compared line by line with expected files under
 // tests/data (sweep_*.txt). The files were reviewed by hand against the tables; a changed

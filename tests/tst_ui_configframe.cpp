@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The parameter page: preparing for a model, moving between inputs, the acceleration
 // field, the input checks and the calculation.
 

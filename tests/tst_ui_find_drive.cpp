@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Finding a drive by its load case in the desktop program: the window's answer is the
 // command line's, it sorts and filters, a chosen row lands on the result page exactly as
 // the same case entered by hand, it follows the language, and the result page shows the

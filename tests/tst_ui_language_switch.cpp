@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The whole interface follows the language selector: a sizing taken to the chart, then
 // every language of the selector and back to Simplified Chinese.
 

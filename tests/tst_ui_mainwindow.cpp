@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The main window: switches, size, caption, step tabs, the web address and the
 // language switch over the whole window.
 

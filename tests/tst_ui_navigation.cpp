@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // A sizing as a user goes through it in the main window: choose a model, enter the load
 // case with the keyboard, calculate, read the result, look at the chart, go back, change
 // the load case, switch the language.

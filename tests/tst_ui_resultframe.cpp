@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The result page: the report view made on first use, the rendering, the button bar,
 // the language re-run and the export of the Word report.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Keeping and sharing a sizing in the desktop program: a sizing file opened, saved, named
 // on the command line or dropped lands on the result page as if entered by hand and gives
 // the command line's report; a bad file changes nothing; the PDF holds the report and the

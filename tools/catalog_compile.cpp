@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Compiles the catalog XML into the tables of catalog/CompiledCatalog.h, as C++ source.
 //
 //   varek_catalog_compile catalog.xml CompiledCatalogData.cpp

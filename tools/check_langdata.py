@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 """Checks the built-in language tables and report templates byte for byte.
 
 Usage: tools/check_langdata.py [REPO_ROOT]

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 """Writes resources/catalog.xml, the built-in product catalog.
 
 The catalog is product data: five levels (drive type, series, variant, shaft exit,

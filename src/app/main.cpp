@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The desktop program: process-wide settings, the main window, the message loop.
 
 #include "app/uDesktopHelp.h"

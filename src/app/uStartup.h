@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #pragma once
 
 // The desktop process around the start of its toolkit and its window: the program and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #pragma once
 
 // Tolerances of the sizing comparisons: two doubles are equal when they differ by no more

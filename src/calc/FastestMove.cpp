@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The operating window and the fastest move. Each limit is found by asking the calculation
 // itself, so every rule keeps its one home; what this file adds is the shape of the
 // passing region (see FastestMove.h), which turns the search for the shortest stroke into

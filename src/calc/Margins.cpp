@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Margins: each of mass, acceleration and speed moved alone until a rule fails.
 //
 // Along each of the three values every rule is monotone: it passes either below some

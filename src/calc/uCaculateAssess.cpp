@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The five judgements of a sizing and their advice texts. The verdicts are decided first,
 // without words; a text is translated first and filled afterwards, every number being the
 // general number text of its rounded value.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The guide-load check: weight and inertia of the offset load against the permissible
 // forces and moments of the drive, summed into one usage figure in percent.
 

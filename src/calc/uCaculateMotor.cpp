@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // Motor capability and motion times: the torque the servo motor must deliver for the
 // chosen series, its speed, and the times of a trapezoidal move over one stroke.
 

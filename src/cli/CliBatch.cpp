@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The batch command: many sizings in one run, one answer per input line. The input is
 // either JSON lines, each a sizing-file object, or CSV whose header names size options.
 

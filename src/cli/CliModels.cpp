@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The models command: every complete catalog path, with what the parameter page offers.
 
 #include "cli/CliApp.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The report with its motion chart as PDF for size --pdf. The report view's engine makes
 // it, as in the desktop program; it runs in the desktop program, started for this alone,
 // so that the command line itself loads the core only.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The recommend command: every model, lead and reduction ratio for one load case.
 
 #include "cli/CliApp.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The size command: one model, one load case, the figures and the five checks.
 
 #include "cli/CliApp.h"

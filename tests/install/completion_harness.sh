@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Runs the bash completion of varek-sizer-cli as bash does at <TAB>: `complete_line LINE` prints
 # one candidate per line for the cursor at the end of LINE.
 source /usr/share/bash-completion/bash_completion

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # The bash completion of varek-sizer-cli: what <TAB> offers, and its tables against the program
 # itself, so that a command or option added to the program without the completion fails here.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Installs the build, stripped, into a staging folder, as a package build does, and checks what
 # a desktop and a shell find there: the validators pass, the manual pages render, the icons have
 # their sizes, and the installed programs run from the staging folder alone.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
+
 # Sizes the README's example with the given command-line program, run from an empty folder, and
 # compares what it prints with what the README shows.
 #   readme_example.sh README.md PROGRAM

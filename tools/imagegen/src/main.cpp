@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // imagegen: draws the stand-in pictures of the sizing tool into a folder.
 //
 //   imagegen [--check CATALOG.xml] [--only NAME]... [--sheet FILE.png] OUTDIR
