@@ -429,6 +429,96 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TOperatingWindowChart</name>
+    <message>
+        <source>本体负载</source>
+        <translation>本体负载</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>电机扭矩</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>电机转速</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>加速时间</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>有效行程</translation>
+    </message>
+    <message>
+        <source>全部通过</source>
+        <translation>全部通过</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，单行程时间 %3 s</source>
+        <translation>速度 %1 mm/s，加速度 %2 m/s²，单行程时间 %3 s</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，有效行程内达不到该速度</source>
+        <translation>速度 %1 mm/s，加速度 %2 m/s²，有效行程内达不到该速度</translation>
+    </message>
+    <message>
+        <source>；全部通过</source>
+        <translation>；全部通过</translation>
+    </message>
+    <message>
+        <source>；未通过：%1</source>
+        <translation>；未通过：%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>单击图中一点：以它的加速度和最大速度重新计算</source>
+        <translation>单击图中一点：以它的加速度和最大速度重新计算</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>输入值</source>
+        <translation>输入值</translation>
+    </message>
+    <message>
+        <source>最快 %1 s</source>
+        <translation>最快 %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TOperatingWindowDialog</name>
+    <message>
+        <source>最快运动：加速度 %1 m/s²，最大速度 %2 mm/s，单行程时间 %3 s</source>
+        <translation>最快运动：加速度 %1 m/s²，最大速度 %2 mm/s，单行程时间 %3 s</translation>
+    </message>
+    <message>
+        <source>采用最快运动</source>
+        <translation>采用最快运动</translation>
+    </message>
+    <message>
+        <source>以最快运动的加速度和最大速度重新计算</source>
+        <translation>以最快运动的加速度和最大速度重新计算</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>图表保存为PNG或SVG；Ctrl+C 复制</source>
+        <translation>图表保存为PNG或SVG；Ctrl+C 复制</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>工作范围</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -445,6 +535,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>报告和数据图导出为PDF；Ctrl+P 打印</source>
         <translation>报告和数据图导出为PDF；Ctrl+P 打印</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>工作范围</translation>
+    </message>
+    <message>
+        <source>速度与加速度的可行区域和最快运动</source>
+        <translation>速度与加速度的可行区域和最快运动</translation>
     </message>
 </context>
 <context>
@@ -466,6 +564,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>打印失败</source>
         <translation>打印失败</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>工作范围</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,96 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TOperatingWindowChart</name>
+    <message>
+        <source>本体负载</source>
+        <translation>Body load</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Motor torque</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Acceleration time</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>全部通过</source>
+        <translation>Everything passes</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，单行程时间 %3 s</source>
+        <translation>Speed %1 mm/s, acceleration %2 m/s², single stroke %3 s</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，有效行程内达不到该速度</source>
+        <translation>Speed %1 mm/s, acceleration %2 m/s², not reached within the stroke</translation>
+    </message>
+    <message>
+        <source>；全部通过</source>
+        <translation>; everything passes</translation>
+    </message>
+    <message>
+        <source>；未通过：%1</source>
+        <translation>; fails: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>单击图中一点：以它的加速度和最大速度重新计算</source>
+        <translation>Click a point to size again with its acceleration and maximum speed</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Maximum speed</translation>
+    </message>
+    <message>
+        <source>输入值</source>
+        <translation>Entered</translation>
+    </message>
+    <message>
+        <source>最快 %1 s</source>
+        <translation>Fastest %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TOperatingWindowDialog</name>
+    <message>
+        <source>最快运动：加速度 %1 m/s²，最大速度 %2 mm/s，单行程时间 %3 s</source>
+        <translation>Fastest move: acceleration %1 m/s², maximum speed %2 mm/s, single stroke %3 s</translation>
+    </message>
+    <message>
+        <source>采用最快运动</source>
+        <translation>Use fastest move</translation>
+    </message>
+    <message>
+        <source>以最快运动的加速度和最大速度重新计算</source>
+        <translation>Size again with the acceleration and maximum speed of the fastest move</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>图表保存为PNG或SVG；Ctrl+C 复制</source>
+        <translation>Save the chart as PNG or SVG; Ctrl+C copies it</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Operating window</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -445,6 +535,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>报告和数据图导出为PDF；Ctrl+P 打印</source>
         <translation>The report and the chart as PDF; Ctrl+P prints</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Operating window</translation>
+    </message>
+    <message>
+        <source>速度与加速度的可行区域和最快运动</source>
+        <translation>Where speed and acceleration pass, and the fastest move</translation>
     </message>
 </context>
 <context>
@@ -466,6 +564,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>打印失败</source>
         <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Operating window</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,96 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TOperatingWindowChart</name>
+    <message>
+        <source>本体负载</source>
+        <translation>Modul terhelése</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Motornyomaték</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Motor fordulatszáma</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Gyorsítási idő</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>Hasznos löket</translation>
+    </message>
+    <message>
+        <source>全部通过</source>
+        <translation>Minden megfelel</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，单行程时间 %3 s</source>
+        <translation>Sebesség %1 mm/s, gyorsulás %2 m/s², egy löket %3 s</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，有效行程内达不到该速度</source>
+        <translation>Sebesség %1 mm/s, gyorsulás %2 m/s², a löketen belül nem érhető el</translation>
+    </message>
+    <message>
+        <source>；全部通过</source>
+        <translation>; minden megfelel</translation>
+    </message>
+    <message>
+        <source>；未通过：%1</source>
+        <translation>; nem felel meg: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>单击图中一点：以它的加速度和最大速度重新计算</source>
+        <translation>Kattintson egy pontra: újraszámolás annak gyorsulásával és maximális sebességével</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Maximális sebesség</translation>
+    </message>
+    <message>
+        <source>输入值</source>
+        <translation>Megadott</translation>
+    </message>
+    <message>
+        <source>最快 %1 s</source>
+        <translation>Leggyorsabb %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TOperatingWindowDialog</name>
+    <message>
+        <source>最快运动：加速度 %1 m/s²，最大速度 %2 mm/s，单行程时间 %3 s</source>
+        <translation>Leggyorsabb mozgás: gyorsulás %1 m/s², maximális sebesség %2 mm/s, egy löket %3 s</translation>
+    </message>
+    <message>
+        <source>采用最快运动</source>
+        <translation>Leggyorsabb használata</translation>
+    </message>
+    <message>
+        <source>以最快运动的加速度和最大速度重新计算</source>
+        <translation>Újraszámolás a leggyorsabb mozgás gyorsulásával és maximális sebességével</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Diagram mentése</translation>
+    </message>
+    <message>
+        <source>图表保存为PNG或SVG；Ctrl+C 复制</source>
+        <translation>A diagram mentése PNG vagy SVG formátumban; Ctrl+C: másolás</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Működési tartomány</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -445,6 +535,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>报告和数据图导出为PDF；Ctrl+P 打印</source>
         <translation>A jelentés és a diagram PDF-ben; Ctrl+P: nyomtatás</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Működési tartomány</translation>
+    </message>
+    <message>
+        <source>速度与加速度的可行区域和最快运动</source>
+        <translation>Ahol a sebesség és a gyorsulás megfelel, és a leggyorsabb mozgás</translation>
     </message>
 </context>
 <context>
@@ -466,6 +564,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>打印失败</source>
         <translation>A nyomtatás sikertelen</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Működési tartomány</translation>
     </message>
 </context>
 <context>

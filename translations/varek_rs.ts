@@ -434,6 +434,96 @@ Proverite da li je ime datoteke ispravno.</translation>
     </message>
 </context>
 <context>
+    <name>TOperatingWindowChart</name>
+    <message>
+        <source>本体负载</source>
+        <translation>Opterećenje modula</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Obrtni moment motora</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Broj obrtaja motora</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Vreme ubrzanja</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>Korisni hod</translation>
+    </message>
+    <message>
+        <source>全部通过</source>
+        <translation>Sve prolazi</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，单行程时间 %3 s</source>
+        <translation>Brzina %1 mm/s, ubrzanje %2 m/s², jedan hod %3 s</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，有效行程内达不到该速度</source>
+        <translation>Brzina %1 mm/s, ubrzanje %2 m/s², ne dostiže se unutar hoda</translation>
+    </message>
+    <message>
+        <source>；全部通过</source>
+        <translation>; sve prolazi</translation>
+    </message>
+    <message>
+        <source>；未通过：%1</source>
+        <translation>; ne prolazi: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>单击图中一点：以它的加速度和最大速度重新计算</source>
+        <translation>Kliknite na tačku: ponovni proračun sa njenim ubrzanjem i maksimalnom brzinom</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Maksimalna brzina</translation>
+    </message>
+    <message>
+        <source>输入值</source>
+        <translation>Uneto</translation>
+    </message>
+    <message>
+        <source>最快 %1 s</source>
+        <translation>Najbrže %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TOperatingWindowDialog</name>
+    <message>
+        <source>最快运动：加速度 %1 m/s²，最大速度 %2 mm/s，单行程时间 %3 s</source>
+        <translation>Najbrži pokret: ubrzanje %1 m/s², maksimalna brzina %2 mm/s, jedan hod %3 s</translation>
+    </message>
+    <message>
+        <source>采用最快运动</source>
+        <translation>Uzmi najbrži</translation>
+    </message>
+    <message>
+        <source>以最快运动的加速度和最大速度重新计算</source>
+        <translation>Ponovni proračun sa ubrzanjem i maksimalnom brzinom najbržeg pokreta</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Sačuvaj dijagram</translation>
+    </message>
+    <message>
+        <source>图表保存为PNG或SVG；Ctrl+C 复制</source>
+        <translation>Sačuvaj dijagram kao PNG ili SVG; Ctrl+C ga kopira</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Radni opseg</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -450,6 +540,14 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>报告和数据图导出为PDF；Ctrl+P 打印</source>
         <translation>Izveštaj i dijagram kao PDF; Ctrl+P štampa</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Radni opseg</translation>
+    </message>
+    <message>
+        <source>速度与加速度的可行区域和最快运动</source>
+        <translation>Gde brzina i ubrzanje prolaze, i najbrži pokret</translation>
     </message>
 </context>
 <context>
@@ -471,6 +569,10 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>打印失败</source>
         <translation>Štampanje nije uspelo</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Radni opseg</translation>
     </message>
 </context>
 <context>

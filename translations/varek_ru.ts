@@ -434,6 +434,96 @@ Verificați dacă numele fișierului este corect.</translation>
     </message>
 </context>
 <context>
+    <name>TOperatingWindowChart</name>
+    <message>
+        <source>本体负载</source>
+        <translation>Sarcina modulului</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Cuplul motorului</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Turația motorului</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Timp de accelerare</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>Cursă utilă</translation>
+    </message>
+    <message>
+        <source>全部通过</source>
+        <translation>Totul trece</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，单行程时间 %3 s</source>
+        <translation>Viteză %1 mm/s, accelerație %2 m/s², o cursă %3 s</translation>
+    </message>
+    <message>
+        <source>速度 %1 mm/s，加速度 %2 m/s²，有效行程内达不到该速度</source>
+        <translation>Viteză %1 mm/s, accelerație %2 m/s², neatinsă în cursa utilă</translation>
+    </message>
+    <message>
+        <source>；全部通过</source>
+        <translation>; totul trece</translation>
+    </message>
+    <message>
+        <source>；未通过：%1</source>
+        <translation>; nu trece: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>单击图中一点：以它的加速度和最大速度重新计算</source>
+        <translation>Clic pe un punct: recalculare cu accelerația și viteza lui maximă</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>Viteză maximă</translation>
+    </message>
+    <message>
+        <source>输入值</source>
+        <translation>Introdus</translation>
+    </message>
+    <message>
+        <source>最快 %1 s</source>
+        <translation>Cel mai rapid %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>TOperatingWindowDialog</name>
+    <message>
+        <source>最快运动：加速度 %1 m/s²，最大速度 %2 mm/s，单行程时间 %3 s</source>
+        <translation>Cea mai rapidă mișcare: accelerație %1 m/s², viteză maximă %2 mm/s, o cursă %3 s</translation>
+    </message>
+    <message>
+        <source>采用最快运动</source>
+        <translation>Folosește cea mai rapidă</translation>
+    </message>
+    <message>
+        <source>以最快运动的加速度和最大速度重新计算</source>
+        <translation>Recalculare cu accelerația și viteza maximă ale celei mai rapide mișcări</translation>
+    </message>
+    <message>
+        <source>保存图表</source>
+        <translation>Salvează diagrama</translation>
+    </message>
+    <message>
+        <source>图表保存为PNG或SVG；Ctrl+C 复制</source>
+        <translation>Salvează diagrama ca PNG sau SVG; Ctrl+C o copiază</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Domeniu de lucru</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -450,6 +540,14 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>报告和数据图导出为PDF；Ctrl+P 打印</source>
         <translation>Raportul și diagrama ca PDF; Ctrl+P tipărește</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Domeniu de lucru</translation>
+    </message>
+    <message>
+        <source>速度与加速度的可行区域和最快运动</source>
+        <translation>Unde trec viteza și accelerația, și cea mai rapidă mișcare</translation>
     </message>
 </context>
 <context>
@@ -471,6 +569,10 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>打印失败</source>
         <translation>Tipărirea a eșuat</translation>
+    </message>
+    <message>
+        <source>工作范围</source>
+        <translation>Domeniu de lucru</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "common/uDefVar.h"
 #include "pages/uConfigFrame.h"
 #include "pages/uDataGraphsFrame.h"
+#include "pages/uOperatingWindowDialog.h"
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
 #include "pages/uRectangle.h"
@@ -378,6 +379,8 @@ void TMainForm::BindStepPageNavigation()
     connect(ConfigFrame->CaculateAllButton, &QPushButton::clicked, this, &TMainForm::ConfigFrameCaculateAllButtonClick);
     connect(ResultFrame->PreSetupButton, &QPushButton::clicked, this, &TMainForm::ResultFramePreSetupButtonClick);
     connect(ResultFrame->DataGraphsButton, &QPushButton::clicked, this, &TMainForm::ResultFrameDataGraphsButtonClick);
+    connect(ResultFrame->OperatingWindowButton, &QPushButton::clicked, this,
+            &TMainForm::ResultFrameOperatingWindowButtonClick);
     connect(DataGraphsFrame->PreSetupButton, &QPushButton::clicked, this,
             &TMainForm::DataGraphsFramePreSetupButtonClick);
 }
@@ -571,6 +574,8 @@ void TMainForm::ConfigFrameCaculateAllButtonClick()
     ResultFrame->ShowRendering(FCaculate->PXPath);
     ResultFrame->ShowMargins();
     FSizingActions->CalculationSucceeded();
+    if (FOperatingWindow && FOperatingWindow->isVisible())
+        FOperatingWindow->ShowSizing(*FCaculate);
 }
 
 void TMainForm::ResultFramePreSetupButtonClick()
@@ -612,6 +617,31 @@ void TMainForm::LandFoundConfiguration(const TFindDriveWindow::TChoice &choice)
         return;
     TypeFrameNextStepButtonClick();
     ConfigFrame->EnterLoadCase(choice.Entry, choice.DaoCheng, choice.JianSuBi);
+    ConfigFrameCaculateAllButtonClick();
+}
+
+void TMainForm::ResultFrameOperatingWindowButtonClick()
+{
+    if (!FOperatingWindow) {
+        FOperatingWindow = new TOperatingWindowDialog(this);
+        ApplyInterfaceFont(FOperatingWindow);
+        connect(FOperatingWindow, &TOperatingWindowDialog::MoveChosen, this, &TMainForm::LandMove);
+        connect(FOperatingWindow, &TOperatingWindowDialog::SaveRequested, FSizingActions,
+                &TSizingActions::AskAndSaveOperatingWindow);
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : geometry();
+        FOperatingWindow->resize(qMin(960, screen.width() - 40), qMin(640, screen.height() - 60));
+    }
+    FOperatingWindow->ShowSizing(*FCaculate);
+    FOperatingWindow->show();
+    FOperatingWindow->raise();
+    FOperatingWindow->activateWindow();
+}
+
+void TMainForm::LandMove(double accel, double speed)
+{
+    // As the user goes: the two fields of the parameter page, then "计算".
+    ShowStep(1);
+    ConfigFrame->EnterMove(accel, speed);
     ConfigFrameCaculateAllButtonClick();
 }
 
@@ -684,6 +714,8 @@ void TMainForm::LangComboBoxChange()
     }
     if (FFindDriveWindow)
         FFindDriveWindow->TranslateSelf();
+    if (FOperatingWindow)
+        FOperatingWindow->TranslateSelf();
     ApplyLanguageLayout();
     setUpdatesEnabled(true);
 }

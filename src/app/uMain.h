@@ -20,6 +20,7 @@ class TCaculate;
 class TConfigFrame;
 class TDataGraphsFrame;
 class TFindDriveWindow;
+class TOperatingWindowDialog;
 class TPictureBox;
 class TRectangle;
 class TResultFrame;
@@ -107,6 +108,9 @@ public:
     // The search by load case, from the selection page (its button and Ctrl+F).
     void FindDriveButtonClick();
     TFindDriveWindow *FindDriveWindow() const { return FFindDriveWindow; }
+    // The operating window of the sizing, from the result page; null until first opened.
+    void ResultFrameOperatingWindowButtonClick();
+    TOperatingWindowDialog *OperatingWindow() const { return FOperatingWindow; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -130,6 +134,8 @@ private:
     void ShowPage(int index);
     // A configuration chosen in the search goes the way the user would go by hand.
     void LandFoundConfiguration(const TFindDriveWindow::TChoice &choice);
+    // A move chosen in the operating window is entered and sized as by hand.
+    void LandMove(double accel, double speed);
 
     // Created first and freed last: every page holds a reference to it.
     std::unique_ptr<TCaculate> FCaculate;
@@ -144,5 +150,6 @@ private:
     QObject *FSlide = nullptr;                    // the running page slide, if any
     QWidget *FStepHolders[3] = {};                // the tabs of the parameter, result and chart pages
     TFindDriveWindow *FFindDriveWindow = nullptr; // made when first opened
+    TOperatingWindowDialog *FOperatingWindow = nullptr;
     TSizingActions *FSizingActions = nullptr;
 };

@@ -9,6 +9,8 @@
 #include "common/uDefVar.h"
 #include "pages/uConfigFrame.h"
 #include "pages/uDataGraphsFrame.h"
+#include "pages/uOperatingWindowChart.h"
+#include "pages/uOperatingWindowDialog.h"
 #include "pages/uQtUserDialogs.h"
 #include "pages/uReportViewFactory.h"
 #include "pages/uReportViewLoader.h"
@@ -272,19 +274,20 @@ void TSizingActions::AskAndPrint()
 
 // --- The chart as a picture ---------------------------------------------------------
 
-bool TSizingActions::SaveChartTo(const QString &path)
+bool TSizingActions::SavePictureTo(const QString &path, const std::function<QByteArray()> &svg,
+                                   const std::function<QImage()> &image)
 {
     const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
     QByteArray bytes;
     if (suffix == "svg") {
-        bytes = FForm.DataGraphsFrame->ChartSvg();
+        bytes = svg();
     } else {
         // The picture in the format its name asks for where the toolkit writes that format
         // (a ".jpg" holds JPEG), PNG otherwise.
         const QByteArray format = QImageWriter::supportedImageFormats().contains(suffix) ? suffix : "png";
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        FForm.DataGraphsFrame->ChartImage().save(&buffer, format.constData());
+        image().save(&buffer, format.constData());
     }
     if (bytes.isEmpty() || !WriteFileWhole(path, bytes)) {
         ShowWriteFailure();
@@ -293,15 +296,48 @@ bool TSizingActions::SaveChartTo(const QString &path)
     return true;
 }
 
-void TSizingActions::AskAndSaveChart()
+QString TSizingActions::AskPictureFileName(const QString &name)
 {
-    QString base = TranslateText(QStringLiteral("单程时间图"));
+    QString base = name;
     if (!FFilePath.isEmpty())
         base = QFileInfo(FFilePath).completeBaseName() + QLatin1Char(' ') + base;
-    const QString path = FDialogs->AskSaveFileName(
+    return FDialogs->AskSaveFileName(
         &FForm, {base + QStringLiteral(".png"), QStringLiteral("PNG (*.png);;SVG (*.svg)"), QStringLiteral("png")});
+}
+
+bool TSizingActions::SaveChartTo(const QString &path)
+{
+    TDataGraphsFrame *chart = FForm.DataGraphsFrame;
+    return SavePictureTo(
+        path, [chart] { return chart->ChartSvg(); }, [chart] { return chart->ChartImage(); });
+}
+
+void TSizingActions::AskAndSaveChart()
+{
+    const QString path = AskPictureFileName(TranslateText(QStringLiteral("单程时间图")));
     if (!path.isEmpty())
         SaveChartTo(path);
+}
+
+bool TSizingActions::SaveOperatingWindowTo(const QString &path)
+{
+    const TOperatingWindowDialog *window = FForm.OperatingWindow();
+    if (!window)
+        return false;
+    const QString title = window->PictureTitle();
+    return SavePictureTo(
+        path, [window, title] { return window->Chart->Svg(title); },
+        [window, title] { return window->Chart->Image(title); });
+}
+
+void TSizingActions::AskAndSaveOperatingWindow()
+{
+    const TOperatingWindowDialog *window = FForm.OperatingWindow();
+    if (!window)
+        return;
+    const QString path = AskPictureFileName(tr("工作范围"));
+    if (!path.isEmpty())
+        SaveOperatingWindowTo(path);
 }
 
 // --- Dropped files ------------------------------------------------------------------

@@ -60,6 +60,9 @@ public:
     // The chart as SVG (by the name's extension) or PNG.
     bool SaveChartTo(const QString &path);
     void AskAndSaveChart();
+    // The operating window's chart alike.
+    bool SaveOperatingWindowTo(const QString &path);
+    void AskAndSaveOperatingWindow();
 
     QString FilePath() const { return FFilePath; }
     bool HasCalculatedSizing() const { return FCalculated.has_value(); }
@@ -71,6 +74,9 @@ protected:
 private:
     void SetFilePath(const QString &path);
     void ShowWriteFailure();
+    bool SavePictureTo(const QString &path, const std::function<QByteArray()> &svg,
+                       const std::function<QImage()> &image);
+    QString AskPictureFileName(const QString &name);
     bool CanShareReport() const;
     static QString DroppedFile(const QMimeData *data);
 

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <cmath>
+
 namespace {
 
 // The part of the scene the chart covers. A chart whose page is not on screen has not been
@@ -65,4 +67,15 @@ QImage ChartImage(QChartView *view)
     QPainter painter(&image);
     Draw(view, painter, source, QRectF(QPointF(0, 0), source.size()));
     return image;
+}
+
+double NiceAxisStep(double rough)
+{
+    if (!(rough > 0) || !std::isfinite(rough))
+        return 1;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0})
+        if (factor * magnitude >= rough * (1 - 1e-9))
+            return factor * magnitude;
+    return 10 * magnitude;
 }

@@ -17,3 +17,6 @@ class QChartView;
 QByteArray ChartSvg(QChartView *chart, const QString &title);
 // A picture at twice the size on the page, for sharp printing and slides.
 QImage ChartImage(QChartView *chart);
+
+// The step between axis labels: 1, 2 or 5 times a power of ten, not below rough.
+double NiceAxisStep(double rough);

@@ -927,6 +927,13 @@ void TConfigFrame::FitListsToItems()
 
 // --- A load case entered elsewhere ----------------------------------------------------------
 
+void TConfigFrame::EnterMove(double accel, double speed)
+{
+    // The fields take decimals with a full stop, never an exponent.
+    JiaSuDuComboEdit->setEditText(FormatGeneral(accel, QLatin1Char('.')));
+    ZuiDaSuDuLabelEditFrame->Edit->setText(FormatGeneral(speed, QLatin1Char('.')));
+}
+
 void TConfigFrame::EnterLoadCase(const TLoadCaseEntry &entry, double lead, double ratio)
 {
     // A series fixed to one mounting offers only that one, already chosen.

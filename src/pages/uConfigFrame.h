@@ -74,6 +74,8 @@ public:
     // Fills the inputs of a prepared page as the user would type and choose them: the
     // entry's texts, and the lead and ratio of the lists (a ratio only where it is shown).
     void EnterLoadCase(const TLoadCaseEntry &entry, double lead, double ratio);
+    // Types an acceleration (m/s²) and a maximum speed (mm/s) into their fields.
+    void EnterMove(double accel, double speed);
     // Whether every figure of the sizing can be typed into its field as it is (the fields
     // take unsigned decimals only); when not, `reason` names the first that cannot.
     bool CanShowLoadCase(const TSizing &sizing, QString &reason) const;

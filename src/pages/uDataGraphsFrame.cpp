@@ -53,18 +53,6 @@ constexpr double CursorStripWidth = 2;
 const char ReadoutFormat[] = "时间：%ss  速度：%sm/s  加速度：%sm/s²";
 const char NoReadoutValue[] = " - ";
 
-// 1, 2 or 5 times a power of ten, not below rough.
-double NiceStep(double rough)
-{
-    if (!(rough > 0) || !std::isfinite(rough))
-        return 1;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0})
-        if (factor * magnitude >= rough * (1 - 1e-9))
-            return factor * magnitude;
-    return 10 * magnitude;
-}
-
 QFont FontOf(int pixelSize, bool bold = false)
 {
     QFont font(InterfaceFontName);
@@ -102,7 +90,7 @@ void FitAxis(QValueAxis *axis, double lo, double hi, double pixels, double margi
     const double unitsPerPixel = (hi - lo) / (pixels - 2 * margin);
     const double min = lo - margin * unitsPerPixel;
     const double max = hi + margin * unitsPerPixel;
-    const double step = NiceStep((max - min) * spacing / pixels);
+    const double step = NiceAxisStep((max - min) * spacing / pixels);
     const int decimals = std::max(0, int(-std::floor(std::log10(step) + 1e-9)));
     if (axis->min() != min || axis->max() != max)
         axis->setRange(min, max);

@@ -38,6 +38,7 @@ TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     ResultRectangleA = BuildReportHalf(body);
     ResultRectangleB = BuildRenderingHalf(body);
     AddHalves(body, ResultRectangleA, ResultRectangleB);
+    TranslateOwnTexts();
 
     connect(ExportReportButton, &QPushButton::clicked, this, &TResultFrame::ExportReportButtonClick);
 }
@@ -64,7 +65,6 @@ void TResultFrame::BuildTopBar()
     ExportPdfButton = MakeToolButton(QString(), OwnButtonMinimumWidth, TopLayout);
     ExportPdfButton->setObjectName(QStringLiteral("ExportPdfButton"));
     ExportPdfButton->setProperty(KeepTextProperty, true);
-    TranslateOwnTexts();
     bar->addWidget(PreSetupButton);
     bar->addStretch(1);
     // Right-docked, the chart button outermost; the sizing file and the PDF beside the export.
@@ -109,6 +109,15 @@ QWidget *TResultFrame::BuildRenderingHalf(QWidget *parent)
     MarginsBox = new TMarginsBox(half);
     MarginsBox->hide();
     marginsArea->addWidget(MarginsBox);
+    // The whole plane of speed and acceleration behind the margins, in a window of its own;
+    // here rather than in the button bar, which a small window fills in the longer languages.
+    OperatingWindowButton = new QPushButton(half);
+    OperatingWindowButton->setObjectName(QStringLiteral("OperatingWindowButton"));
+    OperatingWindowButton->setProperty(KeepTextProperty, true);
+    OperatingWindowButton->setCursor(Qt::PointingHandCursor);
+    OperatingWindowButton->setFocusPolicy(Qt::NoFocus);
+    OperatingWindowButton->hide();
+    marginsArea->addWidget(OperatingWindowButton, 0, Qt::AlignRight);
     layout->addLayout(marginsArea);
     return half;
 }
@@ -180,6 +189,7 @@ void TResultFrame::ShowMargins()
 {
     MarginsBox->ShowMargins(FRecord);
     MarginsBox->show();
+    OperatingWindowButton->show();
 }
 
 void TResultFrame::TranslateOwnTexts()
@@ -188,6 +198,8 @@ void TResultFrame::TranslateOwnTexts()
     SaveSizingButton->setToolTip(tr("保存选型文件 (Ctrl+S)"));
     ExportPdfButton->setText(tr("导出PDF"));
     ExportPdfButton->setToolTip(tr("报告和数据图导出为PDF；Ctrl+P 打印"));
+    OperatingWindowButton->setText(tr("工作范围"));
+    OperatingWindowButton->setToolTip(tr("速度与加速度的可行区域和最快运动"));
     FitToolButtonWidth(SaveSizingButton, OwnButtonMinimumWidth);
     FitToolButtonWidth(ExportPdfButton, OwnButtonMinimumWidth);
 }

@@ -31,6 +31,7 @@ public:
     // Beyond the language tables: keep the sizing as a file, and the report as a PDF.
     QPushButton *SaveSizingButton = nullptr;
     QPushButton *ExportPdfButton = nullptr;
+
     QWidget *TopLayout = nullptr;        // the button bar
     QWidget *ResultRectangleA = nullptr; // "(A)详细报告"
     QWidget *ResultRectangleB = nullptr; // "(B)预览图"
@@ -41,6 +42,8 @@ public:
     // Under the rendering: the margins of the configuration, hidden until the first
     // successful calculation. Not part of the reports.
     TMarginsBox *MarginsBox = nullptr;
+    // Under the margins, beyond the language tables: the operating window of the sizing.
+    QPushButton *OperatingWindowButton = nullptr;
 
     void LoadReport(const QString &html);
     // Makes the report view and brings its browser up on an empty page, so that the first
