@@ -43,9 +43,13 @@ def timed(arguments, stdin=None):
 
 
 def sizings():
+    return sizings_of(LINES)
+
+
+def sizings_of(count):
     models = json.loads(subprocess.run([CLI, "models", "--json"], stdout=subprocess.PIPE, check=True).stdout)["models"]
     out = []
-    for i in range(LINES):
+    for i in range(count):
         model = models[i % len(models)]
         positions = model["positions"]
         out.append({

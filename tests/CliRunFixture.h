@@ -11,9 +11,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <sstream>
 
 struct TCliRun
@@ -62,3 +64,30 @@ inline QJsonObject ParseJson(const QString &text)
         qWarning("JSON: %s in %s", qPrintable(error.errorString()), qPrintable(text));
     return document.object();
 }
+
+#ifdef VAREK_CLI_PROGRAM
+// What the program itself did when run with its standard streams set up by `prepare` in
+// the child, between the fork and the program's start: what only a process shows.
+struct TProgramRun
+{
+    bool Crashed = false; // ended by a signal
+    int Code = -1;
+    QString Err;
+    QByteArray Out; // when not written to `outputFile`
+};
+
+inline TProgramRun RunProgram(const QStringList &arguments, const std::function<void()> &prepare,
+                              const QByteArray &input = {}, const QString &outputFile = {})
+{
+    QProcess process;
+    process.setChildProcessModifier(prepare);
+    if (!outputFile.isEmpty())
+        process.setStandardOutputFile(outputFile);
+    process.start(QStringLiteral(VAREK_CLI_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
+            QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
+}
+#endif

@@ -14,12 +14,16 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "CliRunFixture.h"
 
 #include <sstream>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,6 +108,14 @@ QString WithoutLineNumber(const QString &line, int number)
     const QString prefix = QStringLiteral("{\"line\": %1, ").arg(number);
     return line.startsWith(prefix) ? '{' + line.mid(prefix.size()) : QStringLiteral("(line %1 missing)").arg(number);
 }
+
+// One sizing that passes, as a JSON line and as a CSV header and row.
+const QByteArray GoodJsonLine =
+    R"({"format": "varek-sizing", "version": 1, "model": {"drive_type": "单轨丝杆型", "series": "KBF50", )"
+    R"("variant": "加宽导轨", "exit": "无需输入", "motor": "MS"}, "load_case": {"position": "horizontal", "dx": 0, )"
+    R"("dy": 0, "dz": 0, "mass": 5, "accel": 2, "lead": 10, "stroke": 300, "speed": 500, "ratio": 1, "sensors": 0}})";
+const QByteArray GoodCsv = "series,motor,position,dx,dy,dz,mass,accel,lead,stroke,speed\n"
+                           "KBF50,MS,horizontal,0,0,0,5,2,10,300,500\n";
 
 // size's answer without its last member, the margins.
 QString WithoutMargins(const QString &answer)
@@ -299,6 +311,103 @@ private slots:
         QCOMPARE(run.Code, 2);
         QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
         QVERIFY(run.Out.isEmpty());
+    }
+
+    // A line longer than 1 MiB is answered with an error object as soon as the limit is
+    // passed, without waiting for its end, and the batch stops there: an input that never
+    // breaks a line would never end.
+    void overlongLineStopsTheBatch_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("csv");
+        const QByteArray overlong = QByteArray(2 << 20, ',');
+        QTest::newRow("json lines") << GoodJsonLine + '\n' + overlong + '\n' + GoodJsonLine + '\n' << false;
+        QTest::newRow("csv, answered in csv") << GoodCsv + overlong + '\n' + GoodCsv.split('\n').at(1) << true;
+        QTest::newRow("a line of exactly 1 MiB is a line")
+            << GoodJsonLine + '\n' + QByteArray(1 << 20, ' ') + '\n' + GoodJsonLine << false;
+    }
+    void overlongLineStopsTheBatch()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, csv);
+        std::istringstream in(input.toStdString());
+        std::ostringstream out;
+        std::ostringstream err;
+        TCliApp app(out, err, in);
+        QStringList arguments{"varek-sizer-cli", "batch", "-", "--lang", "eg"};
+        if (csv)
+            arguments << "--csv";
+        const int code = app.Run(arguments);
+        const QStringList answers = QString::fromStdString(out.str()).split('\n', Qt::SkipEmptyParts);
+        if (QByteArray(QTest::currentDataTag()).startsWith("a line of exactly")) {
+            QCOMPARE(code, 0);
+            QCOMPARE(answers.size(), 2);
+            return;
+        }
+        QCOMPARE(code, 2);
+        QCOMPARE(answers.size(), csv ? 3 : 2);
+        QVERIFY2(answers.last().startsWith(csv ? "3,false,the line is longer than 1048576 bytes (1 MiB)"
+                                               : "{\"line\": 2, \"ok\": false, \"error\": \"the line is longer than "
+                                                 "1048576 bytes (1 MiB); the batch stops here\", \"malformed\": true}"),
+                 qPrintable(answers.last()));
+        QVERIFY2(QString::fromStdString(err.str()).contains(QStringLiteral("line %1 is longer than 1 MiB; the batch "
+                                                                           "stops there")
+                                                                .arg(csv ? 3 : 2)),
+                 err.str().c_str());
+    }
+
+    void endlessLineEndsAtTheLimit()
+    {
+        const TCliRun run = RunCli({"batch", "/dev/zero"});
+        QCOMPARE(run.Code, 2);
+        QVERIFY2(run.Out.startsWith("{\"line\": 1, \"ok\": false, \"error\": \"the line is longer than"),
+                 qPrintable(run.Out.left(200)));
+        QVERIFY(run.Err.contains("line 1 is longer than 1 MiB"));
+    }
+
+    // An input that cannot be read is bad usage, not an empty batch.
+    void unreadableStandardInput_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a folder") << "folder"
+                                  << "batch: the standard input cannot be read: Is a directory";
+    }
+    void unreadableStandardInput()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, message);
+        const bool closed = what == QLatin1String("closed");
+        const TProgramRun run = RunProgram({"batch", "-"}, [closed] {
+            if (closed)
+                ::close(STDIN_FILENO);
+            else
+                ::dup2(::open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
+        });
+        QCOMPARE(run.Code, 2);
+        QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
+        QVERIFY(run.Out.isEmpty());
+        const TCliRun folder = RunCli({"batch", "/"});
+        QCOMPARE(folder.Code, 2);
+        QVERIFY2(folder.Err.contains("batch \"/\" cannot be read: Is a directory"), qPrintable(folder.Err));
+    }
+
+    // Each line is answered as soon as it came through a pipe, while the input goes on.
+    void answersEachLineAsItComes()
+    {
+        QProcess process;
+        process.start(QStringLiteral(VAREK_CLI_PROGRAM), {"batch", "-", "--lang", "eg"});
+        QVERIFY(process.waitForStarted());
+        for (int line = 1; line <= 3; ++line) {
+            process.write(GoodJsonLine + '\n');
+            QByteArray answer;
+            while (!answer.endsWith('\n') && process.waitForReadyRead(30000))
+                answer += process.readAllStandardOutput();
+            QVERIFY2(answer.startsWith(QStringLiteral("{\"line\": %1, \"ok\": true").arg(line).toUtf8()), answer);
+        }
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
     }
 
     void headerThatIsWrongStopsAtOnce_data()

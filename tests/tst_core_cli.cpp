@@ -70,30 +70,6 @@ bool SetKbf50Case(TCaculate &record)
     return true;
 }
 
-// What the program itself did when run with its standard output set up by `prepare` in
-// the child, between the fork and the program's start.
-struct TProgramRun
-{
-    bool Crashed = false; // ended by a signal
-    int Code = -1;
-    QString Err;
-};
-
-TProgramRun RunProgram(const QStringList &arguments, const std::function<void()> &prepare, const QByteArray &input = {},
-                       const QString &outputFile = {})
-{
-    QProcess process;
-    process.setChildProcessModifier(prepare);
-    if (!outputFile.isEmpty())
-        process.setStandardOutputFile(outputFile);
-    process.start(QStringLiteral(VAREK_CLI_PROGRAM), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(120000);
-    return {process.exitStatus() == QProcess::CrashExit, process.exitCode(),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
 // A pipe whose reader has left, as the standard output.
 void ReaderLeft()
 {

@@ -3,6 +3,7 @@
 
 // Built-in resources, the language store and the number texts.
 
+#include "common/JsonWriter.h"
 #include "common/uDefVar.h"
 
 #include <QDirIterator>
@@ -350,11 +351,18 @@ private slots:
         QTest::newRow("plain") << "500" << true << 500.0;
         QTest::newRow("full stop") << "0.5" << true << 0.5;
         QTest::newRow("scientific") << "1E-6" << true << 1e-6;
+        QTest::newRow("signs and blanks") << " +2.5e+1 " << true << 25.0;
+        QTest::newRow("point first") << "-.5" << true << -0.5;
+        QTest::newRow("point last") << "5." << true << 5.0;
+        QTest::newRow("zero written long") << "-0.000e7" << true << 0.0;
+        QTest::newRow("subnormal") << "1e-310" << true << 1e-310;
         QTest::newRow("comma is no separator") << "3,5" << false << 0.0;
         QTest::newRow("letters") << "abc" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("nan") << "nan" << false << 0.0;
         QTest::newRow("inf") << "inf" << false << 0.0;
+        QTest::newRow("too small") << "1e-400" << false << 0.0;
+        QTest::newRow("hexadecimal") << "0x10" << false << 0.0;
     }
     void readNumber()
     {
@@ -367,10 +375,99 @@ private slots:
             QCOMPARE(v, value);
     }
 
+    // Plain decimals are read without the locale; every text, plain or not, must read as the
+    // C locale reads it.
+    void readNumberAsTheLocale()
+    {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        QRandomGenerator random(27);
+        const QString alphabet = QStringLiteral("0123456789..eE+-- x");
+        for (int i = 0; i < 200000; ++i) {
+            QString text;
+            if (i % 2 == 0) {
+                for (int length = random.bounded(1, 12); length > 0; --length)
+                    text += alphabet.at(random.bounded(alphabet.size()));
+            } else {
+                text = QStringLiteral("%1%2.%3e%4")
+                           .arg(random.bounded(2) ? QStringLiteral("-") : QString())
+                           .arg(random.bounded(100000))
+                           .arg(random.bounded(1000000))
+                           .arg(random.bounded(-330, 330));
+            }
+            bool expectedOk = false;
+            const double expected = c.toDouble(text.trimmed(), &expectedOk);
+            expectedOk = expectedOk && std::isfinite(expected);
+            double read = 0;
+            const bool ok = ReadNumber(text, &read);
+            if (ok != expectedOk || (ok && std::memcmp(&read, &expected, sizeof read) != 0))
+                QFAIL(qPrintable(QStringLiteral("\"%1\": %2 %3, the locale %4 %5")
+                                     .arg(text)
+                                     .arg(ok)
+                                     .arg(read, 0, 'g', 17)
+                                     .arg(expectedOk)
+                                     .arg(expected, 0, 'g', 17)));
+        }
+    }
+
+    void roundTripText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 918.0 << "918";
+        QTest::newRow("shortest digits") << 994.5000000000001 << "994.5000000000001";
+        QTest::newRow("a third") << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("exponent is shorter") << 100000.0 << "1e+05";
+        QTest::newRow("decimal as short") << 10000.0 << "10000";
+        QTest::newRow("a tie goes to the decimal") << 816505200000.0 << "816505200000";
+        QTest::newRow("large, shortest digits and zeros") << -4988359160070573056.0 << "-4988359160070573000";
+        QTest::newRow("small, decimal") << 0.001 << "0.001";
+        QTest::newRow("small, exponent") << 0.0001 << "1e-04";
+        QTest::newRow("three exponent digits") << -1.5e-300 << "-1.5e-300";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "null";
+    }
     void roundTripText()
     {
-        for (double v : {13.000243, 0.1 + 0.2, 1.0 / 3.0, 7.461538461538462, 1e-300})
-            QCOMPARE(FormatRoundTrip(v).toDouble(), v);
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(FormatRoundTrip(value), text);
+    }
+
+    // The JSON and CSV answers have always written numbers as the toolkit's shortest form;
+    // they must stay byte for byte the same for every double.
+    void roundTripTextAsTheToolkit()
+    {
+        QRandomGenerator random(41);
+        for (int i = 0; i < 300000; ++i) {
+            double any = 0;
+            const quint64 bits = random.generate64();
+            std::memcpy(&any, &bits, sizeof any);
+            const double decimal = random.bounded(100000000) * std::pow(10.0, random.bounded(-30, 25));
+            for (double value : {any, decimal, std::round(decimal)}) {
+                if (!std::isfinite(value))
+                    continue;
+                const QString expected = QString::number(value, 'g', QLocale::FloatingPointShortest);
+                if (FormatRoundTrip(value) != expected)
+                    QFAIL(qPrintable(QStringLiteral("%1: toolkit %2").arg(FormatRoundTrip(value), expected)));
+            }
+        }
+    }
+
+    // Objects and arrays nest with the answers' separators; strings carry JSON's escapes and
+    // UTF-8, and a lone surrogate comes out as the toolkit writes it everywhere else.
+    void jsonWriterBuildsTheObject()
+    {
+        std::string out;
+        TJsonWriter json(out);
+        json.BeginObject().Key("ok").Bool(true).Key("n").Integer(-3).Key("x").Number(0.1 + 0.2).Key("none").Null();
+        json.Key("rows").BeginArray(",\n  ");
+        json.BeginObject().EndObject().BeginArray().EndArray();
+        json.BeginObject().Key("t").String(QStringLiteral("a\"b\\c\n\t\x1b 丝杆")).EndObject();
+        json.EndArray().Key("odd").String(QString(QChar(0xD800))).EndObject();
+        QCOMPARE(QString::fromStdString(out),
+                 QStringLiteral("{\"ok\": true, \"n\": -3, \"x\": 0.30000000000000004, \"none\": null, \"rows\": [{},\n"
+                                "  [],\n  {\"t\": \"a\\\"b\\\\c\\n\\t\\u001b 丝杆\"}], \"odd\": \"?\"}"));
     }
 
     // The core must stay free of widgets, charts and the web engine.

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 #include "CliRunFixture.h"
 
 namespace {
@@ -234,6 +236,56 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
         QVERIFY2(!error.contains('\n') && error.size() < 300, qPrintable(error));
         QVERIFY(SameSizing(sizing, before));
+        // A reader that has met the model before, as in a batch, refuses it alike.
+        TSizingReader reader(catalog);
+        QVERIFY(reader.Read(Kbf50File, sizing, error));
+        QString again;
+        QVERIFY(!reader.Read(bytes, sizing, again));
+        QCOMPARE(again, error);
+        QVERIFY(SameSizing(sizing, before));
+    }
+
+    // Objects a batch meets again and again are read straight from their bytes once their
+    // model is known; whatever the spelling, the sizing is the one the first reading makes.
+    void knownModelReadsAsTheFirstTime_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray file(Kbf50File);
+        QTest::newRow("the example") << file;
+        QTest::newRow("on one line, members reordered")
+            << QByteArray(R"({"load_case": {"sensors": 2, "ratio": 1, "speed": 512.5, "stroke": 300, "lead": 5, )"
+                          R"("accel": 2, "mass": 5, "dz": 0, "dy": 0, "dx": 0, "position": "horizontal"}, )"
+                          R"("model": {"motor": "MS", "exit": "无需输入", "variant": "加宽导轨", "series": "KBF50", )"
+                          R"("drive_type": "单轨丝杆型"}, "version": 1, "format": "varek-sizing"})");
+        QTest::newRow("escaped captions and a note")
+            << QByteArray(file)
+                   .replace("单轨丝杆型", "\\u5355\\u8F68丝杆型")
+                   .replace("\"version\": 1,", "\"version\": 1, \"note\": \"axis \\\"3\\\"\\n\\t\\u00e9\\/x\",");
+        QTest::newRow("numbers written otherwise") << QByteArray(file)
+                                                          .replace("\"dx\": 0", "\"dx\": -0")
+                                                          .replace("\"dy\": 0", "\"dy\": 0.0e5")
+                                                          .replace("\"mass\": 5", "\"mass\": 5.00000000000000000001")
+                                                          .replace("\"stroke\": 300", "\"stroke\": 3E2")
+                                                          .replace("\"accel\": 2", "\"accel\": 12345678901234567890");
+        QTest::newRow("a key twice") << QByteArray(file).replace("\"mass\": 5", "\"mass\": 5, \"mass\": 7");
+        QTest::newRow("a control character in the note")
+            << QByteArray(file).replace("\"version\": 1,", "\"version\": 1, \"note\": \"a\tb\",");
+        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + file;
+    }
+    void knownModelReadsAsTheFirstTime()
+    {
+        QFETCH(QByteArray, bytes);
+        const TCatalog catalog;
+        TSizing first;
+        QString error;
+        QVERIFY2(TSizingFile::Read(bytes, catalog, first, error), qPrintable(error));
+        TSizingReader reader(catalog);
+        TSizing again;
+        QVERIFY(reader.Read(Kbf50File, again, error));
+        QVERIFY2(reader.Read(bytes, again, error), qPrintable(error));
+        QVERIFY(SameSizing(again, first));
+        QCOMPARE(again.Note, first.Note);
+        QCOMPARE(std::signbit(again.LoadCase.PianXinX), std::signbit(first.LoadCase.PianXinX));
     }
 
     void filesThatAreNoFiles()

@@ -4,6 +4,7 @@
 #include "calc/ChosenModel.h"
 
 #include "calc/ProductRules.h"
+#include "common/NumberText.h"
 
 TChosenModel TChosenModel::LookUp(TModelCaptions captions)
 {
@@ -12,6 +13,12 @@ TChosenModel TChosenModel::LookUp(TModelCaptions captions)
     const TModelCaptions &c = model.Captions;
     model.BeltDrive = IsBeltDrive(c);
     model.Leads = FindLeads(c);
+    for (QStringView item : model.Leads.split(u',', Qt::SkipEmptyParts)) {
+        double lead = 0;
+        if (ReadNumber(item.toString(), &lead))
+            model.LeadValues.append(lead);
+    }
+    model.InstallPositions = OfferedInstallPositions(c);
     model.MaxStroke = FindMaxStroke(c);
     model.MotorPowers = MotorPowersOfSeries(c.Series);
     for (TInstallPosition position : AllInstallPositions) {
@@ -24,12 +31,20 @@ TChosenModel TChosenModel::LookUp(TModelCaptions captions)
 const TChosenModel &TChosenModelCache::Get(const TCatalogNode &driveType, const TCatalogNode &series,
                                            const TCatalogNode &variant)
 {
-    if (!FFilled || FDriveType != driveType || FSeries != series || FVariant != variant) {
-        FDriveType = driveType;
-        FSeries = series;
-        FVariant = variant;
-        FModel = TChosenModel::LookUp({GetNodeCaption(driveType), GetNodeCaption(series), GetNodeCaption(variant)});
-        FFilled = true;
+    const auto matches = [&](const TEntry &entry) {
+        return entry.Variant == variant && entry.Series == series && entry.DriveType == driveType;
+    };
+    if (FLast < FEntries.size() && matches(FEntries[FLast]))
+        return FEntries[FLast].Model;
+    for (std::size_t i = 0; i < FEntries.size(); ++i) {
+        if (matches(FEntries[i])) {
+            FLast = i;
+            return FEntries[i].Model;
+        }
     }
-    return FModel;
+    FEntries.push_back(
+        {driveType, series, variant,
+         TChosenModel::LookUp({GetNodeCaption(driveType), GetNodeCaption(series), GetNodeCaption(variant)})});
+    FLast = FEntries.size() - 1;
+    return FEntries.back().Model;
 }

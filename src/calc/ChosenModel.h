@@ -10,8 +10,10 @@
 #include "calc/MotorSeriesTable.h"
 #include "catalog/Catalog.h"
 
+#include <QList>
 #include <QStringView>
 
+#include <deque>
 #include <span>
 
 // What the product tables say about the chosen model: its captions and the rows that
@@ -19,8 +21,10 @@
 struct TChosenModel
 {
     TModelCaptions Captions;
-    bool BeltDrive = false; // as the product rule IsBeltDrive decides
-    QStringView Leads;      // offered leads, "5,10"; null when no row matches
+    bool BeltDrive = false;                   // as the product rule IsBeltDrive decides
+    QStringView Leads;                        // offered leads, "5,10"; null when no row matches
+    QList<double> LeadValues;                 // the same as numbers, in their order
+    QList<TInstallPosition> InstallPositions; // those with a body-load and a motor row
     double MaxStroke = DefaultMaxStroke;
     std::span<const int> MotorPowers; // W, ascending; empty for an unknown series
 
@@ -44,18 +48,24 @@ private:
     const TMotorSeriesRow *FMotor[PositionCount] = {};
 };
 
-// The chosen model's table rows, looked up again only when the record's catalog nodes
-// change. Catalog nodes never change while the program runs, so the node references
-// identify the model.
+// The table rows of the models a record has been given, each looked up once: a batch or a
+// sweep goes back and forth between a few dozen models. Catalog nodes never change while
+// the program runs, so the node references identify the model.
 class TChosenModelCache
 {
 public:
     const TChosenModel &Get(const TCatalogNode &driveType, const TCatalogNode &series, const TCatalogNode &variant);
 
 private:
-    TCatalogNode FDriveType;
-    TCatalogNode FSeries;
-    TCatalogNode FVariant;
-    TChosenModel FModel;
-    bool FFilled = false;
+    struct TEntry
+    {
+        TCatalogNode DriveType;
+        TCatalogNode Series;
+        TCatalogNode Variant;
+        TChosenModel Model;
+    };
+    // As many as the catalog has variants; the last one asked for is tried first. A deque
+    // keeps the rows handed out in place while others are added.
+    std::deque<TEntry> FEntries;
+    std::size_t FLast = 0;
 };

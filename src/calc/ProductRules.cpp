@@ -43,21 +43,12 @@ QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path)
 
 QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record)
 {
-    return OfferedInstallPositions(ModelCaptionsOf(record));
+    return record.ChosenModel().InstallPositions;
 }
 
 QList<double> OfferedLeads(const TCaculate &record)
 {
-    QList<double> leads;
-    const QString text = record.GetDaoCheng();
-    if (text.isEmpty())
-        return leads;
-    for (const QString &item : text.split(QLatin1Char(','))) {
-        double lead = 0;
-        if (ReadNumber(item, &lead))
-            leads.append(lead);
-    }
-    return leads;
+    return record.ChosenModel().LeadValues;
 }
 
 QStringList OfferedReductionRatioTexts()

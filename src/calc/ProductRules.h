@@ -29,7 +29,7 @@ QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path);
 QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record);
 
 // What the parameter page offers for the chosen model.
-QList<double> OfferedLeads(const TCaculate &record); // from GetDaoCheng, in its order
+QList<double> OfferedLeads(const TCaculate &record); // GetDaoCheng's, in its order
 QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10"
 QList<double> OfferedReductionRatios();
 

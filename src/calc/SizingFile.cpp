@@ -7,6 +7,7 @@
 #include "calc/uCaculate.h"
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
+#include "common/Utf8Text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,11 @@
 #include <QJsonParseError>
 #include <QStringList>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -58,6 +63,29 @@ const QStringList LoadCaseKeys = [] {
     return keys << SensorsKey;
 }();
 
+// What a reader that knows this format's version can read: a whole number from 1.
+bool IsReadableVersion(double version)
+{
+    return version >= 1 && version == std::floor(version) && version <= TSizingFile::Version;
+}
+
+bool IsSensorCount(double sensors)
+{
+    return sensors == 0 || sensors == 1 || sensors == 2 || sensors == 3;
+}
+
+// The numbers of the load case in the order of LoadCaseKeys after the position, as entered:
+// the figures of the field table, then the limit sensors.
+constexpr int LoadCaseNumberCount = 10;
+void EnterLoadCaseNumbers(const double (&numbers)[LoadCaseNumberCount], TSizing &sizing)
+{
+    Q_ASSERT(LoadCaseFields().size() + 1 == LoadCaseNumberCount);
+    int i = 0;
+    for (const TLoadCaseField &field : LoadCaseFields())
+        field.Enter(sizing, numbers[i++]);
+    sizing.LoadCase.XianWeiChuanGanQi = static_cast<std::int32_t>(numbers[i]);
+}
+
 // The catalog level of each model field, for messages.
 QString LevelName(int level)
 {
@@ -88,8 +116,9 @@ QString NumberList(const QList<double> &values)
 class TReader
 {
 public:
-    TReader(const TCatalog &catalog, QString &errorMessage)
+    TReader(const TCatalog &catalog, TSizingReader::TKnownModels &known, QString &errorMessage)
         : FCatalog(catalog)
+        , FKnown(known)
         , FError(errorMessage)
     {
     }
@@ -173,7 +202,7 @@ private:
         const double number = version.toDouble(-1);
         if (!version.isDouble() || number < 1 || number != std::floor(number))
             return Fail(TSizingFile::tr("选型文件的版本应为从 1 起的整数，而不是 %1。").arg(Shown(version)));
-        if (number > TSizingFile::Version)
+        if (!IsReadableVersion(number))
             return Fail(TSizingFile::tr("该选型文件由更新版本的程序写入（文件版本 %1）；本程序读取版本 %2。")
                             .arg(Shown(version))
                             .arg(TSizingFile::Version));
@@ -187,12 +216,43 @@ private:
         return Text(object, QString(), QStringLiteral("note"), sizing.Note);
     }
 
+    // The five captions joined by line breaks, when each is a text; a model found before
+    // is not walked again.
+    static QString KnownModelKey(const QJsonObject &model)
+    {
+        QString key;
+        for (const QString &field : ModelKeys) {
+            const QJsonValue value = model.value(field);
+            if (!value.isString())
+                return {};
+            key += value.toString() + QLatin1Char('\n');
+        }
+        return key;
+    }
+
     bool Model(const QJsonObject &object, TSizing &sizing)
     {
         QJsonObject model;
         if (!Object(object, QStringLiteral("model"), model) ||
             !OnlyKnownFields(model, QStringLiteral("model."), ModelKeys))
             return false;
+        const QString key = KnownModelKey(model);
+        FModel = key.isEmpty() ? FKnown.cend() : FKnown.constFind(key);
+        if (FModel != FKnown.cend()) {
+            sizing.Path = FModel->Path;
+            return true;
+        }
+        if (!WalkModel(model, sizing))
+            return false;
+        // Only paths the catalog has are kept, so the memory is bounded by the catalog.
+        TCaculate record;
+        ChooseModel(record, sizing.Path);
+        FModel = FKnown.insert(key, {sizing.Path, OfferedInstallPositions(record), OfferedLeads(record)});
+        return true;
+    }
+
+    bool WalkModel(const QJsonObject &model, TSizing &sizing)
+    {
         TCatalogNode *levels[] = {&sizing.Path.A, &sizing.Path.B, &sizing.Path.C, &sizing.Path.D, &sizing.Path.E};
         TCatalogNode parent = FCatalog.Root();
         QStringList walked;
@@ -232,7 +292,7 @@ private:
         if (!InstallPositionFromKey(key, position))
             return Fail(TSizingFile::tr("安装位置“%1”无效；选型文件可用：%2。")
                             .arg(key, InstallPositionKeys().join(QStringLiteral(", "))));
-        const QList<TInstallPosition> offered = OfferedInstallPositions(sizing.Path);
+        const QList<TInstallPosition> &offered = FModel->Positions;
         if (!offered.contains(position))
             return Fail(
                 TSizingFile::tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
@@ -243,9 +303,7 @@ private:
 
     bool LeadAndRatio(TSizing &sizing)
     {
-        TCaculate model;
-        ChooseModel(model, sizing.Path);
-        const QList<double> leads = OfferedLeads(model);
+        const QList<double> &leads = FModel->Leads;
         if (!leads.contains(sizing.DaoCheng))
             return Fail(TSizingFile::tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
                             .arg(GetNodeCaption(sizing.Path.B), FormatRoundTrip(sizing.DaoCheng), NumberList(leads)));
@@ -271,14 +329,283 @@ private:
         double sensors = 0;
         if (!Number(loadCase, SensorsKey, sensors))
             return false;
-        if (sensors != 0 && sensors != 1 && sensors != 2 && sensors != 3)
+        if (!IsSensorCount(sensors))
             return Fail(TSizingFile::tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors)));
         sizing.LoadCase.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
         return LeadAndRatio(sizing);
     }
 
     const TCatalog &FCatalog;
+    TSizingReader::TKnownModels &FKnown;
+    TSizingReader::TKnownModels::const_iterator FModel; // the model read, once Model passed
     QString &FError;
+};
+
+// A sizing object of the usual shape read straight from its bytes, the way a batch meets it
+// line after line: each member once and of its type, in any order, a model found before, and
+// values every check accepts. It answers only "here is the sizing" or "not plainly so"; in the
+// second case the general reader reads the object again and words what is wrong, so messages
+// and their order are the general reader's alone.
+class TPlainReader
+{
+public:
+    TPlainReader(QByteArrayView bytes, const TSizingReader::TKnownModels &known)
+        : FAt(bytes.data())
+        , FEnd(bytes.data() + bytes.size())
+        , FKnown(known)
+    {
+    }
+
+    bool Read(TSizing &sizing)
+    {
+        QString format;
+        double version = 0;
+        bool haveFormat = false, haveVersion = false, haveNote = false, haveModel = false, haveLoadCase = false;
+        QString captions[5];
+        QString position;
+        double numbers[LoadCaseNumberCount] = {};
+        TSizing read;
+        if (!Expect('{'))
+            return false;
+        do {
+            std::string_view key;
+            if (!Key(key))
+                return false;
+            if (key == "format" && !haveFormat)
+                haveFormat = String(format);
+            else if (key == "version" && !haveVersion)
+                haveVersion = Number(version);
+            else if (key == "note" && !haveNote)
+                haveNote = String(read.Note);
+            else if (key == "model" && !haveModel)
+                haveModel = Model(captions);
+            else if (key == "load_case" && !haveLoadCase)
+                haveLoadCase = LoadCase(position, numbers);
+            else
+                return false; // unknown, twice, or of the wrong type
+        } while (Next('}'));
+        SkipBlanks();
+        if (FBroken || FAt != FEnd || !haveFormat || !haveVersion || !haveModel || !haveLoadCase ||
+            format != TSizingFile::Format || !IsReadableVersion(version))
+            return false;
+
+        QString key;
+        for (const QString &caption : captions)
+            key += caption + QLatin1Char('\n');
+        const auto model = FKnown.constFind(key);
+        TInstallPosition mounting = TInstallPosition::Horizontal;
+        if (model == FKnown.cend() || !InstallPositionFromKey(position, mounting) ||
+            !model->Positions.contains(mounting) || !IsSensorCount(numbers[LoadCaseNumberCount - 1]))
+            return false;
+        read.Path = model->Path;
+        read.LoadCase.InstallPosition = mounting;
+        EnterLoadCaseNumbers(numbers, read);
+        if (!model->Leads.contains(read.DaoCheng) || !OfferedReductionRatios().contains(read.JianSuBi))
+            return false;
+        sizing = std::move(read);
+        return true;
+    }
+
+private:
+    void SkipBlanks()
+    {
+        while (FAt < FEnd && (*FAt == ' ' || *FAt == '\t' || *FAt == '\n' || *FAt == '\r'))
+            ++FAt;
+    }
+
+    bool Expect(char c)
+    {
+        SkipBlanks();
+        if (FAt == FEnd || *FAt != c)
+            return false;
+        ++FAt;
+        return true;
+    }
+
+    // After a member: true for a comma, false at the closing brace or anything else (which
+    // FAt then does not pass, so the end check fails).
+    bool Next(char close)
+    {
+        SkipBlanks();
+        if (FAt < FEnd && *FAt == ',') {
+            ++FAt;
+            return true;
+        }
+        if (FAt < FEnd && *FAt == close)
+            ++FAt;
+        else
+            FBroken = true;
+        return false;
+    }
+
+    // A key of plain ASCII letters and underscores, and its colon.
+    bool Key(std::string_view &key)
+    {
+        if (FBroken || !Expect('"'))
+            return false;
+        const char *begin = FAt;
+        while (FAt < FEnd && ((*FAt >= 'a' && *FAt <= 'z') || *FAt == '_'))
+            ++FAt;
+        if (FAt == FEnd || *FAt != '"')
+            return false;
+        key = std::string_view(begin, static_cast<std::size_t>(FAt - begin));
+        ++FAt;
+        return Expect(':');
+    }
+
+    // A string of UTF-8 without control characters; escapes only of a character below
+    // the surrogates. Anything else is left to the general reader.
+    bool String(QString &out)
+    {
+        if (FBroken || !Expect('"'))
+            return false;
+        std::string text;
+        while (true) {
+            const char *run = FAt;
+            while (FAt < FEnd && *FAt != '"' && *FAt != '\\' && static_cast<unsigned char>(*FAt) >= 0x20)
+                ++FAt;
+            text.append(run, static_cast<std::size_t>(FAt - run));
+            if (FAt == FEnd || static_cast<unsigned char>(*FAt) < 0x20)
+                return false;
+            if (*FAt++ == '"')
+                break;
+            if (FAt == FEnd)
+                return false;
+            const char escaped = *FAt++;
+            switch (escaped) {
+            case '"':
+            case '\\':
+            case '/':
+                text += escaped;
+                break;
+            case 'b':
+                text += '\b';
+                break;
+            case 'f':
+                text += '\f';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 't':
+                text += '\t';
+                break;
+            case 'u': {
+                unsigned code = 0;
+                if (FEnd - FAt < 4 || std::from_chars(FAt, FAt + 4, code, 16).ptr != FAt + 4 || code >= 0xD800)
+                    return false;
+                FAt += 4;
+                const QByteArray utf8 = QString(QChar(static_cast<char16_t>(code))).toUtf8();
+                text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+                break;
+            }
+            default:
+                return false;
+            }
+        }
+        if (!IsStrictUtf8(text))
+            return false;
+        out = QString::fromStdString(text);
+        return true;
+    }
+
+    // A JSON number whose double is the one the general reader makes: a whole number
+    // within 64 bits as that integer, any other a normal double or a written zero.
+    bool Number(double &out)
+    {
+        if (FBroken)
+            return false;
+        SkipBlanks();
+        const char *begin = FAt;
+        const auto digits = [this] {
+            const char *from = FAt;
+            while (FAt < FEnd && *FAt >= '0' && *FAt <= '9')
+                ++FAt;
+            return FAt - from;
+        };
+        if (FAt < FEnd && *FAt == '-')
+            ++FAt;
+        const char *whole = FAt;
+        const auto wholeDigits = digits();
+        if (wholeDigits == 0 || (wholeDigits > 1 && *whole == '0'))
+            return false;
+        bool integer = true;
+        if (FAt < FEnd && *FAt == '.') {
+            ++FAt;
+            integer = false;
+            if (digits() == 0)
+                return false;
+        }
+        if (FAt < FEnd && (*FAt == 'e' || *FAt == 'E')) {
+            ++FAt;
+            integer = false;
+            if (FAt < FEnd && (*FAt == '+' || *FAt == '-'))
+                ++FAt;
+            if (digits() == 0)
+                return false;
+        }
+        if (integer) {
+            long long value = 0;
+            const std::from_chars_result read = std::from_chars(begin, FAt, value);
+            if (read.ec == std::errc() && read.ptr == FAt) {
+                out = static_cast<double>(value);
+                return value != 0 || *begin != '-'; // the general reader's "-0" is its own
+            }
+        }
+        const std::from_chars_result read = std::from_chars(begin, FAt, out);
+        if (read.ec != std::errc() || read.ptr != FAt)
+            return false;
+        return std::isnormal(out) || (out == 0 && std::all_of(begin, FAt, [](char c) { return c < '1' || c > '9'; }));
+    }
+
+    bool Model(QString (&captions)[5])
+    {
+        if (FBroken || !Expect('{'))
+            return false;
+        bool have[5] = {};
+        do {
+            std::string_view key;
+            if (!Key(key))
+                return false;
+            const auto level = std::find_if(ModelKeys.cbegin(), ModelKeys.cend(), [key](const QString &name) {
+                return name == QLatin1String(key.data(), static_cast<qsizetype>(key.size()));
+            });
+            const auto index = level - ModelKeys.cbegin();
+            if (level == ModelKeys.cend() || have[index] || !String(captions[index]))
+                return false;
+            have[index] = true;
+        } while (Next('}'));
+        return !FBroken && std::all_of(std::begin(have), std::end(have), [](bool h) { return h; });
+    }
+
+    bool LoadCase(QString &position, double (&numbers)[LoadCaseNumberCount])
+    {
+        if (FBroken || !Expect('{'))
+            return false;
+        bool have[LoadCaseNumberCount + 1] = {};
+        do {
+            std::string_view key;
+            if (!Key(key))
+                return false;
+            const auto field = std::find_if(LoadCaseKeys.cbegin(), LoadCaseKeys.cend(), [key](const QString &name) {
+                return name == QLatin1String(key.data(), static_cast<qsizetype>(key.size()));
+            });
+            const auto index = field - LoadCaseKeys.cbegin();
+            if (field == LoadCaseKeys.cend() || have[index] ||
+                !(index == 0 ? String(position) : Number(numbers[index - 1])))
+                return false;
+            have[index] = true;
+        } while (Next('}'));
+        return !FBroken && std::all_of(std::begin(have), std::end(have), [](bool h) { return h; });
+    }
+
+    const char *FAt;
+    const char *FEnd;
+    bool FBroken = false;
+    const TSizingReader::TKnownModels &FKnown;
 };
 
 using TMembers = std::vector<std::pair<QString, QString>>; // key, JSON text
@@ -383,6 +710,11 @@ bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &si
 
 bool TSizingFile::Read(const QByteArray &bytes, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
 {
+    return TSizingReader(catalog).Read(bytes, sizing, errorMessage);
+}
+
+bool TSizingFile::ParseObject(const QByteArray &bytes, QJsonObject &object, QString &errorMessage)
+{
     if (bytes.size() > MaxBytes) {
         errorMessage = TSizingFile::tr("文件过大，不是选型文件（超过 %1 字节）。").arg(MaxBytes);
         return false;
@@ -404,12 +736,32 @@ bool TSizingFile::Read(const QByteArray &bytes, const TCatalog &catalog, TSizing
         errorMessage = TSizingFile::tr("这不是选型文件：其中没有花括号 { } 中的 JSON 对象。");
         return false;
     }
-    return ReadObject(document.object(), catalog, sizing, errorMessage);
+    object = document.object();
+    return true;
 }
 
 bool TSizingFile::ReadObject(const QJsonObject &object, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
 {
-    return TReader(catalog, errorMessage).Read(object, sizing);
+    return TSizingReader(catalog).ReadObject(object, sizing, errorMessage);
+}
+
+TSizingReader::TSizingReader(const TCatalog &catalog)
+    : FCatalog(catalog)
+{
+}
+
+bool TSizingReader::Read(const QByteArray &bytes, TSizing &sizing, QString &errorMessage)
+{
+    // Most objects of a batch are of the usual shape and name a model met before.
+    if (bytes.size() <= TSizingFile::MaxBytes && TPlainReader(bytes, FKnown).Read(sizing))
+        return true;
+    QJsonObject object;
+    return TSizingFile::ParseObject(bytes, object, errorMessage) && ReadObject(object, sizing, errorMessage);
+}
+
+bool TSizingReader::ReadObject(const QJsonObject &object, TSizing &sizing, QString &errorMessage)
+{
+    return TReader(FCatalog, FKnown, errorMessage).Read(object, sizing);
 }
 
 QByteArray TSizingFile::Bytes(const TSizing &sizing)

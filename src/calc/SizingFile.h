@@ -8,7 +8,9 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 class TCaculate;
@@ -67,10 +69,35 @@ public:
     static bool Read(const QByteArray &bytes, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
     // Reads one sizing object, e.g. one line of a batch.
     static bool ReadObject(const QJsonObject &object, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
+    // The JSON object of a sizing file's bytes, or the message saying why there is none.
+    static bool ParseObject(const QByteArray &bytes, QJsonObject &object, QString &errorMessage);
 
     // The file's bytes: UTF-8, one member per line, ending in a line break. Numbers are
     // written so that they read back to the same double.
     static QByteArray Bytes(const TSizing &sizing);
     // The same object on one line, as a batch takes it.
     static QString Line(const TSizing &sizing);
+};
+
+// Reads many sizings against one catalog, as TSizingFile does, and remembers each model it
+// has found with what it offers: a batch names the same few models again and again.
+class TSizingReader
+{
+public:
+    explicit TSizingReader(const TCatalog &catalog);
+
+    bool Read(const QByteArray &bytes, TSizing &sizing, QString &errorMessage);
+    bool ReadObject(const QJsonObject &object, TSizing &sizing, QString &errorMessage);
+
+    struct TKnownModel
+    {
+        TCatalogPath Path;
+        QList<TInstallPosition> Positions;
+        QList<double> Leads;
+    };
+    using TKnownModels = QHash<QString, TKnownModel>; // by the five captions
+
+private:
+    const TCatalog &FCatalog;
+    TKnownModels FKnown;
 };

@@ -113,10 +113,11 @@ public:
     bool CaculateAllDoc(QString &ErrorMessage);  // ReportDoc.cpp
     QString GetModelDesignation() const;         // ModelDesignation.cpp
 
-private:
     // The chosen drive type, series and variant: captions (empty for absent nodes) and
-    // the product table rows that apply.
+    // the product table rows that apply, looked up once per model.
     const TChosenModel &ChosenModel() const;
+
+private:
     mutable TChosenModelCache FChosenModel;
 
     QString FWordPngAreaStr; // MIME parts of the icons used in the Word report

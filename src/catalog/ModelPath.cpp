@@ -147,6 +147,22 @@ bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, QString &
 
 bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const
 {
+    const QChar separator = QLatin1Char('\n');
+    const QString key = choice.DriveType + separator + choice.Series + separator + choice.Variant + separator +
+                        choice.Exit + separator + choice.Motor;
+    const auto known = FFound.constFind(key);
+    if (known != FFound.cend()) {
+        path = *known;
+        return true;
+    }
+    if (!Find(choice, path, errorMessage))
+        return false;
+    FFound.insert(key, path);
+    return true;
+}
+
+bool TModelPath::Find(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const
+{
     TCatalogPath found;
     if (!FindSeries(choice, found, errorMessage))
         return false;

@@ -5,6 +5,7 @@
 
 #include "catalog/Catalog.h"
 
+#include <QHash>
 #include <QString>
 
 // Finds the catalog path a user names by captions, the way the selection page walks
@@ -28,14 +29,20 @@ public:
     explicit TModelPath(const TCatalog &catalog);
 
     // True with the complete path when the captions name exactly one; otherwise false
-    // and a one-line message naming the level that did not match and what it offers.
+    // and a one-line message naming the level that did not match and what it offers. A
+    // choice found once is remembered: a batch names the same few models again and again.
     bool Resolve(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const;
 
     // The captions of the nodes, joined for a message: "MS, ML, MR, MD".
     static QString OfferedCaptions(const QList<TCatalogNode> &nodes);
 
 private:
+    bool Find(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const;
     bool FindSeries(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const;
 
     const TCatalog &FCatalog;
+    // Found paths by their choice, the five captions joined by line breaks. Only choices
+    // that name a path are kept, so the memory is bounded by the catalog; a caption with
+    // a line break of its own matches nothing, so no two choices share a key.
+    mutable QHash<QString, TCatalogPath> FFound;
 };

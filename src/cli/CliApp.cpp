@@ -115,6 +115,16 @@ bool TCliApp::PrintBytes(const QByteArray &bytes)
     return FOut.TryWrite(bytes);
 }
 
+void TCliApp::PrintUtf8(std::string_view utf8)
+{
+    FOut.Write(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+void TCliApp::FlushOutput()
+{
+    FOut.Flush();
+}
+
 void TCliApp::PrintError(const QString &text)
 {
     FErr << text.toStdString() << '\n';

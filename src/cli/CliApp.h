@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 
 #include <iostream>
 #include <istream>
@@ -17,6 +18,7 @@
 class TCatalog;
 class TCaculate;
 class TCliArguments;
+class TModelPath;
 struct TCatalogPath;
 struct TSizing;
 
@@ -38,6 +40,12 @@ public:
     // translations of the core's own messages (a sizing file's problems) for it.
     std::function<void(const QString &code)> LanguageChosen;
 
+    // Resolves the model and reads the load case, lead and ratio of the options into the
+    // record, for size and for each CSV line of a batch; throws TUsageError naming what was
+    // wrong. With `moveOptional` acceleration and speed may be left out (0).
+    static void PrepareSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
+                              bool moveOptional = false);
+
 private:
     int Dispatch(TCliArguments &arguments);
     int RunModels(const TCliArguments &arguments);
@@ -47,17 +55,14 @@ private:
 
     // The sizing file named by --from; throws TUsageError with the file's problem.
     static TSizing ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog);
-    // Resolves the model and reads the load case, lead and ratio of the options into the
-    // record; throws TUsageError naming what was wrong. With `moveOptional` acceleration
-    // and speed may be left out (0).
-    static void PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record,
-                              bool moveOptional = false);
 
     // Registers the language tables once and chooses --lang or the desktop's start language.
     void ChooseLanguage(const TCliArguments &arguments);
 
     // Throws TOutputFailure when the standard output cannot take the text.
     void Print(const QString &text);
+    void PrintUtf8(std::string_view utf8);
+    void FlushOutput(); // hands on what the output stream buffers
     void PrintError(const QString &text);
     bool PrintBytes(const QByteArray &bytes); // false when the output stream failed
 

@@ -63,6 +63,10 @@ TCliArguments::TCliArguments(const QStringList &arguments)
         if (option.ValueName && values.size() == 1 && IsOptionName(values.first()))
             throw TUsageError(
                 QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(option.ValueName)));
+        if (!values.isEmpty())
+            FGiven.insert(name, values.first());
+        else if (FParser.isSet(name))
+            FGiven.insert(name, QString());
     }
 }
 
@@ -103,17 +107,18 @@ void TCliArguments::RequireOnly(TCliCommand command, int operandCount) const
 
 bool TCliArguments::IsGiven(const QString &name) const
 {
-    return FParser.isSet(name);
+    return FGiven.contains(name);
 }
 
 bool TCliArguments::IsSet(const QString &name) const
 {
-    return FParser.isSet(name) || FDefaults.contains(name);
+    return FGiven.contains(name) || FDefaults.contains(name);
 }
 
 QString TCliArguments::Text(const QString &name) const
 {
-    return FParser.isSet(name) ? FParser.value(name) : FDefaults.value(name);
+    const auto given = FGiven.constFind(name);
+    return given != FGiven.cend() ? *given : FDefaults.value(name);
 }
 
 std::optional<double> TCliArguments::Number(const QString &name) const

@@ -59,5 +59,8 @@ public:
 
 private:
     QCommandLineParser FParser;
+    // The options given, with their values (empty for a switch): a batch asks for them at
+    // every line, and the parser would search its lists each time.
+    QHash<QString, QString> FGiven;
     QHash<QString, QString> FDefaults;
 };

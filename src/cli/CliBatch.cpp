@@ -3,24 +3,34 @@
 
 // The batch command: many sizings in one run, one answer per input line. The input is
 // either JSON lines, each a sizing-file object, or CSV whose header names size options.
+// Lines are read and answered one at a time, so a batch of any length runs in the same
+// memory and a pipe gets each answer as soon as its line came.
 
 #include "cli/CliApp.h"
 
 #include "calc/Margins.h"
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
+#include "catalog/ModelPath.h"
 #include "cli/CliArguments.h"
 #include "cli/FigureKeys.h"
+#include "cli/LineReader.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
-#include "common/JsonObject.h"
+#include "common/JsonWriter.h"
 #include "common/NumberText.h"
+#include "common/Utf8Text.h"
 
 #include <QFile>
 #include <QHash>
 #include <QStringList>
 
-#include <iterator>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <span>
+#include <unistd.h>
 
 namespace {
 
@@ -88,16 +98,6 @@ bool SplitCsvLine(const QString &line, QStringList &cells)
     }
 }
 
-QString CsvCell(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
-        !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
 // The header of a CSV input: the option each column gives. Throws for a column that is not
 // a size option or is named twice, since every line would be wrong.
 QStringList ReadCsvHeader(const QString &line, int lineNumber)
@@ -122,68 +122,119 @@ QStringList ReadCsvHeader(const QString &line, int lineNumber)
     return columns;
 }
 
-QStringList CsvOutputHeader(bool withMargins)
+// A CSV cell of text: quoted when it holds a comma, a quote or a line break.
+void AppendCsvCell(std::string &out, const QString &text)
 {
-    QStringList header = {QStringLiteral("line"),        QStringLiteral("ok"),        QStringLiteral("error"),
-                          QStringLiteral("designation"), FigureKey::UsagePercent,     QStringLiteral("Fz"),
-                          QStringLiteral("Fy"),          QStringLiteral("Mz"),        QStringLiteral("My"),
-                          QStringLiteral("Mx"),          FigureKey::TorqueNm,         FigureKey::SpeedRpm,
-                          FigureKey::AccelTimeS,         FigureKey::AccelWarningS,    FigureKey::StrokeTimeS,
-                          FigureKey::AccelDecelTravelMm, FigureKey::RecommendedPowerW};
+    const QByteArray utf8 = text.toUtf8();
+    if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r')) {
+        out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        return;
+    }
+    out += '"';
+    for (const char c : utf8) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// The sized figures in the order both answers give them.
+constexpr std::span<const TSizedFigure> FigureGroups[] = {BodyLoadFigures, MotorFigures};
+
+// The columns of a CSV answer: the line and its outcome, the designation, the figures of
+// the sizing as size --json names them, the margins when asked for, the five checks.
+QList<std::string> CsvOutputColumns(bool withMargins)
+{
+    QList<std::string> columns = {"line", "ok", "error", "designation"};
+    for (std::span<const TSizedFigure> figures : FigureGroups)
+        for (const TSizedFigure &figure : figures)
+            columns << std::string(figure.Key);
+    columns << std::string(FigureKey::RecommendedPowerW);
     if (withMargins)
-        for (const char *quantity : {"mass_kg", "accel_m_s2", "speed_mm_s"})
-            header << QStringLiteral("%1_min").arg(QLatin1String(quantity))
-                   << QStringLiteral("%1_max").arg(QLatin1String(quantity));
+        for (const TMarginQuantityKey &quantity : MarginKeys)
+            for (const char *bound : {"_min", "_max"})
+                columns << std::string(quantity.Key) + bound;
     for (TJudgement::TKind kind :
          {TJudgement::TKind::BodyLoad, TJudgement::TKind::MotorTorque, TJudgement::TKind::MotorSpeed,
           TJudgement::TKind::Acceleration, TJudgement::TKind::SingleStroke})
-        header << TSizingText::JudgementName(kind);
-    return header << QStringLiteral("any_failed");
+        columns << TSizingText::JudgementName(kind).toStdString();
+    return columns << "any_failed";
 }
 
-QString CsvRow(int lineNumber, const TLineResult &result, const TCaculate &record, qsizetype columnCount)
+void AppendCsvHeader(std::string &out, const QList<std::string> &columns)
 {
-    QStringList cells = {QString::number(lineNumber)};
+    for (const std::string &column : columns)
+        (out += column) += ',';
+    out.back() = '\n';
+}
+
+void AppendNumber(std::string &out, double value)
+{
+    out += RoundTripText(value).View();
+}
+
+void AppendInteger(std::string &out, long long value)
+{
+    char buffer[24];
+    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+
+void AppendCsvRow(std::string &out, int lineNumber, const TLineResult &result, const TCaculate &record,
+                  qsizetype columnCount)
+{
+    AppendInteger(out, lineNumber);
     if (result.Kind != TLineResult::TKind::Sized) {
-        cells << QStringLiteral("false") << CsvCell(result.Error);
-        while (cells.size() < columnCount)
-            cells << QString();
-        return cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+        out += ",false,";
+        AppendCsvCell(out, result.Error);
+        out.append(static_cast<std::size_t>(columnCount - 3), ',');
+        out += '\n';
+        return;
     }
-    cells << QStringLiteral("true") << QString() << CsvCell(record.GetModelDesignation());
-    for (double value : {record.BenTiFuZaiJiSuanJieGuo, record.Fz, record.Fy, record.Mz, record.My, record.Mx,
-                         record.DianJiXuYaoNiuJu, record.ZuiDaZhuanSu, record.JiaSuShiJian, record.JiaSuShiJianJingGao,
-                         record.YiGeXingChengShiJian, record.YiGeXingCheng})
-        cells << FormatRoundTrip(value);
+    out += ",true,,";
+    AppendCsvCell(out, record.GetModelDesignation());
+    for (std::span<const TSizedFigure> figures : FigureGroups)
+        for (const TSizedFigure &figure : figures) {
+            out += ',';
+            AppendNumber(out, record.*figure.Value);
+        }
+    out += ',';
     const int power = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
-    cells << (power < 0 ? QString() : QString::number(power));
+    if (power >= 0)
+        AppendInteger(out, power);
     // An open bound, or a quantity with no passing value, is an empty cell.
     if (result.Margins)
-        for (const std::optional<TMarginInterval> &interval :
-             {result.Margins->Mass, result.Margins->Acceleration, result.Margins->Speed})
+        for (const TMarginQuantityKey &quantity : MarginKeys) {
+            const std::optional<TMarginInterval> &interval = (*result.Margins).*quantity.Interval;
             for (const std::optional<double> &bound :
-                 {interval ? interval->Min : std::nullopt, interval ? interval->Max : std::nullopt})
-                cells << (bound ? FormatRoundTrip(*bound) : QString());
+                 {interval ? interval->Min : std::nullopt, interval ? interval->Max : std::nullopt}) {
+                out += ',';
+                if (bound)
+                    AppendNumber(out, *bound);
+            }
+        }
     bool anyFailed = false;
     for (const TJudgement &judgement : result.Judgements) {
-        cells << (judgement.Passed ? QStringLiteral("pass") : QStringLiteral("fail"));
+        out += judgement.Passed ? ",pass" : ",fail";
         anyFailed = anyFailed || !judgement.Passed;
     }
-    cells << (anyFailed ? QStringLiteral("true") : QStringLiteral("false"));
-    return cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+    out += anyFailed ? ",true\n" : ",false\n";
 }
 
 // The answer of size --json for the line, with the line number in front.
-QString JsonLine(int lineNumber, const TLineResult &result, const TCaculate &record)
+void AppendJsonLine(std::string &out, int lineNumber, const TLineResult &result, const TCaculate &record)
 {
-    const QString line = QStringLiteral("{\"line\": %1, ").arg(lineNumber);
-    if (result.Kind == TLineResult::TKind::Sized)
-        return line + TSizingText::Json(record, result.Judgements, result.Margins).mid(1);
-    TJsonObject error;
-    error.AddBool(QStringLiteral("ok"), false).AddString(QStringLiteral("error"), result.Error);
-    if (result.Kind == TLineResult::TKind::Malformed)
-        error.AddBool(QStringLiteral("malformed"), true);
-    return line + error.Text().mid(1) + QLatin1Char('\n');
+    TJsonWriter json(out);
+    json.BeginObject().Key("line").Integer(lineNumber);
+    if (result.Kind == TLineResult::TKind::Sized) {
+        TSizingText::WriteMembers(json, record, result.Judgements, result.Margins);
+    } else {
+        TSizingText::WriteRefusal(json, result.Error);
+        if (result.Kind == TLineResult::TKind::Malformed)
+            json.Key("malformed").Bool(true);
+    }
+    json.EndObject();
+    out += '\n';
 }
 
 TLineResult Calculate(TCaculate &record, bool withMargins)
@@ -207,6 +258,114 @@ TLineResult Malformed(const QString &message)
     return result;
 }
 
+bool IsAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The line without the blanks around it, as text: invalid UTF-8 read with replacement
+// characters and blanks beyond ASCII trimmed too, as the text decoder does. Most lines need
+// neither, and are only cut.
+QByteArray TrimmedLine(QByteArrayView line)
+{
+    qsizetype begin = 0;
+    qsizetype end = line.size();
+    while (begin < end && IsAsciiSpace(line[begin]))
+        ++begin;
+    while (end > begin && IsAsciiSpace(line[end - 1]))
+        --end;
+    const QByteArrayView cut = line.sliced(begin, end - begin);
+    const bool plainEnds = cut.isEmpty() || (static_cast<unsigned char>(cut.front()) < 0x80 &&
+                                             static_cast<unsigned char>(cut.back()) < 0x80);
+    if (plainEnds && IsStrictUtf8(std::string_view(cut.data(), static_cast<std::size_t>(cut.size()))))
+        return QByteArray::fromRawData(cut.data(), cut.size());
+    return QString::fromUtf8(cut).trimmed().toUtf8();
+}
+
+// Sizes the lines of one batch. The catalog, the models named so far and the record live
+// as long as the run: a batch names the same few models again and again.
+class TBatchSizer
+{
+public:
+    TBatchSizer(TCliArguments &arguments, bool withMargins)
+        : FArguments(arguments)
+        , FWithMargins(withMargins)
+        , FSizingReader(FCatalog)
+        , FModels(FCatalog)
+    {
+    }
+
+    // Reads the header of a CSV input; throws when it names no size options.
+    void ReadCsvHeader(const QByteArray &line, int lineNumber)
+    {
+        FColumns = ::ReadCsvHeader(QString::fromUtf8(line), lineNumber);
+        FJsonLines = false;
+    }
+
+    TLineResult Size(const QByteArray &line)
+    {
+        if (FJsonLines) {
+            TSizing sizing;
+            QString error;
+            if (!FSizingReader.Read(line, sizing, error))
+                return Malformed(error);
+            sizing.ApplyTo(FRecord);
+            return Calculate(FRecord, FWithMargins);
+        }
+        if (!SplitCsvLine(QString::fromUtf8(line), FCells))
+            return Malformed(QStringLiteral("the line is not CSV: a quote is not closed, or text follows one"));
+        if (FCells.size() != FColumns.size())
+            return Malformed(QStringLiteral("the line has %1 cells; the header names %2 columns")
+                                 .arg(FCells.size())
+                                 .arg(FColumns.size()));
+        QHash<QString, QString> values;
+        for (int column = 0; column < FColumns.size(); ++column)
+            if (!FCells.at(column).isEmpty())
+                values.insert(FColumns.at(column), FCells.at(column));
+        FArguments.SetDefaults(values);
+        try {
+            TCliApp::PrepareSizing(FArguments, FModels, FRecord);
+        } catch (const TUsageError &error) {
+            return Malformed(error.Message());
+        }
+        return Calculate(FRecord, FWithMargins);
+    }
+
+    const TCaculate &Record() const { return FRecord; }
+
+private:
+    TCliArguments &FArguments;
+    const bool FWithMargins;
+    const TCatalog FCatalog;
+    TSizingReader FSizingReader;
+    TModelPath FModels;
+    TCaculate FRecord;
+    bool FJsonLines = true;
+    QStringList FColumns;
+    QStringList FCells;
+};
+
+// An input file, closed when the run ends.
+class TInputFile
+{
+public:
+    explicit TInputFile(const QString &path)
+        : FDescriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        if (FDescriptor < 0)
+            throw TUsageError(QStringLiteral("batch \"%1\" cannot be read: %2")
+                                  .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    ~TInputFile() { ::close(FDescriptor); }
+    TInputFile(const TInputFile &) = delete;
+    TInputFile &operator=(const TInputFile &) = delete;
+
+    int Descriptor() const { return FDescriptor; }
+
+private:
+    int FDescriptor;
+};
+
 } // namespace
 
 int TCliApp::RunBatch(TCliArguments &arguments)
@@ -214,86 +373,95 @@ int TCliApp::RunBatch(TCliArguments &arguments)
     arguments.RequireOnly(TCliCommand::Batch, 1);
     ChooseLanguage(arguments);
 
-    const QString source = arguments.Operand();
-    QByteArray input;
-    if (source.isEmpty() || source == QLatin1String("-")) {
-        input = QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(FIn), {}));
+    const QString operand = arguments.Operand();
+    const bool standardInput = operand.isEmpty() || operand == QLatin1String("-");
+    std::optional<TInputFile> file;
+    TLineReader::TSource source;
+    if (!standardInput) {
+        file.emplace(operand);
+        source = DescriptorSource(file->Descriptor());
+    } else if (&FIn == &std::cin) {
+        // The process's own input is read through its descriptor, so that a closed or
+        // unreadable input is told from an empty one.
+        source = DescriptorSource(STDIN_FILENO);
     } else {
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly))
-            throw TUsageError(QStringLiteral("batch \"%1\" cannot be read: %2").arg(source, file.errorString()));
-        input = file.readAll();
+        source = [this](char *buffer, qsizetype size, QString &error) -> qsizetype {
+            FIn.read(buffer, size);
+            if (FIn.bad()) {
+                error = QStringLiteral("the stream failed");
+                return -1;
+            }
+            return FIn.gcount();
+        };
     }
-    if (input.startsWith("\xEF\xBB\xBF"))
-        input.remove(0, 3);
-    const QStringList lines = QString::fromUtf8(input).split(QLatin1Char('\n'));
 
-    const TCatalog catalog;
+    std::string answers;
+    answers.reserve(2 * TLineReader::BlockBytes);
+    const auto handOn = [this, &answers] {
+        if (answers.empty())
+            return;
+        PrintUtf8(answers);
+        FlushOutput();
+        answers.clear();
+    };
+    TLineReader reader(std::move(source), handOn);
+
     const bool csvOut = arguments.IsSet(QStringLiteral("csv"));
     const bool withMargins = arguments.IsSet(QStringLiteral("margins"));
-    const qsizetype csvColumns = CsvOutputHeader(withMargins).size();
-    bool jsonLines = true;
-    QStringList columns;
-    int first = 0;
-    while (first < lines.size() && lines.at(first).trimmed().isEmpty())
-        ++first;
-    if (first < lines.size() && !lines.at(first).trimmed().startsWith(QLatin1Char('{'))) {
-        jsonLines = false;
-        columns = ReadCsvHeader(lines.at(first).trimmed(), first + 1);
-        ++first;
-    }
-
-    QString out;
-    if (csvOut)
-        out += CsvOutputHeader(withMargins).join(QLatin1Char(',')) + QLatin1Char('\n');
+    const QList<std::string> csvColumns = CsvOutputColumns(withMargins);
+    TBatchSizer sizer(arguments, withMargins);
+    bool first = true;
     bool anyRefused = false;
     bool anyMalformed = false;
-    QStringList cells;
-    for (int index = first; index < lines.size(); ++index) {
-        const QString line = lines.at(index).trimmed();
+    TLineReader::TResult read;
+    while ((read = reader.Next()) == TLineReader::TResult::Line) {
+        QByteArrayView bytes = reader.Line();
+        if (reader.LineNumber() == 1 && bytes.startsWith("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
+        const QByteArray line = TrimmedLine(bytes);
         if (line.isEmpty())
             continue;
-        const int lineNumber = index + 1;
-        TCaculate record;
-        TLineResult result;
-        if (jsonLines) {
-            TSizing sizing;
-            QString error;
-            if (TSizingFile::Read(line.toUtf8(), catalog, sizing, error)) {
-                sizing.ApplyTo(record);
-                result = Calculate(record, withMargins);
-            } else {
-                result = Malformed(error);
-            }
-        } else if (!SplitCsvLine(line, cells)) {
-            result = Malformed(QStringLiteral("the line is not CSV: a quote is not closed, or text follows one"));
-        } else if (cells.size() != columns.size()) {
-            result = Malformed(QStringLiteral("the line has %1 cells; the header names %2 columns")
-                                   .arg(cells.size())
-                                   .arg(columns.size()));
-        } else {
-            QHash<QString, QString> values;
-            for (int column = 0; column < columns.size(); ++column)
-                if (!cells.at(column).isEmpty())
-                    values.insert(columns.at(column), cells.at(column));
-            arguments.SetDefaults(values);
-            try {
-                PrepareSizing(arguments, catalog, record);
-                result = Calculate(record, withMargins);
-            } catch (const TUsageError &error) {
-                result = Malformed(error.Message());
+        if (first) {
+            first = false;
+            if (csvOut)
+                AppendCsvHeader(answers, csvColumns);
+            if (!line.startsWith('{')) {
+                sizer.ReadCsvHeader(line, reader.LineNumber());
+                continue;
             }
         }
+        const TLineResult result = sizer.Size(line);
         anyRefused = anyRefused || result.Kind == TLineResult::TKind::Refused;
         anyMalformed = anyMalformed || result.Kind == TLineResult::TKind::Malformed;
-        out += csvOut ? CsvRow(lineNumber, result, record, csvColumns) : JsonLine(lineNumber, result, record);
-        // Hand the answers on in pieces, so that a long batch streams.
-        if (out.size() > 64 * 1024) {
-            Print(out);
-            out.clear();
-        }
+        if (csvOut)
+            AppendCsvRow(answers, reader.LineNumber(), result, sizer.Record(), csvColumns.size());
+        else
+            AppendJsonLine(answers, reader.LineNumber(), result, sizer.Record());
+        if (answers.size() >= static_cast<std::size_t>(TLineReader::BlockBytes))
+            handOn();
     }
-    Print(out);
+    if (read == TLineReader::TResult::TooLong) {
+        // Not held, and not waited out: an input that never breaks a line would never end.
+        const QString message = QStringLiteral("the line is longer than %1 bytes (1 MiB); the batch stops here")
+                                    .arg(TLineReader::MaxLineBytes);
+        if (csvOut && first)
+            AppendCsvHeader(answers, csvColumns);
+        if (csvOut)
+            AppendCsvRow(answers, reader.LineNumber(), Malformed(message), sizer.Record(), csvColumns.size());
+        else
+            AppendJsonLine(answers, reader.LineNumber(), Malformed(message), sizer.Record());
+        handOn();
+        throw TUsageError(
+            QStringLiteral("line %1 is longer than 1 MiB; the batch stops there").arg(reader.LineNumber()));
+    }
+    if (read == TLineReader::TResult::End && csvOut && first)
+        AppendCsvHeader(answers, csvColumns);
+    handOn();
+    if (read == TLineReader::TResult::Failed) {
+        if (!standardInput)
+            throw TUsageError(QStringLiteral("batch \"%1\" cannot be read: %2").arg(operand, reader.Error()));
+        throw TUsageError(QStringLiteral("batch: the standard input cannot be read: %1").arg(reader.Error()));
+    }
     if (anyMalformed)
         return 2;
     return anyRefused ? 1 : 0;

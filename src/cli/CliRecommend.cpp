@@ -11,7 +11,7 @@
 #include "cli/SizingText.h"
 #include "cli/TextTable.h"
 #include "cli/UsageError.h"
-#include "common/JsonObject.h"
+#include "common/JsonWriter.h"
 #include "common/NumberText.h"
 
 #include <algorithm>
@@ -37,10 +37,11 @@ TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
         QStringLiteral("--sort %1 is not a sort key; use power, time, usage, margin or fastest").arg(EchoedValue(key)));
 }
 
-// The designation of one path of a row, for the load case of the sweep.
-QString Designation(const TLoadCase &loadCase, const TSizedConfiguration &configuration, const TCatalogPath &path)
+// The designation of one path of a row, for the load case of the sweep. One record serves
+// every row: it looks each model's table rows up once.
+QString Designation(TCaculate &record, const TLoadCase &loadCase, const TSizedConfiguration &configuration,
+                    const TCatalogPath &path)
 {
-    TCaculate record;
     ChooseModel(record, path);
     loadCase.CopyTo(record);
     record.DaoCheng = configuration.DaoCheng;
@@ -93,12 +94,13 @@ QStringList MoveCells(const TSizedConfiguration &configuration)
     return {FormatGeneral(configuration.Fastest->Acceleration), FormatGeneral(configuration.Fastest->Speed)};
 }
 
-QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, bool all, bool fastest)
+QStringList TableRow(TCaculate &record, const TLoadCase &loadCase, const TRecommender::TRow &row, bool all,
+                     bool fastest)
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
     const bool sized = c.Sized;
-    QStringList cells{Designation(loadCase, c, row.Paths.first()),
+    QStringList cells{Designation(record, loadCase, c, row.Paths.first()),
                       captions.at(0),
                       captions.at(1),
                       captions.at(2),
@@ -119,50 +121,54 @@ QStringList TableRow(const TLoadCase &loadCase, const TRecommender::TRow &row, b
     return cells;
 }
 
-QString RowJson(const TLoadCase &loadCase, const TRecommender::TRow &row, bool fastest)
+void WriteStrings(TJsonWriter &json, const QStringList &texts)
+{
+    json.BeginArray();
+    for (const QString &text : texts)
+        json.String(text);
+    json.EndArray();
+}
+
+void WriteRow(TJsonWriter &json, TCaculate &record, const TLoadCase &loadCase, const TRecommender::TRow &row,
+              bool fastest)
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
     QStringList designations;
     for (const TCatalogPath &path : row.Paths)
-        designations << TJsonObject::Quote(Designation(loadCase, c, path));
-    QStringList choices;
-    for (const QString &choice : row.Choices)
-        choices << TJsonObject::Quote(choice);
-    QStringList failed;
-    for (const QString &name : FailedChecks(c))
-        failed << TJsonObject::Quote(name);
+        designations << Designation(record, loadCase, c, path);
 
-    TJsonObject json;
-    json.AddJson(QStringLiteral("designation"), designations.first())
-        .AddJson(QStringLiteral("designations"), TJsonObject::Array(designations))
-        .AddString(QStringLiteral("drive_type"), captions.at(0))
-        .AddString(QStringLiteral("series"), captions.at(1))
-        .AddString(QStringLiteral("variant"), captions.at(2))
-        .AddJson(QStringLiteral("choices"), TJsonObject::Array(choices))
-        .AddNumber(QStringLiteral("lead_mm"), c.DaoCheng)
-        .AddNumber(QStringLiteral("ratio"), c.JianSuBi)
-        .AddBool(QStringLiteral("belt_drive"), IsBeltDrive(ModelCaptionsOf(c.Path)))
-        .AddBool(QStringLiteral("pass"), c.Passed())
-        .AddString(QStringLiteral("error"), c.ErrorMessage);
-    if (fastest)
-        json.AddJson(QStringLiteral("fastest"),
-                     c.Fastest ? TSizingText::FastestJson(*c.Fastest) : QStringLiteral("null"));
-    if (c.Sized) {
-        json.AddNumber(FigureKey::UsagePercent, c.BenTiFuZaiJiSuanJieGuo)
-            .AddNumber(FigureKey::TorqueNm, c.DianJiXuYaoNiuJu);
-        TSizingText::AddRecommendedPower(json, c.RecommendedMotorPower);
-        json.AddNumber(FigureKey::SpeedRpm, c.ZuiDaZhuanSu)
-            .AddNumber(FigureKey::AccelTimeS, c.JiaSuShiJian)
-            .AddNumber(FigureKey::StrokeTimeS, c.YiGeXingChengShiJian);
-        if (c.MassMargin && c.MassMargin->Max)
-            json.AddNumber(QStringLiteral("mass_max_kg"), *c.MassMargin->Max);
+    json.BeginObject().Key("designation").String(designations.first()).Key("designations");
+    WriteStrings(json, designations);
+    json.Key("drive_type").String(captions.at(0)).Key("series").String(captions.at(1));
+    json.Key("variant").String(captions.at(2)).Key("choices");
+    WriteStrings(json, row.Choices);
+    json.Key("lead_mm").Number(c.DaoCheng).Key("ratio").Number(c.JianSuBi);
+    json.Key("belt_drive").Bool(IsBeltDrive(ModelCaptionsOf(c.Path))).Key("pass").Bool(c.Passed());
+    json.Key("error").String(c.ErrorMessage);
+    if (fastest) {
+        json.Key("fastest");
+        if (c.Fastest)
+            TSizingText::WriteFastest(json, *c.Fastest);
         else
-            json.AddNull(QStringLiteral("mass_max_kg"));
-        json.AddJson(QStringLiteral("failed"), TJsonObject::Array(failed))
-            .AddJson(QStringLiteral("judgements"), TSizingText::JudgementsJson(c.Verdicts.Judgements()));
+            json.Null();
     }
-    return json.Text();
+    if (c.Sized) {
+        json.Key(FigureKey::UsagePercent).Number(c.BenTiFuZaiJiSuanJieGuo);
+        json.Key(FigureKey::TorqueNm).Number(c.DianJiXuYaoNiuJu).Key(FigureKey::RecommendedPowerW);
+        TSizingText::WriteRecommendedPower(json, c.RecommendedMotorPower);
+        json.Key(FigureKey::SpeedRpm).Number(c.ZuiDaZhuanSu).Key(FigureKey::AccelTimeS).Number(c.JiaSuShiJian);
+        json.Key(FigureKey::StrokeTimeS).Number(c.YiGeXingChengShiJian).Key("mass_max_kg");
+        if (c.MassMargin && c.MassMargin->Max)
+            json.Number(*c.MassMargin->Max);
+        else
+            json.Null();
+        json.Key("failed");
+        WriteStrings(json, FailedChecks(c));
+        json.Key("judgements");
+        TSizingText::WriteJudgements(json, c.Verdicts.Judgements());
+    }
+    json.EndObject();
 }
 
 QString FailureText(const TRecommender::TFailure &failure, qsizetype evaluated)
@@ -180,17 +186,18 @@ QString FailureText(const TRecommender::TFailure &failure, qsizetype evaluated)
         .arg(evaluated);
 }
 
-QString FailureJson(const TRecommender::TFailure &failure)
+void WriteFailure(TJsonWriter &json, const TRecommender::TFailure &failure)
 {
-    if (failure.Count == 0)
-        return QStringLiteral("null");
-    TJsonObject json;
+    if (failure.Count == 0) {
+        json.Null();
+        return;
+    }
+    json.BeginObject();
     if (failure.Refusal)
-        json.AddString(QStringLiteral("name"), QStringLiteral("refused"))
-            .AddString(QStringLiteral("error"), failure.Message);
+        json.Key("name").String(u"refused").Key("error").String(failure.Message);
     else
-        json.AddString(QStringLiteral("name"), TSizingText::JudgementName(failure.Kind));
-    return json.AddInteger(QStringLiteral("count"), failure.Count).Text();
+        json.Key("name").String(TSizingText::JudgementName(failure.Kind));
+    json.Key("count").Integer(failure.Count).EndObject();
 }
 
 } // namespace
@@ -228,20 +235,20 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         evaluated > 0 && std::none_of(sweep.Configurations.cbegin(), sweep.Configurations.cend(),
                                       [](const TSizedConfiguration &c) { return c.Sized; });
 
+    TCaculate record;
     if (arguments.IsSet(QStringLiteral("json"))) {
-        QStringList items;
+        std::string out;
+        TJsonWriter json(out);
+        json.BeginObject().Key("ok").Bool(!refusedEverywhere);
+        json.Key("error").String(refusedEverywhere ? failure.Message : QString());
+        json.Key("evaluated").Integer(evaluated).Key("passing").Integer(passing);
+        json.Key("skipped_paths").Integer(sweep.SkippedPaths).Key("most_frequent_failure");
+        WriteFailure(json, failure);
+        json.Key("rows").BeginArray(",\n  ");
         for (const TRecommender::TRow &row : rows)
-            items << RowJson(loadCase, row, fastest);
-        Print(TJsonObject()
-                  .AddBool(QStringLiteral("ok"), !refusedEverywhere)
-                  .AddString(QStringLiteral("error"), refusedEverywhere ? failure.Message : QString())
-                  .AddInteger(QStringLiteral("evaluated"), evaluated)
-                  .AddInteger(QStringLiteral("passing"), passing)
-                  .AddInteger(QStringLiteral("skipped_paths"), sweep.SkippedPaths)
-                  .AddJson(QStringLiteral("most_frequent_failure"), FailureJson(failure))
-                  .AddJson(QStringLiteral("rows"), TJsonObject::Array(items, QStringLiteral(",\n  ")))
-                  .Text() +
-              QLatin1Char('\n'));
+            WriteRow(json, record, loadCase, row, fastest);
+        json.EndArray().EndObject();
+        PrintUtf8(out += '\n');
     } else if (!refusedEverywhere) {
         QStringList header{QStringLiteral("designation"), QStringLiteral("drive type"),  QStringLiteral("series"),
                            QStringLiteral("variant"),     QStringLiteral("exits/motor"), QStringLiteral("lead mm"),
@@ -257,7 +264,7 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         for (int column = 5; column <= (fastest ? 14 : 12); ++column)
             table.SetRightAligned(column);
         for (const TRecommender::TRow &row : rows)
-            table.AddRow(TableRow(loadCase, row, all, fastest));
+            table.AddRow(TableRow(record, loadCase, row, all, fastest));
         if (table.RowCount() > 0)
             Print(table.Text() + QLatin1Char('\n'));
         QString summary = QStringLiteral("%1 configurations evaluated, %2 pass").arg(evaluated).arg(passing);

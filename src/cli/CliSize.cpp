@@ -16,7 +16,7 @@
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
 #include "common/EchoedValue.h"
-#include "common/JsonObject.h"
+#include "common/JsonWriter.h"
 #include "common/NumberText.h"
 #include "common/WholeFiles.h"
 #include "common/uDefVar.h"
@@ -184,6 +184,20 @@ TNoMove ExplainNoMove(const TCaculate &record)
                 .arg(failed.join(QStringLiteral(" and ")))};
 }
 
+// {"ok": false, "error": ...} and a line break; at the fastest move with "fastest": null
+// when no move passes.
+std::string RefusalJson(const QString &message, bool noMove = false)
+{
+    std::string out;
+    TJsonWriter json(out);
+    json.BeginObject();
+    TSizingText::WriteRefusal(json, message);
+    if (noMove)
+        json.Key("fastest").Null();
+    json.EndObject();
+    return out += '\n';
+}
+
 } // namespace
 
 TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog)
@@ -196,16 +210,16 @@ TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog
     return sizing;
 }
 
-void TCliApp::PrepareSizing(const TCliArguments &arguments, const TCatalog &catalog, TCaculate &record,
+void TCliApp::PrepareSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
                             bool moveOptional)
 {
     TCatalogPath path;
     QString error;
-    if (!TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error))
+    if (!models.Resolve(arguments.ModelChoice(), path, error))
         throw TUsageError(error);
 
     ChooseModel(record, path);
-    const QList<TInstallPosition> positions = OfferedInstallPositions(path);
+    const QList<TInstallPosition> positions = OfferedInstallPositions(record);
     const TLoadCase loadCase =
         arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt, moveOptional);
     CheckPosition(loadCase, path, positions);
@@ -244,7 +258,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
     }
 
     TCaculate record;
-    PrepareSizing(arguments, catalog, record, fastest);
+    PrepareSizing(arguments, TModelPath(catalog), record, fastest);
 
     const bool json = arguments.IsSet(QStringLiteral("json"));
     const QList<TReportTarget> reportTargets = ReportTargets(arguments);
@@ -255,12 +269,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
         if (!move) {
             const TNoMove none = ExplainNoMove(record);
             if (json)
-                Print(TJsonObject()
-                          .AddBool(QStringLiteral("ok"), false)
-                          .AddString(QStringLiteral("error"), none.Message)
-                          .AddNull(QStringLiteral("fastest"))
-                          .Text() +
-                      QLatin1Char('\n'));
+                PrintUtf8(RefusalJson(none.Message, true));
             PrintError(QStringLiteral("varek-sizer-cli: ") + none.Explanation);
             return 1;
         }
@@ -270,9 +279,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
     QString message;
     if (!record.CaculateSizing(message)) {
         if (json)
-            Print(
-                TJsonObject().AddBool(QStringLiteral("ok"), false).AddString(QStringLiteral("error"), message).Text() +
-                QLatin1Char('\n'));
+            PrintUtf8(RefusalJson(message));
         PrintError(QStringLiteral("varek-sizer-cli: the calculation refused the load case: ") + message);
         return 1;
     }
@@ -320,8 +327,10 @@ int TCliApp::RunSize(TCliArguments &arguments)
 
     if (!fileOnStandardOutput) {
         const TMargins margins = FindMargins(record);
-        Print(json ? TSizingText::Json(record, judgements, margins, move)
-                   : TSizingText::Plain(record, judgements, margins, move));
+        if (json)
+            PrintUtf8(TSizingText::Json(record, judgements, margins, move));
+        else
+            Print(TSizingText::Plain(record, judgements, margins, move));
     }
     return 0;
 }

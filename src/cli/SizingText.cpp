@@ -6,10 +6,12 @@
 #include "calc/LoadCaseFields.h"
 #include "cli/CliArguments.h"
 #include "cli/FigureKeys.h"
-#include "common/JsonObject.h"
+#include "common/JsonWriter.h"
 #include "common/NumberText.h"
 
 #include <QStringList>
+
+#include <span>
 
 namespace {
 QString Line(const QString &label, const QString &text)
@@ -35,74 +37,109 @@ QString TSizingText::JudgementName(TJudgement::TKind kind)
     return {};
 }
 
-QString TSizingText::BodyLoadJson(const TCaculate &record)
-{
-    return TJsonObject()
-        .AddNumber(FigureKey::UsagePercent, record.BenTiFuZaiJiSuanJieGuo)
-        .AddNumber(QStringLiteral("Fz"), record.Fz)
-        .AddNumber(QStringLiteral("Fy"), record.Fy)
-        .AddNumber(QStringLiteral("Mz"), record.Mz)
-        .AddNumber(QStringLiteral("My"), record.My)
-        .AddNumber(QStringLiteral("Mx"), record.Mx)
-        .Text();
-}
-
-QString TSizingText::MotorJson(const TCaculate &record)
-{
-    TJsonObject motor;
-    motor.AddNumber(FigureKey::TorqueNm, record.DianJiXuYaoNiuJu)
-        .AddNumber(FigureKey::SpeedRpm, record.ZuiDaZhuanSu)
-        .AddNumber(FigureKey::AccelTimeS, record.JiaSuShiJian)
-        .AddNumber(FigureKey::AccelWarningS, record.JiaSuShiJianJingGao)
-        .AddNumber(FigureKey::StrokeTimeS, record.YiGeXingChengShiJian)
-        .AddNumber(FigureKey::AccelDecelTravelMm, record.YiGeXingCheng);
-    AddRecommendedPower(motor, record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu));
-    return motor.Text();
-}
-
-void TSizingText::AddRecommendedPower(TJsonObject &json, int power)
+void TSizingText::WriteRecommendedPower(TJsonWriter &json, int power)
 {
     if (power < 0)
-        json.AddNull(FigureKey::RecommendedPowerW);
+        json.Null();
     else
-        json.AddInteger(FigureKey::RecommendedPowerW, power);
+        json.Integer(power);
 }
 
-QString TSizingText::JudgementsJson(const QList<TJudgement> &judgements)
+void TSizingText::WriteJudgements(TJsonWriter &json, const QList<TJudgement> &judgements)
 {
-    QStringList items;
+    json.BeginArray();
     for (const TJudgement &judgement : judgements)
-        items << TJsonObject()
-                     .AddString(QStringLiteral("name"), JudgementName(judgement.Kind))
-                     .AddBool(QStringLiteral("pass"), judgement.Passed)
-                     .AddString(QStringLiteral("text"), judgement.Text)
-                     .Text();
-    return TJsonObject::Array(items);
+        json.BeginObject()
+            .Key("name")
+            .String(JudgementName(judgement.Kind))
+            .Key("pass")
+            .Bool(judgement.Passed)
+            .Key("text")
+            .String(judgement.Text)
+            .EndObject();
+    json.EndArray();
 }
 
-QString TSizingText::MarginIntervalJson(const std::optional<TMarginInterval> &interval)
+namespace {
+
+void WriteFigures(TJsonWriter &json, const TCaculate &record, std::span<const TSizedFigure> figures)
 {
-    if (!interval)
-        return QStringLiteral("null");
-    TJsonObject json;
-    for (const auto &[key, bound] :
-         {std::pair(QStringLiteral("min"), interval->Min), std::pair(QStringLiteral("max"), interval->Max)}) {
-        if (bound)
-            json.AddNumber(key, *bound);
-        else
-            json.AddNull(key);
+    for (const TSizedFigure &figure : figures)
+        json.Key(figure.Key).Number(record.*figure.Value);
+}
+
+void WriteMargins(TJsonWriter &json, const TMargins &margins)
+{
+    json.BeginObject();
+    for (const TMarginQuantityKey &quantity : MarginKeys) {
+        json.Key(quantity.Key);
+        const std::optional<TMarginInterval> &interval = margins.*quantity.Interval;
+        if (!interval) {
+            json.Null();
+            continue;
+        }
+        json.BeginObject();
+        for (const auto &[key, bound] : {std::pair("min", interval->Min), std::pair("max", interval->Max)}) {
+            json.Key(key);
+            if (bound)
+                json.Number(*bound);
+            else
+                json.Null();
+        }
+        json.EndObject();
     }
-    return json.Text();
+    json.Key("passing").Bool(margins.Passing).EndObject();
 }
 
-QString TSizingText::MarginsJson(const TMargins &margins)
+} // namespace
+
+void TSizingText::WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
+                               const std::optional<TMargins> &margins, const std::optional<TMove> &fastest)
 {
-    return TJsonObject()
-        .AddJson(QStringLiteral("mass_kg"), MarginIntervalJson(margins.Mass))
-        .AddJson(QStringLiteral("accel_m_s2"), MarginIntervalJson(margins.Acceleration))
-        .AddJson(QStringLiteral("speed_mm_s"), MarginIntervalJson(margins.Speed))
-        .AddBool(QStringLiteral("passing"), margins.Passing)
-        .Text();
+    bool anyFailed = false;
+    for (const TJudgement &judgement : judgements)
+        anyFailed = anyFailed || !judgement.Passed;
+    json.Key("ok").Bool(true).Key("error").String(u"");
+    if (fastest) {
+        json.Key("fastest");
+        WriteFastest(json, *fastest);
+    }
+    json.Key("designation").String(record.GetModelDesignation());
+    json.Key("body_load").BeginObject();
+    WriteFigures(json, record, BodyLoadFigures);
+    json.EndObject().Key("motor").BeginObject();
+    WriteFigures(json, record, MotorFigures);
+    json.Key(FigureKey::RecommendedPowerW);
+    WriteRecommendedPower(json, record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu));
+    json.EndObject().Key("judgements");
+    WriteJudgements(json, judgements);
+    json.Key("any_failed").Bool(anyFailed);
+    if (margins) {
+        json.Key("margins");
+        WriteMargins(json, *margins);
+    }
+}
+
+void TSizingText::WriteRefusal(TJsonWriter &json, const QString &message)
+{
+    json.Key("ok").Bool(false).Key("error").String(message);
+}
+
+void TSizingText::WriteFastest(TJsonWriter &json, const TMove &move)
+{
+    json.BeginObject().Key("accel").Number(move.Acceleration).Key("speed_mm_s").Number(move.Speed);
+    json.Key(FigureKey::StrokeTimeS).Number(move.StrokeTime).EndObject();
+}
+
+std::string TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
+                              const std::optional<TMove> &fastest)
+{
+    std::string out;
+    TJsonWriter json(out);
+    json.BeginObject();
+    WriteMembers(json, record, judgements, margins, fastest);
+    json.EndObject();
+    return out += '\n';
 }
 
 QString TSizingText::MarginsLine(const TMargins &margins)
@@ -120,35 +157,6 @@ QString TSizingText::MarginsLine(const TMargins &margins)
             .join(QStringLiteral(", "));
     // Outside its intervals the load case fails: they are what would make it pass.
     return margins.Passing ? parts : QStringLiteral("to pass: ") + parts;
-}
-
-QString TSizingText::FastestJson(const TMove &move)
-{
-    return TJsonObject()
-        .AddNumber(QStringLiteral("accel"), move.Acceleration)
-        .AddNumber(QStringLiteral("speed_mm_s"), move.Speed)
-        .AddNumber(FigureKey::StrokeTimeS, move.StrokeTime)
-        .Text();
-}
-
-QString TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements,
-                          const std::optional<TMargins> &margins, const std::optional<TMove> &fastest)
-{
-    bool anyFailed = false;
-    for (const TJudgement &judgement : judgements)
-        anyFailed = anyFailed || !judgement.Passed;
-    TJsonObject answer;
-    answer.AddBool(QStringLiteral("ok"), true).AddString(QStringLiteral("error"), QString());
-    if (fastest)
-        answer.AddJson(QStringLiteral("fastest"), FastestJson(*fastest));
-    answer.AddString(QStringLiteral("designation"), record.GetModelDesignation())
-        .AddJson(QStringLiteral("body_load"), BodyLoadJson(record))
-        .AddJson(QStringLiteral("motor"), MotorJson(record))
-        .AddJson(QStringLiteral("judgements"), JudgementsJson(judgements))
-        .AddBool(QStringLiteral("any_failed"), anyFailed);
-    if (margins)
-        answer.AddJson(QStringLiteral("margins"), MarginsJson(*margins));
-    return answer.Text() + QLatin1Char('\n');
 }
 
 QString TSizingText::Figure(double value)

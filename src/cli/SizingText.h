@@ -6,38 +6,42 @@
 #include "calc/FastestMove.h"
 #include "calc/Margins.h"
 #include "calc/uCaculate.h"
-#include "common/JsonObject.h"
 
 #include <QList>
 #include <QString>
 
 #include <optional>
+#include <string>
+
+class TJsonWriter;
 
 // The answer of one sizing, as JSON or as text for the terminal.
 class TSizingText
 {
 public:
     // {"ok": true, "error": "", "designation": ..., "body_load": {...}, "motor": {...},
-    //  "judgements": [...], "any_failed": ..., "margins": {...}}; numbers unrounded. Without
-    // margins (batch unless asked), the answer ends after "any_failed". A record sized at
-    // its fastest move says so first: "fastest": {...} after "error", a line before the model.
-    static QString Json(const TCaculate &record, const QList<TJudgement> &judgements,
-                        const std::optional<TMargins> &margins, const std::optional<TMove> &fastest = std::nullopt);
+    //  "judgements": [...], "any_failed": ..., "margins": {...}} and a line break, in UTF-8;
+    // numbers unrounded. A record sized at its fastest move says so first: "fastest": {...}
+    // after "error".
+    static std::string Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
+                            const std::optional<TMove> &fastest = std::nullopt);
+    // The members of that object, into an object the writer has open. Without margins
+    // (batch unless asked), the answer ends after "any_failed".
+    static void WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
+                             const std::optional<TMargins> &margins, const std::optional<TMove> &fastest = std::nullopt);
+    // {"accel": …, "speed_mm_s": …, "stroke_time_s": …}
+    static void WriteFastest(TJsonWriter &json, const TMove &move);
+    // The answer of a load case the calculation refused: {"ok": false, "error": ...}, into
+    // an object the writer has open.
+    static void WriteRefusal(TJsonWriter &json, const QString &message);
     static QString Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
                          const std::optional<TMove> &fastest = std::nullopt);
-    // {"accel": …, "speed_mm_s": …, "stroke_time_s": …}
-    static QString FastestJson(const TMove &move);
 
-    static QString BodyLoadJson(const TCaculate &record);
-    static QString MotorJson(const TCaculate &record);
-    static QString JudgementsJson(const QList<TJudgement> &judgements);
-    // "recommended_power_w": the power in W, or null when no motor of the series covers
-    // the torque.
-    static void AddRecommendedPower(TJsonObject &json, int power);
+    // [{"name": "body_load", "pass": true, "text": ...}, ...]
+    static void WriteJudgements(TJsonWriter &json, const QList<TJudgement> &judgements);
+    // The power in W, or null when no motor of the series covers the torque.
+    static void WriteRecommendedPower(TJsonWriter &json, int power);
     static QString JudgementName(TJudgement::TKind kind); // "body_load", "motor_torque", ...
-    // {"mass_kg": {"min": …, "max": …} or null, "accel_m_s2": …, "speed_mm_s": …, "passing": …}
-    static QString MarginsJson(const TMargins &margins);
-    static QString MarginIntervalJson(const std::optional<TMarginInterval> &interval);
     // "mass ≤ 37.2 kg, acceleration 0.81–6.3 m/s², speed ≤ 1420 mm/s"
     static QString MarginsLine(const TMargins &margins);
 

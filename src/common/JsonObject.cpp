@@ -3,6 +3,7 @@
 
 #include "common/JsonObject.h"
 
+#include "common/JsonWriter.h"
 #include "common/NumberText.h"
 
 TJsonObject &TJsonObject::AddString(const QString &key, const QString &value)
@@ -43,41 +44,9 @@ QString TJsonObject::Text() const
 
 QString TJsonObject::Quote(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 2);
-    out += QLatin1Char('"');
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case '"':
-            out += QStringLiteral("\\\"");
-            break;
-        case '\\':
-            out += QStringLiteral("\\\\");
-            break;
-        case '\n':
-            out += QStringLiteral("\\n");
-            break;
-        case '\r':
-            out += QStringLiteral("\\r");
-            break;
-        case '\t':
-            out += QStringLiteral("\\t");
-            break;
-        case '\b':
-            out += QStringLiteral("\\b");
-            break;
-        case '\f':
-            out += QStringLiteral("\\f");
-            break;
-        default:
-            if (c.unicode() < 0x20)
-                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-            else
-                out += c;
-        }
-    }
-    out += QLatin1Char('"');
-    return out;
+    std::string quoted;
+    TJsonWriter::AppendQuoted(quoted, text);
+    return QString::fromStdString(quoted);
 }
 
 QString TJsonObject::Array(const QStringList &jsonItems, const QString &separator)

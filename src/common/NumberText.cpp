@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -291,22 +292,6 @@ QString FormatRounded(int decimals, double value)
     return RoundedNumberText(decimals, value, DecimalSeparator()).View().toString();
 }
 
-bool ReadNumber(const QString &text, double *value)
-{
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
-        return false;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = c.toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    if (value)
-        *value = v;
-    return true;
-}
-
 namespace {
 // Written as a decimal number: an optional sign, digits with at most one full stop among or
 // around them (at least one digit), and an optional exponent of sign and digits. Checked by
@@ -342,7 +327,52 @@ bool IsDecimalNumberText(QStringView text)
     }
     return i == n;
 }
+
+// The plain decimal texts that scripts and files write, read without the locale machinery:
+// the result is the locale's wherever it is a normal number or a written zero; anything
+// else is left to the locale.
+std::optional<double> ReadPlainDecimal(QStringView text)
+{
+    char buffer[48];
+    if (text.size() >= qsizetype(sizeof buffer) || !IsDecimalNumberText(text))
+        return std::nullopt;
+    qsizetype length = 0;
+    bool nonZeroDigit = false;
+    for (const QChar c : text.sliced(text.startsWith(u'+') ? 1 : 0)) {
+        buffer[length++] = static_cast<char>(c.unicode());
+        nonZeroDigit = nonZeroDigit || (c >= u'1' && c <= u'9');
+    }
+    double value = 0;
+    const std::from_chars_result read = std::from_chars(buffer, buffer + length, value);
+    if (read.ec != std::errc() || read.ptr != buffer + length)
+        return std::nullopt;
+    if (std::isnormal(value) || (value == 0 && !nonZeroDigit))
+        return value;
+    return std::nullopt;
+}
+
 } // namespace
+
+bool ReadNumber(const QString &text, double *value)
+{
+    if (const std::optional<double> plain = ReadPlainDecimal(QStringView(text).trimmed())) {
+        if (value)
+            *value = *plain;
+        return true;
+    }
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double v = c.toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}
 
 bool IsNumberOutOfRange(const QString &text)
 {
@@ -350,9 +380,70 @@ bool IsNumberOutOfRange(const QString &text)
     return IsDecimalNumberText(trimmed) && !ReadNumber(trimmed, nullptr);
 }
 
+TRoundTripText RoundTripText(double value)
+{
+    TRoundTripText text;
+    char *out = text.Chars;
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (!std::isfinite(value)) {
+        put("null");
+    } else if (value == 0) {
+        put("0");
+    } else {
+        // The shortest digits that read back, from the scientific form, written as the
+        // decimal or the exponent form, whichever is shorter. (to_chars' own choice writes
+        // every digit of a large whole number where this writes zeros.)
+        char scientific[32];
+        const char *end =
+            std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+        const char *at = scientific;
+        if (*at == '-') {
+            put("-");
+            ++at;
+        }
+        char digits[20];
+        int count = 0;
+        for (; *at != 'e'; ++at)
+            if (*at != '.')
+                digits[count++] = *at;
+        int exponent = 0;
+        std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
+        const std::string_view all(digits, static_cast<std::size_t>(count));
+        const int point = exponent + 1; // digits before the decimal point
+        const int magnitude = std::abs(exponent);
+        const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+        const int decimalLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
+        if (decimalLength <= exponentLength) {
+            if (point <= 0) {
+                put("0.");
+                out = std::fill_n(out, -point, '0');
+                put(all);
+            } else if (point >= count) {
+                put(all);
+                out = std::fill_n(out, point - count, '0');
+            } else {
+                put(all.substr(0, static_cast<std::size_t>(point)));
+                put(".");
+                put(all.substr(static_cast<std::size_t>(point)));
+            }
+        } else {
+            put(all.substr(0, 1));
+            if (count > 1) {
+                put(".");
+                put(all.substr(1));
+            }
+            put(exponent < 0 ? "e-" : "e+");
+            if (magnitude < 10)
+                put("0");
+            out = std::to_chars(out, text.Chars + sizeof text.Chars, magnitude).ptr;
+        }
+    }
+    text.Length = out - text.Chars;
+    return text;
+}
+
 QString FormatRoundTrip(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("null");
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    const TRoundTripText text = RoundTripText(value);
+    return QString::fromLatin1(text.Chars, text.Length);
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string_view>
+
 // The general number text: shortest form with at most 15 significant digits, fixed
 // notation for 0.00001 <= |x| < 1e15, scientific otherwise ("1E-6"), no trailing
 // zeros, no thousands separator.
@@ -46,5 +48,17 @@ bool ReadNumber(const QString &text, double *value);
 // digits, 1e-400. Such a text is out of range rather than not a number.
 bool IsNumberOutOfRange(const QString &text);
 
-// The shortest text that reads back to the same double (for JSON and scripts).
+// The shortest text that reads back to the same double (for JSON and scripts): its shortest
+// digits in the decimal or the exponent form, whichever is shorter, the decimal on a tie
+// ("1e+05", "0.001", "816505200000"); "null" for NaN and the infinities, "0" for either zero.
 QString FormatRoundTrip(double value);
+
+// The same text held in place: a batch answer writes a dozen numbers per line.
+struct TRoundTripText
+{
+    char Chars[32] = {};
+    qsizetype Length = 0;
+
+    std::string_view View() const { return std::string_view(Chars, static_cast<std::size_t>(Length)); }
+};
+TRoundTripText RoundTripText(double value);

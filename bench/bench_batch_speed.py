@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Batch sizing at the engine's speed: time per line against the engine's own sizing, and memory.
+
+Speed (default): builds LINES sizings over every catalog path (JSON lines and the same as CSV, as
+bench_batch.py does) and runs, interleaved RUNS times so that each meets the same state of a shared
+machine: `--version` (the process start), `batch` on both inputs, `batch --margins` on the first
+MARGIN_LINES of both, and the engine's benchmarks `bench_core_sizing` (BM_FullSizingEnglish: one
+sizing with its five worded judgements) and `bench_core_margins` (BM_SizeWithMargins). The time of a
+line is the batch's median CPU time (user + system) less the start's, divided by the lines; it is
+given in µs and as a ratio to the benchmark's CPU time per sizing. Wall times are printed too.
+
+Memory (--memory): the peak resident memory of `batch` on 1,000 and on 1,000,000 lines, JSON
+lines and CSV, read from a file and from a pipe, and their ratio.
+
+Usage: python3 bench/bench_batch_speed.py [--memory] [build dir] [lines] [margin lines] [runs]
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ARGS = [a for a in sys.argv[1:] if a != "--memory"]
+sys.argv = sys.argv[:1]  # bench_batch reads its own arguments when imported
+import bench_batch  # noqa: E402  the same sizings as the comparison with one process per line
+
+MEMORY = "--memory" in sys.argv
+BUILD = ARGS[0] if len(ARGS) > 0 else "build"
+LINES = int(ARGS[1]) if len(ARGS) > 1 else 10000
+MARGIN_LINES = int(ARGS[2]) if len(ARGS) > 2 else 2000
+RUNS = int(ARGS[3]) if len(ARGS) > 3 else 5
+CLI = os.path.join(BUILD, "varek-sizer-cli")
+bench_batch.CLI = CLI
+
+
+def child(arguments, stdin=None, stdout=subprocess.DEVNULL):
+    """Runs one process; its wall time, its own CPU time and peak memory (KiB), and its output."""
+    start = time.perf_counter()
+    process = subprocess.Popen(arguments, stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL)
+    output = process.stdout.read() if stdout == subprocess.PIPE else None
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return time.perf_counter() - start, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, output
+
+
+def write_inputs(folder, count, name):
+    rows = bench_batch.sizings_of(count)
+    jsonl = os.path.join(folder, name + ".jsonl")
+    csv = os.path.join(folder, name + ".csv")
+    with open(jsonl, "w", encoding="utf-8") as f:
+        for s in rows:
+            f.write(bench_batch.json_line(s) + "\n")
+    with open(csv, "w", encoding="utf-8") as f:
+        f.write(",".join(bench_batch.OPTIONS) + "\n")
+        for s in rows:
+            f.write(",".join(bench_batch.csv_cell(s[k]) for k in bench_batch.OPTIONS) + "\n")
+    return jsonl, csv
+
+
+def benchmark_cpu_ns(program, name):
+    out = subprocess.run([os.path.join(BUILD, "bench", program), "--benchmark_filter=^" + name + "$",
+                          "--benchmark_format=json", "--benchmark_min_time=0.2"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
+    result = json.loads(out)["benchmarks"][0]
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6}[result["time_unit"]]
+    return result["cpu_time"] * scale, result["real_time"] * scale
+
+
+def speed(folder):
+    jsonl, csv = write_inputs(folder, LINES, "lines")
+    margin_jsonl, margin_csv = write_inputs(folder, MARGIN_LINES, "margin_lines")
+    commands = [
+        ("--version", [CLI, "--version"], 0),
+        ("batch JSON lines", [CLI, "batch", jsonl, "--lang", "eg"], LINES),
+        ("batch CSV, answered in CSV", [CLI, "batch", csv, "--csv", "--lang", "eg"], LINES),
+        ("batch JSON lines --margins", [CLI, "batch", margin_jsonl, "--margins", "--lang", "eg"], MARGIN_LINES),
+        ("batch CSV --csv --margins", [CLI, "batch", margin_csv, "--csv", "--margins", "--lang", "eg"], MARGIN_LINES),
+    ]
+    for name, arguments, lines in commands[1:]:
+        answers = child(arguments, stdout=subprocess.PIPE)[3].decode("utf-8").splitlines()
+        expected = lines + (1 if "--csv" in arguments else 0)
+        assert len(answers) == expected, (name, len(answers), expected)
+    print(f"load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores; {LINES} lines "
+          f"({MARGIN_LINES} with margins); {RUNS} runs each, interleaved")
+    runs = {name: [] for name, _, _ in commands}
+    sizing, margins = [], []
+    for _ in range(RUNS):
+        for name, arguments, _ in commands:
+            runs[name].append(child(arguments)[:2])
+        sizing.append(benchmark_cpu_ns("bench_core_sizing", "BM_FullSizingEnglish"))
+        margins.append(benchmark_cpu_ns("bench_core_margins", "BM_SizeWithMargins"))
+    start_wall = statistics.median(r[0] for r in runs["--version"])
+    start_cpu = statistics.median(r[1] for r in runs["--version"])
+    sizing_cpu = statistics.median(s[0] for s in sizing) / 1e3
+    margins_cpu = statistics.median(m[0] for m in margins) / 1e3
+    print(f"--version (the start)            wall {start_wall * 1e3:7.1f} ms   CPU {start_cpu * 1e3:7.1f} ms")
+    print(f"bench_core_sizing, one sizing    CPU {sizing_cpu:7.3f} µs (BM_FullSizingEnglish)")
+    print(f"bench_core_margins, with margins CPU {margins_cpu:7.3f} µs (BM_SizeWithMargins)")
+    for name, _, lines in commands[1:]:
+        wall = statistics.median(r[0] for r in runs[name])
+        cpu = statistics.median(r[1] for r in runs[name])
+        per_line = (cpu - start_cpu) / lines * 1e6
+        per_line_wall = (wall - start_wall) / lines * 1e6
+        reference = margins_cpu if "margins" in name else sizing_cpu
+        print(f"{name:32s} wall {wall * 1e3:7.1f} ms   CPU {cpu * 1e3:7.1f} ms   per line beyond the start: "
+              f"CPU {per_line:6.2f} µs (wall {per_line_wall:6.2f} µs), {lines / (cpu - start_cpu):9.0f} lines/s, "
+              f"{per_line / reference:5.2f}x the benchmark's sizing")
+    print(f"load average {os.getloadavg()[0]:.1f} after")
+
+
+def memory(folder):
+    print(f"load average {os.getloadavg()[0]:.1f}; peak resident memory of batch (KiB)")
+    small = write_inputs(folder, 1000, "thousand")
+    large = write_inputs(folder, 1000000, "million")
+    for form, index, extra in (("JSON lines", 0, []), ("CSV", 1, ["--csv"])):
+        peaks = []
+        for inputs in (small, large):
+            _, _, from_file, _ = child([CLI, "batch", inputs[index], "--lang", "eg"] + extra)
+            with open(inputs[index], "rb") as f:
+                _, _, from_pipe, _ = child([CLI, "batch", "-", "--lang", "eg"] + extra, stdin=f)
+            peaks.append((from_file, from_pipe))
+        (small_file, small_pipe), (large_file, large_pipe) = peaks
+        print(f"{form:10s} 1,000 lines: file {small_file} pipe {small_pipe}   1,000,000 lines: file {large_file} "
+              f"pipe {large_pipe}   ratio {large_file / small_file:.3f} (file), {large_pipe / small_pipe:.3f} (pipe)")
+
+
+def main():
+    with tempfile.TemporaryDirectory() as folder:
+        if MEMORY:
+            memory(folder)
+        else:
+            speed(folder)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,174 @@
+#include "common/JsonWriter.h"
+
+#include "common/NumberText.h"
+
+#include <charconv>
+
+namespace {
+
+void Append(std::string &out, std::string_view text)
+{
+    out.append(text);
+}
+
+} // namespace
+
+void TJsonWriter::BeforeValue()
+{
+    if (FAfterKey) {
+        FAfterKey = false;
+        return;
+    }
+    if (FDepth == 0)
+        return;
+    TLevel &level = FLevels[FDepth - 1];
+    if (!level.First)
+        Append(FOut, level.Separator);
+    level.First = false;
+}
+
+void TJsonWriter::Open(char bracket, std::string_view separator)
+{
+    BeforeValue();
+    Q_ASSERT(FDepth < MaxDepth);
+    FOut.push_back(bracket);
+    FLevels[FDepth++] = {separator, true};
+}
+
+void TJsonWriter::Close(char bracket)
+{
+    Q_ASSERT(FDepth > 0 && !FAfterKey);
+    --FDepth;
+    FOut.push_back(bracket);
+}
+
+TJsonWriter &TJsonWriter::BeginObject()
+{
+    Open('{', ", ");
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::EndObject()
+{
+    Close('}');
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::BeginArray(std::string_view separator)
+{
+    Open('[', separator);
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::EndArray()
+{
+    Close(']');
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::Key(std::string_view key)
+{
+    BeforeValue();
+    FOut.push_back('"');
+    Append(FOut, key);
+    Append(FOut, "\": ");
+    FAfterKey = true;
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::String(QStringView text)
+{
+    BeforeValue();
+    AppendQuoted(FOut, text);
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::Number(double value)
+{
+    BeforeValue();
+    Append(FOut, RoundTripText(value).View());
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::Integer(long long value)
+{
+    BeforeValue();
+    char buffer[24];
+    Append(FOut, std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::Bool(bool value)
+{
+    BeforeValue();
+    Append(FOut, value ? "true" : "false");
+    return *this;
+}
+
+TJsonWriter &TJsonWriter::Null()
+{
+    BeforeValue();
+    Append(FOut, "null");
+    return *this;
+}
+
+void TJsonWriter::AppendQuoted(std::string &out, QStringView text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    out.push_back('"');
+    const char16_t *p = text.utf16();
+    const char16_t *const end = p + text.size();
+    while (p < end) {
+        // A run of characters that need no escape and no encoding goes in at once.
+        const char16_t *run = p;
+        while (p < end && *p < 0x80 && *p >= 0x20 && *p != u'"' && *p != u'\\')
+            ++p;
+        while (run < p) {
+            char chunk[256];
+            std::size_t length = 0;
+            for (; run < p && length < sizeof chunk; ++run)
+                chunk[length++] = static_cast<char>(*run);
+            out.append(chunk, length);
+        }
+        if (p == end)
+            break;
+        if (*p >= 0x80) {
+            // UTF-8 as Qt encodes it everywhere else in the answers.
+            run = p;
+            while (p < end && *p >= 0x80)
+                ++p;
+            const QByteArray utf8 = QStringView(run, p - run).toUtf8();
+            out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+            continue;
+        }
+        switch (*p) {
+        case u'"':
+            Append(out, "\\\"");
+            break;
+        case u'\\':
+            Append(out, "\\\\");
+            break;
+        case u'\n':
+            Append(out, "\\n");
+            break;
+        case u'\r':
+            Append(out, "\\r");
+            break;
+        case u'\t':
+            Append(out, "\\t");
+            break;
+        case u'\b':
+            Append(out, "\\b");
+            break;
+        case u'\f':
+            Append(out, "\\f");
+            break;
+        default: {
+            const char escape[] = {'\\', 'u', '0', '0', Hex[(*p >> 4) & 0xF], Hex[*p & 0xF]};
+            out.append(escape, sizeof escape);
+        }
+        }
+        ++p;
+    }
+    out.push_back('"');
+}
