@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 Varek
 """Batch sizing at the engine's speed: time per line against the engine's own sizing, and memory.
 
 Speed (default): builds LINES sizings over every catalog path (JSON lines and the same as CSV, as
@@ -23,10 +25,10 @@ import tempfile
 import time
 
 ARGS = [a for a in sys.argv[1:] if a != "--memory"]
+MEMORY = "--memory" in sys.argv
 sys.argv = sys.argv[:1]  # bench_batch reads its own arguments when imported
 import bench_batch  # noqa: E402  the same sizings as the comparison with one process per line
 
-MEMORY = "--memory" in sys.argv
 BUILD = ARGS[0] if len(ARGS) > 0 else "build"
 LINES = int(ARGS[1]) if len(ARGS) > 1 else 10000
 MARGIN_LINES = int(ARGS[2]) if len(ARGS) > 2 else 2000
@@ -46,16 +48,20 @@ def child(arguments, stdin=None, stdout=subprocess.DEVNULL):
 
 
 def write_inputs(folder, count, name):
-    rows = bench_batch.sizings_of(count)
     jsonl = os.path.join(folder, name + ".jsonl")
     csv = os.path.join(folder, name + ".csv")
-    with open(jsonl, "w", encoding="utf-8") as f:
-        for s in rows:
-            f.write(bench_batch.json_line(s) + "\n")
-    with open(csv, "w", encoding="utf-8") as f:
-        f.write(",".join(bench_batch.OPTIONS) + "\n")
-        for s in rows:
-            f.write(",".join(bench_batch.csv_cell(s[k]) for k in bench_batch.OPTIONS) + "\n")
+    # In blocks, so that this script stays small beside a million lines.
+    block = bench_batch.sizings_of(min(count, 10000))
+    with open(jsonl, "w", encoding="utf-8") as j, open(csv, "w", encoding="utf-8") as c:
+        c.write(",".join(bench_batch.OPTIONS) + "\n")
+        json_block = "".join(bench_batch.json_line(s) + "\n" for s in block)
+        csv_block = "".join(",".join(bench_batch.csv_cell(s[k]) for k in bench_batch.OPTIONS) + "\n" for s in block)
+        for _ in range(count // len(block)):
+            j.write(json_block)
+            c.write(csv_block)
+        for s in block[:count % len(block)]:
+            j.write(bench_batch.json_line(s) + "\n")
+            c.write(",".join(bench_batch.csv_cell(s[k]) for k in bench_batch.OPTIONS) + "\n")
     return jsonl, csv
 
 
@@ -110,6 +116,26 @@ def speed(folder):
     print(f"load average {os.getloadavg()[0]:.1f} after")
 
 
+# The peak memory of a process counts what its parent held when it forked: the program is
+# started by a small interpreter of its own, which reports the program's peak alone.
+PEAK_OF_CHILD = """
+import os, sys
+pid = os.fork()
+if pid == 0:
+    null = os.open(os.devnull, os.O_WRONLY)
+    os.dup2(null, 1)
+    os.dup2(null, 2)
+    os.execv(sys.argv[1], sys.argv[1:])
+_, status, usage = os.wait4(pid, 0)
+print(usage.ru_maxrss)
+"""
+
+
+def peak_kib(arguments, stdin=None):
+    return int(subprocess.run([sys.executable, "-c", PEAK_OF_CHILD] + arguments, stdin=stdin,
+                              stdout=subprocess.PIPE, check=True).stdout)
+
+
 def memory(folder):
     print(f"load average {os.getloadavg()[0]:.1f}; peak resident memory of batch (KiB)")
     small = write_inputs(folder, 1000, "thousand")
@@ -117,13 +143,14 @@ def memory(folder):
     for form, index, extra in (("JSON lines", 0, []), ("CSV", 1, ["--csv"])):
         peaks = []
         for inputs in (small, large):
-            _, _, from_file, _ = child([CLI, "batch", inputs[index], "--lang", "eg"] + extra)
+            from_file = peak_kib([CLI, "batch", inputs[index], "--lang", "eg"] + extra)
             with open(inputs[index], "rb") as f:
-                _, _, from_pipe, _ = child([CLI, "batch", "-", "--lang", "eg"] + extra, stdin=f)
+                from_pipe = peak_kib([CLI, "batch", "-", "--lang", "eg"] + extra, stdin=f)
             peaks.append((from_file, from_pipe))
         (small_file, small_pipe), (large_file, large_pipe) = peaks
         print(f"{form:10s} 1,000 lines: file {small_file} pipe {small_pipe}   1,000,000 lines: file {large_file} "
               f"pipe {large_pipe}   ratio {large_file / small_file:.3f} (file), {large_pipe / small_pipe:.3f} (pipe)")
+    print(f"load average {os.getloadavg()[0]:.1f} after")
 
 
 def main():

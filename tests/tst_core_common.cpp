@@ -470,6 +470,32 @@ private slots:
                                 "  [],\n  {\"t\": \"a\\\"b\\\\c\\n\\t\\u001b 丝杆\"}], \"odd\": \"?\"}"));
     }
 
+    // Text without escapes comes out as the toolkit's UTF-8, whatever the characters:
+    // surrogate pairs, lone surrogates, the ends of each range.
+    void jsonStringsAreTheToolkitsUtf8()
+    {
+        QRandomGenerator random(23);
+        const char16_t edges[] = {0x20,   0x7F,   0x80,   0x7FF,  0x800,  0xD7FF,
+                                  0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFF};
+        for (int i = 0; i < 20000; ++i) {
+            QString text;
+            for (int length = random.bounded(1, 12); length > 0; --length) {
+                const int pick = random.bounded(4);
+                text += QChar(pick == 0   ? edges[random.bounded(int(std::size(edges)))]
+                              : pick == 1 ? char16_t(random.bounded(0x21, 0x7F))
+                                          : char16_t(random.bounded(0x80, 0x10000)));
+            }
+            text.remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+            std::string quoted;
+            TJsonWriter::AppendQuoted(quoted, text);
+            const QByteArray expected = '"' + text.toUtf8() + '"';
+            if (quoted != expected.toStdString())
+                QFAIL(qPrintable(
+                    QStringLiteral("%1: %2, the toolkit %3")
+                        .arg(QString::number(i), QByteArray::fromStdString(quoted).toHex(' '), expected.toHex(' '))));
+        }
+    }
+
     // The core must stay free of widgets, charts and the web engine.
     void coreIncludesNoUiHeader()
     {

@@ -389,9 +389,13 @@ public:
             format != TSizingFile::Format || !IsReadableVersion(version))
             return false;
 
-        QString key;
+        qsizetype length = 0;
         for (const QString &caption : captions)
-            key += caption + QLatin1Char('\n');
+            length += caption.size() + 1;
+        QString key;
+        key.reserve(length);
+        for (const QString &caption : captions)
+            key.append(caption).append(QLatin1Char('\n'));
         const auto model = FKnown.constFind(key);
         TInstallPosition mounting = TInstallPosition::Horizontal;
         if (model == FKnown.cend() || !InstallPositionFromKey(position, mounting) ||
@@ -459,6 +463,19 @@ private:
     {
         if (FBroken || !Expect('"'))
             return false;
+        // Most strings have no escape: their bytes are the text.
+        const char *begin = FAt;
+        while (FAt < FEnd && *FAt != '"' && *FAt != '\\' && static_cast<unsigned char>(*FAt) >= 0x20)
+            ++FAt;
+        if (FAt < FEnd && *FAt == '"') {
+            const std::string_view bytes(begin, static_cast<std::size_t>(FAt - begin));
+            ++FAt;
+            if (!IsStrictUtf8(bytes))
+                return false;
+            out = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+            return true;
+        }
+        FAt = begin;
         std::string text;
         while (true) {
             const char *run = FAt;

@@ -147,9 +147,12 @@ bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, QString &
 
 bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const
 {
+    QString key;
+    key.reserve(choice.DriveType.size() + choice.Series.size() + choice.Variant.size() + choice.Exit.size() +
+                choice.Motor.size() + 4);
     const QChar separator = QLatin1Char('\n');
-    const QString key = choice.DriveType + separator + choice.Series + separator + choice.Variant + separator +
-                        choice.Exit + separator + choice.Motor;
+    key.append(choice.DriveType).append(separator).append(choice.Series).append(separator);
+    key.append(choice.Variant).append(separator).append(choice.Exit).append(separator).append(choice.Motor);
     const auto known = FFound.constFind(key);
     if (known != FFound.cend()) {
         path = *known;

@@ -127,6 +127,8 @@ std::optional<double> TCliArguments::Number(const QString &name) const
         return std::nullopt;
     const QString text = Text(name);
     double value = 0;
+    if (ReadNumber(text, &value))
+        return value;
     if (IsNumberOutOfRange(text))
         throw TUsageError(QStringLiteral("%1 %2 is out of range: numbers go up to about 1.8e308 in size and, "
                                          "unless they are 0, down to about 4.9e-324")

@@ -28,7 +28,8 @@ public:
     // The members of that object, into an object the writer has open. Without margins
     // (batch unless asked), the answer ends after "any_failed".
     static void WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
-                             const std::optional<TMargins> &margins, const std::optional<TMove> &fastest = std::nullopt);
+                             const std::optional<TMargins> &margins,
+                             const std::optional<TMove> &fastest = std::nullopt);
     // {"accel": …, "speed_mm_s": …, "stroke_time_s": …}
     static void WriteFastest(TJsonWriter &json, const TMove &move);
     // The answer of a load case the calculation refused: {"ok": false, "error": ...}, into

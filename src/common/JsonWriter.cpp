@@ -1,7 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #include "common/JsonWriter.h"
 
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -9,6 +13,33 @@ namespace {
 void Append(std::string &out, std::string_view text)
 {
     out.append(text);
+}
+
+// One character beyond ASCII as UTF-8, a surrogate pair as one; a lone surrogate becomes
+// "?", as the toolkit writes it everywhere else in the answers.
+void AppendUtf8(std::string &out, const char16_t *&p, const char16_t *end)
+{
+    const char32_t c = *p++;
+    if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+        return;
+    }
+    if (c < 0xD800 || c > 0xDFFF) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+        return;
+    }
+    if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) {
+        out += '?';
+        return;
+    }
+    const char32_t code = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
+    out += static_cast<char>(0xF0 | (code >> 18));
+    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
 }
 
 } // namespace
@@ -121,24 +152,17 @@ void TJsonWriter::AppendQuoted(std::string &out, QStringView text)
     while (p < end) {
         // A run of characters that need no escape and no encoding goes in at once.
         const char16_t *run = p;
-        while (p < end && *p < 0x80 && *p >= 0x20 && *p != u'"' && *p != u'\\')
+        while (p < end && static_cast<char16_t>(*p - 0x20) < 0x60 && *p != u'"' && *p != u'\\')
             ++p;
-        while (run < p) {
-            char chunk[256];
-            std::size_t length = 0;
-            for (; run < p && length < sizeof chunk; ++run)
-                chunk[length++] = static_cast<char>(*run);
-            out.append(chunk, length);
+        if (p > run) {
+            const std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(p - run));
+            std::copy(run, p, out.begin() + static_cast<std::ptrdiff_t>(at));
         }
         if (p == end)
             break;
         if (*p >= 0x80) {
-            // UTF-8 as Qt encodes it everywhere else in the answers.
-            run = p;
-            while (p < end && *p >= 0x80)
-                ++p;
-            const QByteArray utf8 = QStringView(run, p - run).toUtf8();
-            out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+            AppendUtf8(out, p, end);
             continue;
         }
         switch (*p) {
