@@ -6,9 +6,11 @@
 
 #include "calc/LoadCase.h"
 #include "calc/Margins.h"
+#include "calc/ProductRules.h"
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -90,6 +92,25 @@ private:
             if (!judgement.Passed)
                 return false;
         return true;
+    }
+
+    // The margins of a record: a record that passes every check lies inside each interval,
+    // and each bound found passes itself.
+    static void CheckSoundMargins(const TCaculate &record)
+    {
+        const TMargins margins = FindMargins(record);
+        bool enteredPasses = true;
+        for (TMarginQuantity quantity : Quantities)
+            enteredPasses = enteredPasses && Passes(record, quantity, EnteredValue(record, quantity));
+        if (!enteredPasses)
+            return;
+        QVERIFY(margins.Passing);
+        for (TMarginQuantity quantity : Quantities) {
+            const TMarginInterval interval = *margins.Of(quantity);
+            for (const std::optional<double> &bound : {interval.Min, interval.Max})
+                if (bound)
+                    QVERIFY2(Passes(record, quantity, *bound), qPrintable(FormatRoundTrip(*bound)));
+        }
     }
 
 private slots:
@@ -182,6 +203,87 @@ private slots:
         QVERIFY(std::fabs(*margins.Acceleration->Min / (0.5 * 0.5 / 0.3) - 1) < 0.001);
         QVERIFY(std::fabs(*margins.Speed->Max / (3000.5 * 10 / 60) - 1) < 0.001);
         QVERIFY(*margins.Acceleration->Max <= 5);
+    }
+
+    // Absurd but finite load cases, 1e-300 to 1e300 in any field, on random models: the
+    // search ends (a loop here would hang the test), and a configuration that passes lies
+    // inside each of its intervals, whose bounds pass themselves.
+    void extremeLoadCasesEnd()
+    {
+        const QList<TCatalogPath> paths = FCatalog.Paths();
+        const QList<double> ratios = OfferedReductionRatios();
+        QRandomGenerator random(20261217);
+        const auto absurd = [&random] {
+            switch (random.bounded(4)) {
+            case 0:
+                return 0.0;
+            case 1:
+                return 1e-300;
+            case 2:
+                return 1e300;
+            default:
+                return std::pow(10.0, random.bounded(600.0) - 300);
+            }
+        };
+        // Dx, Dy, Dz, mass, acceleration, stroke, speed (mm/s) of the screw example.
+        constexpr double Ordinary[] = {0, 0, 0, 5, 2, 300, 500};
+        int passing = 0;
+        int refused = 0;
+        for (int i = 0; i < 600; ++i) {
+            // Every field absurd, or one or two of them in an ordinary case, so that the
+            // table reaches passing configurations as well as refused ones; or a mass below
+            // 1e-160 far off centre, whose moments are ordinary again, so that the mass
+            // search runs among values whose products no double holds.
+            double fields[7];
+            for (int f = 0; f < 7; ++f)
+                fields[f] = Ordinary[f] * std::pow(10.0, random.bounded(1.0) - 0.5);
+            if (i % 4 == 3) {
+                const double scale = std::pow(10.0, 160 + random.bounded(140.0));
+                fields[random.bounded(3)] = scale * (1 + random.bounded(100.0));
+                fields[3] = (1 + random.bounded(10.0)) / scale;
+            } else {
+                const int absurdFields = i % 4 == 0 ? 7 : i % 4;
+                for (int k = 0; k < absurdFields; ++k)
+                    fields[absurdFields == 7 ? k : random.bounded(7)] = absurd();
+            }
+
+            TCaculate record;
+            ChooseModel(record, paths.at(random.bounded(paths.size())));
+            const QList<TInstallPosition> positions = OfferedInstallPositions(record);
+            const QList<double> leads = OfferedLeads(record);
+            TLoadCase load;
+            load.InstallPosition = positions.at(random.bounded(positions.size()));
+            load.PianXinX = fields[0];
+            load.PianXinY = fields[1];
+            load.PianXinZ = fields[2];
+            load.ZhiLiang = fields[3];
+            load.JiaSuDu = fields[4];
+            load.YouXiaoXingCheng = fields[5];
+            load.ZuiDaSuDu = fields[6] / 1000;
+            load.CopyTo(record);
+            record.DaoCheng = leads.at(random.bounded(leads.size()));
+            record.JianSuBi = ratios.at(random.bounded(ratios.size()));
+            CheckSoundMargins(record);
+            if (QTest::currentTestFailed())
+                return;
+            TCaculate sized = record;
+            QString message;
+            if (!sized.CaculateSizing(message))
+                ++refused;
+            else if (sized.Judge().FailedKinds == 0)
+                ++passing;
+        }
+        qInfo("%d of 600 pass every check, %d are refused", passing, refused);
+        QVERIFY(passing > 20 && refused > 20);
+    }
+
+    // The vertical axis with a load 1e170 mm off its centre and a mass of 1e-169 kg, which
+    // once kept the mass search running for ever.
+    void tinyMassFarOffCentreEnds()
+    {
+        TCaculate record = Record(TCase{QStringLiteral("NRW60"), TInstallPosition::Vertical, 1e-169, 2, 100, 300, 500});
+        record.PianXinZ = 1e170;
+        CheckSoundMargins(record);
     }
 
     void shownBounds_data()

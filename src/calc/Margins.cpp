@@ -19,12 +19,16 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
 constexpr double SearchFactor = 1000; // the search reaches 1/1000 and 1000 times the entered value
 constexpr double ZeroUnit = 1;        // kg, m/s² or mm/s around an entered 0
 constexpr double Precision = 1.001;   // a bound and its failing neighbour differ by at most 0.1 %
+const double LogPrecision = std::log(Precision);
+// More than the search ever needs: from the smallest to the largest double takes 21 steps.
+constexpr int MaxBisectionSteps = 64;
 
 using TRuleMask = std::uint32_t;
 constexpr TRuleMask Refused = 1;     // the calculation refused the load case
@@ -52,11 +56,17 @@ struct TSearch
     }
 
     // The boundary of `rules` between `failing` (where some of them fail) and `passing`
-    // (where all pass), on a logarithmic scale; returns the passing end.
+    // (where all pass), on a logarithmic scale; returns the passing end. Both ends are
+    // finite and positive; each step halves the distance of their logarithms, which is at
+    // most that of the smallest and the largest double, so the search ends after a few
+    // dozen steps whatever the load case.
     double Bisect(double failing, double passing, TRuleMask rules)
     {
-        while (std::fmax(failing, passing) / std::fmin(failing, passing) > Precision) {
-            const double middle = std::sqrt(failing * passing);
+        for (int step = 0; step < MaxBisectionSteps && LogDistance(failing, passing) > LogPrecision; ++step) {
+            // The geometric mean without the product, which would leave the range of doubles.
+            const double middle = std::sqrt(failing) * std::sqrt(passing);
+            if (middle == failing || middle == passing)
+                break; // no double lies between them
             if (FailingAt(middle) & rules)
                 failing = middle;
             else
@@ -64,6 +74,8 @@ struct TSearch
         }
         return passing;
     }
+
+    static double LogDistance(double a, double b) { return std::fabs(std::log(a) - std::log(b)); }
 };
 
 } // namespace
@@ -117,7 +129,9 @@ void EnterValue(TCaculate &record, TMarginQuantity quantity, double value)
 double MarginSearchLimit(double entered, bool upper)
 {
     const double base = entered > 0 ? entered : ZeroUnit;
-    return upper ? base * SearchFactor : base / SearchFactor;
+    // Within the positive doubles, so that every probe is a number the rules can judge.
+    return upper ? std::fmin(base * SearchFactor, std::numeric_limits<double>::max())
+                 : std::fmax(base / SearchFactor, std::numeric_limits<double>::denorm_min());
 }
 
 std::optional<TMarginInterval> FindMargin(const TCaculate &record, TMarginQuantity quantity)
@@ -128,21 +142,31 @@ std::optional<TMarginInterval> FindMargin(const TCaculate &record, TMarginQuanti
     const double lowest = MarginSearchLimit(entered, false);
     const double highest = MarginSearchLimit(entered, true);
 
+    const TRuleMask failingEntered = search.FailingAt(entered);
     const TRuleMask failingLow = search.FailingAt(lowest);
     const TRuleMask failingHigh = search.FailingAt(highest);
+
+    TMarginInterval interval;
+    if (entered > 0 && failingEntered == 0) {
+        // A value that passes lies in its own interval, whatever the rules do far from it
+        // (at absurd values a calculation may be refused at both ends): each bound is
+        // searched between the entered value and a limit where something fails.
+        if (failingLow)
+            interval.Min = search.Bisect(lowest, entered, AllRules);
+        if (failingHigh)
+            interval.Max = search.Bisect(highest, entered, AllRules);
+        return interval;
+    }
     if (failingLow & failingHigh)
         return std::nullopt;
-
     // Inside the search range the entered value, where it passes a group of rules, is a
     // closer start for the bisection than the far limit.
     const bool enteredInside = lowest < entered && entered < highest;
-    const TRuleMask failingEntered = enteredInside ? search.FailingAt(entered) : AllRules;
-
-    TMarginInterval interval;
+    const TRuleMask failingNear = enteredInside ? failingEntered : AllRules;
     if (failingLow)
-        interval.Min = search.Bisect(lowest, (failingEntered & failingLow) ? highest : entered, failingLow);
+        interval.Min = search.Bisect(lowest, (failingNear & failingLow) ? highest : entered, failingLow);
     if (failingHigh)
-        interval.Max = search.Bisect(highest, (failingEntered & failingHigh) ? lowest : entered, failingHigh);
+        interval.Max = search.Bisect(highest, (failingNear & failingHigh) ? lowest : entered, failingHigh);
     if (interval.Min && interval.Max && *interval.Min > *interval.Max)
         return std::nullopt;
     return interval;
