@@ -85,7 +85,7 @@ void BM_FastestMoveWholeCatalog(benchmark::State &state)
         ChooseModel(record, path);
         load.CopyTo(record);
         for (double lead : OfferedLeads(record))
-            for (double ratio : ReductionRatiosToSize(record)) {
+            for (double ratio : OfferedReductionRatios(record)) {
                 record.DaoCheng = lead;
                 record.JianSuBi = ratio;
                 records.append(record);

@@ -56,7 +56,8 @@ QList<TCase> Cases()
         sizing.LoadCase.ZuiDaSuDu = 0.2 + 0.1 * (index % 8);
         sizing.LoadCase.XianWeiChuanGanQi = index % 4;
         sizing.DaoCheng = OfferedLeads(model).at(index % OfferedLeads(model).size());
-        sizing.JianSuBi = OfferedReductionRatios().at(index % 11);
+        const QList<double> ratios = OfferedReductionRatios(path);
+        sizing.JianSuBi = ratios.at(index % ratios.size());
         const QStringList captions = path.Captions();
         item.Options = QStringList{"--type",     captions[0],
                                    "--series",   captions[1],

@@ -957,8 +957,8 @@ private slots:
     }
 
     // The product rules, asked for every catalog path: the motor table's transmission
-    // agrees with the drive type's caption, and the positions the tables take are all four
-    // but for NRW60, which mounts vertically only.
+    // agrees with the drive type's caption, the positions the tables take are all four
+    // but for NRW60, which mounts vertically only, and a screw drive takes ratio 1 only.
     void productRulesOfEveryPath()
     {
         const QList<TInstallPosition> all{TInstallPosition::Horizontal, TInstallPosition::SideHanging,
@@ -970,6 +970,10 @@ private slots:
             const QList<TInstallPosition> expected =
                 model.Series == QStringLiteral("NRW60") ? QList<TInstallPosition>{TInstallPosition::Vertical} : all;
             QVERIFY2(OfferedInstallPositions(path) == expected, qPrintable(where));
+            const QList<double> ratios = model.DriveType.contains(QStringLiteral("皮带"))
+                                             ? QList<double>{1, 2, 2.2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                             : QList<double>{1};
+            QVERIFY2(OfferedReductionRatios(path) == ratios, qPrintable(where));
         }
     }
 

@@ -198,7 +198,13 @@ private slots:
         QTest::newRow("lead not offered")
             << With(Kbf50Case, "--lead", "12") << "--lead 12 is not offered by KBF50; it offers 5, 10 (mm)";
         QTest::newRow("lead needed") << Without(Kbf50Case, "--lead") << "--lead is required for KBF50; it offers 5, 10";
-        QTest::newRow("ratio not offered") << With(Kbf50Case, "--ratio", "2.5") << "--ratio 2.5 is not on offer";
+        QTest::newRow("ratio on a screw drive")
+            << With(Kbf50Case, "--ratio", "5") << "--ratio 5 is not offered by KBF50; it offers 1";
+        QTest::newRow("belt ratio not offered")
+            << With(With(Without(Without(Without(Kbf50Case, "--variant"), "--motor"), "--lead"), "--series", "NRW60"),
+                    "--position", "vertical") +
+                   QStringList{"--exit", "D01", "--ratio", "2.5"}
+            << "--ratio 2.5 is not offered by NRW60; it offers 1, 2, 2.2, 3, 4, 5, 6, 7, 8, 9, 10";
         QTest::newRow("NRW60 not vertical")
             << With(Without(Without(Without(Kbf50Case, "--variant"), "--motor"), "--lead"), "--series", "NRW60") +
                    QStringList{"--exit", "D01"}
@@ -584,15 +590,43 @@ private slots:
             ChooseModel(record, path);
             const QList<double> leads = OfferedLeads(record);
             QVERIFY(!leads.isEmpty());
-            const QStringList arguments{
-                "size",      "--type",     captions[0], "--series",  captions[1],
-                "--variant", captions[2],  "--exit",    captions[3], "--motor",
-                captions[4], "--position", "vertical",  "--dx",      "10",
-                "--dy",      "5",          "--dz",      "20",        "--mass",
-                "3",         "--accel",    "1",         "--lead",    QString::number(leads.last()),
-                "--stroke",  "500",        "--speed",   "200",       "--ratio",
-                "2.2",       "--sensors",  "2",         "--json",    "--lang",
-                "en"};
+            const QList<double> ratios = OfferedReductionRatios(record);
+            const QStringList arguments{"size",
+                                        "--type",
+                                        captions[0],
+                                        "--series",
+                                        captions[1],
+                                        "--variant",
+                                        captions[2],
+                                        "--exit",
+                                        captions[3],
+                                        "--motor",
+                                        captions[4],
+                                        "--position",
+                                        "vertical",
+                                        "--dx",
+                                        "10",
+                                        "--dy",
+                                        "5",
+                                        "--dz",
+                                        "20",
+                                        "--mass",
+                                        "3",
+                                        "--accel",
+                                        "1",
+                                        "--lead",
+                                        QString::number(leads.last()),
+                                        "--stroke",
+                                        "500",
+                                        "--speed",
+                                        "200",
+                                        "--ratio",
+                                        QString::number(ratios.last()),
+                                        "--sensors",
+                                        "2",
+                                        "--json",
+                                        "--lang",
+                                        "en"};
             const TCliRun run = RunCli(arguments);
             QVERIFY2(run.Code == 0, qPrintable(captions.join('/') + ": " + run.Err));
             const QJsonObject answer = ParseJson(run.Out);

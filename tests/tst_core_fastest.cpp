@@ -268,7 +268,7 @@ private slots:
                 ChooseModel(record, path);
                 load.CopyTo(record);
                 for (double lead : OfferedLeads(record))
-                    for (double ratio : ReductionRatiosToSize(record)) {
+                    for (double ratio : OfferedReductionRatios(record)) {
                         record.DaoCheng = lead;
                         record.JianSuBi = ratio;
                         const std::optional<TMove> move = FindFastestMove(record);

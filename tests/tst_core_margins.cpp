@@ -211,7 +211,6 @@ private slots:
     void extremeLoadCasesEnd()
     {
         const QList<TCatalogPath> paths = FCatalog.Paths();
-        const QList<double> ratios = OfferedReductionRatios();
         QRandomGenerator random(20261217);
         const auto absurd = [&random] {
             switch (random.bounded(4)) {
@@ -262,6 +261,7 @@ private slots:
             load.ZuiDaSuDu = fields[6] / 1000;
             load.CopyTo(record);
             record.DaoCheng = leads.at(random.bounded(leads.size()));
+            const QList<double> ratios = OfferedReductionRatios(record);
             record.JianSuBi = ratios.at(random.bounded(ratios.size()));
             CheckSoundMargins(record);
             if (QTest::currentTestFailed())

@@ -118,7 +118,8 @@ private slots:
             sizing.LoadCase.ZuiDaSuDu = 0.777; // 777 mm/s, back and forth through mm/s
             sizing.LoadCase.XianWeiChuanGanQi = index % 4;
             sizing.DaoCheng = OfferedLeads(model).last();
-            sizing.JianSuBi = OfferedReductionRatios().at(index % 11);
+            const QList<double> ratios = OfferedReductionRatios(path);
+            sizing.JianSuBi = ratios.at(index % ratios.size());
             sizing.Note = index % 2 ? QStringLiteral("axis \"%1\", 龙门 \\ line\nbreak").arg(index) : QString();
 
             for (const QByteArray &bytes :
@@ -206,8 +207,8 @@ private slots:
         QTest::newRow("position in Chinese") << Kbf50With("load_case", "position", "水平") << "安装位置“水平”无效";
         QTest::newRow("lead not offered")
             << Kbf50With("load_case", "lead", 7) << "型号系列 KBF50 没有导程 7 mm；可选：5, 10 mm。";
-        QTest::newRow("ratio not offered") << Kbf50With("load_case", "ratio", 2.5)
-                                           << "减速比 2.5 不可选；可选减速比：1, 2, 2.2, 3, 4, 5, 6, 7, 8, 9, 10。";
+        QTest::newRow("ratio on a screw drive")
+            << Kbf50With("load_case", "ratio", 4) << "型号系列 KBF50 没有减速比 4；可选减速比：1。";
         QTest::newRow("sensors 4") << Kbf50With("load_case", "sensors", 4)
                                    << "限位传感器数量应为 0、1、2 或 3，而不是 4。";
         QTest::newRow("sensors 1.5") << Kbf50With("load_case", "sensors", 1.5) << "而不是 1.5。";
@@ -219,6 +220,11 @@ private slots:
         nrw60.replace("\"motor\": \"MS\"", "\"motor\": \"无需输入\"");
         QTest::newRow("mounting the series does not take")
             << nrw60 << "型号系列 NRW60 不支持安装位置“horizontal”；支持：vertical。";
+        QByteArray nrw60Vertical = nrw60;
+        nrw60Vertical.replace("\"horizontal\"", "\"vertical\"").replace("\"lead\": 10", "\"lead\": 100");
+        QTest::newRow("belt ratio not offered")
+            << QByteArray(nrw60Vertical).replace("\"ratio\": 1", "\"ratio\": 2.5")
+            << "型号系列 NRW60 没有减速比 2.5；可选减速比：1, 2, 2.2, 3, 4, 5, 6, 7, 8, 9, 10。";
         QTest::newRow("too large") << QByteArray(TSizingFile::MaxBytes + 1, ' ')
                                    << "文件过大，不是选型文件（超过 1048576 字节）。";
     }

@@ -260,8 +260,12 @@ private slots:
         QVERIFY(!p.page.JianSuBiLayout->isVisible());
         QCOMPARE(p.page.ZhiLiangLabelEditFrame->Edit->text(), QStringLiteral("5"));
         QCOMPARE(p.page.ZuiDaSuDuLabelEditFrame->Edit->text(), QStringLiteral("100"));
-        // The hidden ratio list keeps what was chosen for the belt drive.
+        // The hidden ratio list keeps what was chosen for the belt drive; a screw drive
+        // has no reduction stage and is sized with ratio 1.
         QCOMPARE(p.page.JianSuBiComboBox->currentText(), QStringLiteral("3"));
+        p.page.InstallPositionComboBox->setCurrentIndex(0);
+        p.page.CaculateAllButtonClick();
+        QCOMPARE(p.record.JianSuBi, 1.0);
     }
 
     void keyMoves_data()
@@ -335,7 +339,7 @@ private slots:
         QVERIFY(p.page.JiaSuDuComboEdit->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1,5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(p.page.JiaSuDuComboEdit->currentText(), QStringLiteral("1"));
+        QCOMPARE(p.page.JiaSuDuComboEdit->currentText(), QStringLiteral("1.5"));
         QVERIFY(p.page.YouXiaoXingChengLabelEditFrame->Edit->hasFocus());
     }
 
@@ -589,6 +593,22 @@ private slots:
         QCOMPARE(p.TopText(), QStringLiteral("有效行程需大于0，小于等于600"));
         QVERIFY(IsMessageRed(p.page));
         QCOMPARE(p.record.YouXiaoXingCheng, 700.0); // the inputs were copied
+    }
+
+    // A decimal comma, typed and not yet committed when "计算" is pressed, is the decimal point.
+    void decimalCommaTypedIsSized()
+    {
+        TPage p(QStringLiteral("KBF50"));
+        QVERIFY(QTest::qWaitForWindowActive(&p.page));
+        p.FillValidLoadCase();
+        p.page.DaochengComboBox->setCurrentIndex(1);
+        p.page.ZhiLiangLabelEditFrame->Edit->setFocus();
+        p.page.ZhiLiangLabelEditFrame->Edit->clear();
+        QTest::keyClicks(p.page.ZhiLiangLabelEditFrame->Edit, QStringLiteral("20,5"));
+        p.page.CaculateAllButtonClick();
+        QVERIFY2(p.record.CaculateAllHtmlResult, qPrintable(p.TopText()));
+        QCOMPARE(p.record.ZhiLiang, 20.5);
+        QCOMPARE(p.page.ZhiLiangLabelEditFrame->Edit->text(), QStringLiteral("20.5"));
     }
 
     void accelerationThatIsNoNumberStopsBeforeTheCalculation()

@@ -243,6 +243,59 @@ private slots:
     }
 
     // Switching the language while the window is open rewords it and keeps its answer.
+    // The search opens on any page with the load case the parameter page holds, and
+    // closing it changes nothing there; a row taken changes the model, lead and ratio and
+    // keeps the load case.
+    void searchLeavesTheParameterPageAlone()
+    {
+        TLanguageStore::Instance().Reset();
+        TMainForm form(QLocale(QLocale::Chinese, QLocale::China), {QStringLiteral("prog")});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (const char *caption : {"单轨丝杆型", "KBF50", "加宽导轨", "MS"})
+            for (TItemFrame *tile : form.TypeFrame->ItemFrames())
+                if (!tile->isHidden() && tile->isEnabled() && tile->Caption() == QString::fromUtf8(caption)) {
+                    tile->FrameClick();
+                    break;
+                }
+        form.TypeFrameNextStepButtonClick();
+        TConfigFrame *config = form.ConfigFrame;
+        config->InstallPositionComboBox->setCurrentIndex(0);
+        const QList<TLabelEditFrame *> rows{config->PianXinXLabelEditFrame, config->PianXinYLabelEditFrame,
+                                            config->PianXinZLabelEditFrame, config->ZhiLiangLabelEditFrame};
+        for (TLabelEditFrame *row : rows)
+            row->Edit->setText(QStringLiteral("2.5"));
+        config->JiaSuDuComboEdit->setEditText(QStringLiteral("2"));
+        config->YouXiaoXingChengLabelEditFrame->Edit->setText(QStringLiteral("300"));
+        config->ZuiDaSuDuLabelEditFrame->Edit->setText(QStringLiteral("400"));
+        config->XianWeiChuanGanQiComboBox->setCurrentIndex(2);
+        const TSizingInputs before = config->Inputs();
+        QCOMPARE(form.TabControl->currentIndex(), int(ParameterPage));
+
+        QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+        TFindDriveWindow *window = form.FindDriveWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->Entry(), before.Entry);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(form.TabControl->currentIndex(), int(ParameterPage));
+        QVERIFY(config->Inputs() == before);
+        form.ConfigFrameCaculateAllButtonClick();
+        QCOMPARE(form.TabControl->currentIndex(), int(ResultPage));
+
+        // From the result page: a row taken keeps the load case.
+        QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Entry(), before.Entry);
+        TFindDriveWindow::TChoice choice;
+        QVERIFY(window->ChoiceAt(1, choice));
+        window->ResultView->setFocus();
+        window->ResultView->setCurrentIndex(window->ResultView->model()->index(1, 0));
+        QTest::keyClick(window->ResultView, Qt::Key_Return);
+        QCOMPARE(form.TypeFrame->CheckedNode(4), choice.Path.E);
+        QCOMPARE(config->Inputs().Entry, before.Entry);
+    }
+
     void languageSwitchWithTheWindowOpen()
     {
         TLanguageStore::Instance().Reset();

@@ -42,8 +42,18 @@ private slots:
                                             << "20";
         QTest::newRow("plus sign dropped") << "+7"
                                            << "7";
-        QTest::newRow("comma ends the number") << "3,5"
-                                               << "3";
+        QTest::newRow("decimal comma") << "3,5"
+                                       << "3.5";
+        QTest::newRow("mass with a comma") << "20,5"
+                                           << "20.5";
+        QTest::newRow("second comma ends it") << "1,2,3"
+                                              << "1.2";
+        QTest::newRow("full stop after a comma ends it") << "1,2.3"
+                                                         << "1.2";
+        QTest::newRow("comma after a full stop ends it") << "1.2,3"
+                                                         << "1.2";
+        QTest::newRow("leading comma") << ",5"
+                                       << ".5";
         QTest::newRow("second full stop ends it") << "1.2.3"
                                                   << "1.2";
         QTest::newRow("letter ends it") << "12a3"

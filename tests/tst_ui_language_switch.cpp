@@ -322,45 +322,69 @@ private slots:
     void noCaptionIsClipped_data()
     {
         QTest::addColumn<bool>("minimum");
-        QTest::newRow("start size") << false;
-        QTest::newRow("minimum size") << true;
+        QTest::addColumn<QLocale>("start");
+        QTest::addColumn<bool>("shrunkOnTheParameterPage"); // the window made small once a model is chosen
+        const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+        QTest::newRow("start size") << false << ChineseLocale << false;
+        QTest::newRow("minimum size") << true << ChineseLocale << false;
+        QTest::newRow("English, shrunk on the parameter page") << true << EnglishLocale << true;
+        QTest::newRow("Hungarian, shrunk on the parameter page") << true << hungarian << true;
     }
 
-    // Every caption, tile text and button of every page shows whole, and apart from its
-    // neighbours, in every language, at the start size and at the smallest the window goes.
+    // Every caption, tile text and button of every page and of the search window shows
+    // whole, and apart from its neighbours, in every language switched to at run time, at
+    // the start size and at the smallest the window goes.
     void noCaptionIsClipped()
     {
         QFETCH(bool, minimum);
-        TMainForm form(ChineseLocale, {"prog"});
+        QFETCH(QLocale, start);
+        QFETCH(bool, shrunkOnTheParameterPage);
+        TMainForm form(start, {"prog"});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        if (minimum) {
+        const auto shrink = [&form] {
             form.resize(form.minimumSize());
             QTRY_COMPARE(form.frameGeometry().size(),
                          QSize(TMainForm::MinimumOuterWidth, TMainForm::MinimumOuterHeight));
-        }
+        };
+        if (minimum && !shrunkOnTheParameterPage)
+            shrink();
         SizeAndOpenTheChart(form);
         if (QTest::currentTestFailed())
             return;
+        if (shrunkOnTheParameterPage) {
+            form.ShowStep(1);
+            shrink();
+        }
+        const int startIndex = form.LangComboBox->currentIndex();
+        // The search window, open while the language changes, is checked with the pages.
+        QTest::keyClick(&form, Qt::Key_F, Qt::ControlModifier);
+        QWidget *search = form.FindDriveWindow();
+        QVERIFY(search && search->isVisible());
         QStringList clipped;
-        for (int index : {0, 1, 2, 3, 4, 5, 6}) {
+        // The start language as it is, then every language switched to.
+        for (int index : {startIndex, 0, 1, 2, 3, 4, 5, 6}) {
             form.LangComboBox->setCurrentIndex(index);
-            for (int page = 0; page < form.TabControl->count(); ++page) {
-                form.TabControl->setCurrentIndex(page);
+            const QString code = QString::fromLatin1(Choices[index].code);
+            for (int page = 0; page <= form.TabControl->count(); ++page) {
+                QWidget *shown = search;
+                QString where = code + QStringLiteral(" search window");
+                if (page < form.TabControl->count()) {
+                    form.TabControl->setCurrentIndex(page);
+                    shown = form.TabControl->widget(page);
+                    where = code + QStringLiteral(" page ") + QString::number(page);
+                }
                 QTest::qWait(20);
-                QWidget *shown = form.TabControl->widget(page);
                 const auto note = [&](QWidget *w, const QString &text, int room, int needed) {
                     if (needed > room)
-                        clipped << QStringLiteral("%1 page %2 %3 \"%4\": %5 < %6")
-                                       .arg(QString::fromLatin1(Choices[index].code))
-                                       .arg(page)
-                                       .arg(w->objectName(), text)
+                        clipped << QStringLiteral("%1 %2 \"%3\": %4 < %5")
+                                       .arg(where, w->objectName(), text)
                                        .arg(room)
                                        .arg(needed);
                 };
                 QList<QWidget *> texts; // shown captions, buttons and inputs, to check they stay apart
                 for (QWidget *w : shown->findChildren<QWidget *>()) {
-                    if (!w->isVisibleTo(&form) || w->width() <= 0)
+                    if (!w->isVisibleTo(shown->window()) || w->width() <= 0)
                         continue;
                     if ((qobject_cast<QLabel *>(w) && !static_cast<QLabel *>(w)->text().isEmpty()) ||
                         qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
@@ -383,10 +407,10 @@ private slots:
                         note(w, group->title(), group->width() - 16, metrics.horizontalAdvance(group->title()));
                     }
                 }
-                // Where each draws, within what the page shows (a scroll box hides what lies
-                // beyond its view); a label draws only its text, placed by its alignment.
+                // Where each draws (a label only its text, placed by its alignment), and how
+                // much of it the page shows: its containers and a scroll box's view cut it.
                 const QRect pageRect(QPoint(0, 0), shown->size());
-                const auto visibleRect = [&](QWidget *w) {
+                const auto drawnRect = [&](QWidget *w) {
                     QRect r(w->mapTo(shown, QPoint(0, 0)), w->size());
                     if (auto *label = qobject_cast<QLabel *>(w); label && label->pixmap().isNull()) {
                         const QRect inside = label->contentsRect().translated(r.topLeft());
@@ -398,19 +422,34 @@ private slots:
                         r = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
                                                 text.boundedTo(inside.size()), inside);
                     }
+                    return r;
+                };
+                const auto visibleRect = [&](QWidget *w) {
+                    QRect r = drawnRect(w);
                     for (QWidget *p = w->parentWidget(); p && p != shown; p = p->parentWidget())
                         r &= QRect(p->mapTo(shown, QPoint(0, 0)), p->size());
                     return r & pageRect;
                 };
+                for (QWidget *w : texts) {
+                    // A caption cut sideways by the container it sits in ("Loading positior").
+                    auto *label = qobject_cast<QLabel *>(w);
+                    if (!label || label->wordWrap() || !label->pixmap().isNull())
+                        continue;
+                    const QRect drawn = drawnRect(w);
+                    const QRect seen = visibleRect(w);
+                    if (!seen.isEmpty() && seen.height() == drawn.height() && seen.width() < drawn.width())
+                        clipped << QStringLiteral("%1 %2 cut by its container: %3 of %4 shown")
+                                       .arg(where, Described(w))
+                                       .arg(seen.width())
+                                       .arg(drawn.width());
+                }
                 for (int a = 0; a < texts.size(); ++a)
                     for (int b = a + 1; b < texts.size(); ++b) {
                         const QRect overlap = visibleRect(texts[a]) & visibleRect(texts[b]);
                         if (!overlap.isEmpty() && !texts[a]->isAncestorOf(texts[b]) &&
                             !texts[b]->isAncestorOf(texts[a]))
-                            clipped << QStringLiteral("%1 page %2: %3 and %4 overlap")
-                                           .arg(QString::fromLatin1(Choices[index].code))
-                                           .arg(page)
-                                           .arg(Described(texts[a]), Described(texts[b]));
+                            clipped << QStringLiteral("%1: %2 and %3 overlap")
+                                           .arg(where, Described(texts[a]), Described(texts[b]));
                     }
             }
             auto *tabs = qobject_cast<TStepTabBar *>(form.TabControl->tabBar());

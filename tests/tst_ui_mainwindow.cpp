@@ -20,12 +20,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -146,12 +148,33 @@ private slots:
         NormalizeTextStyles(&root, 96); // back to the plain size for the other tests
     }
 
+    // 1280 × 800 centred where the screen has room; on a smaller screen as large as its work
+    // area, wholly inside it; never below 800 × 680.
+    void startGeometryFitsTheScreen_data()
+    {
+        QTest::addColumn<QRect>("workArea");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QRect(320, 140, 1280, 800);
+        QTest::newRow("1280 x 800") << QRect(0, 0, 1280, 800) << QRect(0, 0, 1280, 800);
+        QTest::newRow("1024 x 768") << QRect(0, 0, 1024, 768) << QRect(0, 0, 1024, 768);
+        QTest::newRow("1366 x 768, panel on top") << QRect(0, 24, 1366, 744) << QRect(43, 24, 1280, 744);
+        QTest::newRow("screen left of the first") << QRect(-1024, 0, 1024, 768) << QRect(-1024, 0, 1024, 768);
+        QTest::newRow("below the minimum") << QRect(0, 0, 640, 480) << QRect(0, 0, 800, 680);
+    }
+
+    void startGeometryFitsTheScreen()
+    {
+        QFETCH(QRect, workArea);
+        QFETCH(QRect, expected);
+        QCOMPARE(TMainForm::StartOuterGeometry(workArea), expected);
+    }
+
     void windowSizeCaptionAndStart()
     {
         TMainForm form(ChineseLocale, {"prog"});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QCOMPARE(form.frameGeometry().size(), QSize(1280, 800));
+        QCOMPARE(form.frameGeometry(), TMainForm::StartOuterGeometry(form.screen()->availableGeometry()));
         QCOMPARE(form.windowTitle(), QStringLiteral("Varek ZirovedozozIzozov V4.1.2"));
         QCOMPARE(form.TabControl->currentIndex(), 0);
         QCOMPARE(form.TabControl->count(), 4);
@@ -165,6 +188,21 @@ private slots:
         QCOMPARE(form.frameGeometry().size(), QSize(800, 680));
         form.resize(900, 700);
         QCOMPARE(form.size(), QSize(900, 700));
+    }
+
+    // The keyboard focus sits on the page, not on the banner's language list, where the
+    // arrow keys would switch the language.
+    void focusBelongsToThePage()
+    {
+        TMainForm form(ChineseLocale, {"prog"});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == form.TypeFrame || form.TypeFrame->isAncestorOf(focus));
+        const int language = form.LangComboBox->currentIndex();
+        QTest::keyClick(focus, Qt::Key_Down);
+        QTest::keyClick(focus, Qt::Key_Up);
+        QCOMPARE(form.LangComboBox->currentIndex(), language);
     }
 
     void tabHeadersIgnoreMouseAndKeys()

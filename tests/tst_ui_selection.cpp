@@ -344,8 +344,8 @@ private slots:
         QCOMPARE(Captions(ShownTiles(*FPage, 1)), QStringList({"KBF50", "KBF65", "KBE100", "KBF100"}));
         for (const TItemFrame *tile : ShownTiles(*FPage, 1))
             QVERIFY(!tile->Checked());
-        // After a click the series slot is the stored caption, empty while unchosen.
-        QCOMPARE(FPage->TypeLabel->text(), QStringLiteral("[单轨丝杆型] - [] - [未选择] - [未选择] - [未选择]"));
+        // After a click the series slot is the stored caption; unchosen, it reads as the others.
+        QCOMPARE(FPage->TypeLabel->text(), QStringLiteral("[单轨丝杆型] - [未选择] - [未选择] - [未选择] - [未选择]"));
         QVERIFY(ClickTile(*FPage, 1, "KBF50"));
         const QList<TItemFrame *> variants = ShownTiles(*FPage, 2);
         QCOMPARE(Captions(variants), QStringList{"加宽导轨"}); // its ID is 2: still at the top

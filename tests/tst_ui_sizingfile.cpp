@@ -18,6 +18,7 @@
 #include "pages/uItemFrame.h"
 #include "pages/uLabelEditFrame.h"
 #include "pages/uResultFrame.h"
+#include "pages/uSizingDocument.h"
 #include "pages/uTypeFrame.h"
 #include "pages/uUserDialogs.h"
 
@@ -28,6 +29,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -53,9 +56,21 @@ class TScriptedDialogs : public TUserDialogs
 public:
     QString Answer;
     QStringList *Messages = nullptr;
-    QString AskSaveFileName(QWidget *, const TSaveFileRequest &) override { return Answer; }
+    TChangesAnswer ChangesAnswer = TChangesAnswer::Cancel;
+    QStringList AskedAboutChanges; // the file names asked about
+    QString Suggested;             // the name the last save dialog offered
+    QString AskSaveFileName(QWidget *, const TSaveFileRequest &request) override
+    {
+        Suggested = request.SuggestedName;
+        return Answer;
+    }
     QString AskOpenFileName(QWidget *, const QString &) override { return Answer; }
     void ShowInformation(QWidget *, const QString &text) override { Messages->append(text); }
+    TChangesAnswer AskSaveChanges(QWidget *, const QString &fileName) override
+    {
+        AskedAboutChanges << fileName;
+        return ChangesAnswer;
+    }
 };
 
 QByteArray ReadAll(const QString &path)
@@ -187,7 +202,6 @@ private slots:
         TWindow window;
         EnterKbf50ByHand(window.form);
         QCOMPARE(window.form.TabControl->currentIndex(), int(ResultPage));
-        QVERIFY(window.Actions().SaveAction->isEnabled());
 
         const QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("axis 3.vsz"));
@@ -332,8 +346,6 @@ private slots:
         TWindow window;
         window.form.show();
         QVERIFY(QTest::qWaitForWindowActive(&window.form));
-        // Nothing calculated yet: Ctrl+S has nothing to save.
-        QVERIFY(!window.Actions().SaveAction->isEnabled());
         EnterKbf50ByHand(window.form);
         const QTemporaryDir dir;
         window.dialogs->Answer = dir.filePath(QStringLiteral("keys.vsz"));
@@ -347,6 +359,174 @@ private slots:
         QTest::keySequence(&other.form, QKeySequence::Open);
         QCOMPARE(other.form.TabControl->currentIndex(), int(ResultPage));
         QCOMPARE(other.form.Caculate().AllHtmlExportContent, window.form.Caculate().AllHtmlExportContent);
+    }
+
+    // --- The sizing document: what the window shows is what it saves ---------------
+
+    // Opened after one that sized, a file the calculation refuses is still what the window
+    // shows: the caption and Ctrl+S name it, and saving writes its own values.
+    void refusedFileAfterAGoodOneSavesItsOwnValues()
+    {
+        const QTemporaryDir dir;
+        const QString good = dir.filePath(QStringLiteral("good.vsz"));
+        QCOMPARE(RunCli(Kbf50SizeOptions + QStringList{"--save", good}).Code, 0);
+        const QByteArray refusedBytes = ReadAll(good).replace("\"stroke\": 350", "\"stroke\": 5000");
+        const QString refused = WriteFile(dir, QStringLiteral("refused.vsz"), refusedBytes);
+
+        TWindow window;
+        QVERIFY(window.Actions().Open(good));
+        QVERIFY(window.Actions().Open(refused));
+        QVERIFY2(window.messages.isEmpty(), qPrintable(window.messages.join('\n')));
+        QCOMPARE(window.form.TabControl->currentIndex(), int(ParameterPage));
+        QCOMPARE(window.form.ConfigFrame->YouXiaoXingChengLabelEditFrame->Edit->text(), QStringLiteral("5000"));
+        QVERIFY2(window.form.windowTitle().startsWith(QStringLiteral("refused.vsz - ")),
+                 qPrintable(window.form.windowTitle()));
+        window.dialogs->Answer = dir.filePath(QStringLiteral("saved.vsz"));
+        QVERIFY(window.Actions().AskAndSave());
+        QCOMPARE(window.dialogs->Suggested, refused);
+        QCOMPARE(ReadAll(window.dialogs->Answer), refusedBytes);
+    }
+
+    // A file as a person may write it (another layout, a note, no line break at the end):
+    // opened and saved at once, it is written back byte for byte.
+    void openedAndSavedIsByteIdentical()
+    {
+        const QByteArray handWritten =
+            "{\"format\":\"varek-sizing\",\"version\":1,\"note\":\"axis 3\",\n"
+            "\"model\":{\"drive_type\":\"单轨丝杆型\",\"series\":\"KBF50\",\"variant\":\"加宽导轨\","
+            "\"exit\":\"无需输入\",\"motor\":\"ML\"},\n"
+            "\"load_case\":{\"position\":\"horizontal\",\"dx\":0,\"dy\":0,\"dz\":0,\"mass\":9.0,\"accel\":2,"
+            "\"lead\":5,\"stroke\":200,\"speed\":100,\"ratio\":1,\"sensors\":0}}";
+        const QTemporaryDir dir;
+        TWindow window;
+        QVERIFY(window.Actions().Open(WriteFile(dir, QStringLiteral("hand.vsz"), handWritten)));
+        QVERIFY(!window.form.SizingDocument().IsModified());
+        QVERIFY(window.Actions().SaveTo(dir.filePath(QStringLiteral("again.vsz"))));
+        QCOMPARE(ReadAll(dir.filePath(QStringLiteral("again.vsz"))), handWritten);
+        // Changed and changed back, it is the same sizing again.
+        QLineEdit *mass = window.form.ConfigFrame->ZhiLiangLabelEditFrame->Edit;
+        mass->setText(QStringLiteral("10"));
+        QVERIFY(window.form.SizingDocument().IsModified());
+        mass->setText(QStringLiteral("9"));
+        QVERIFY(!window.form.SizingDocument().IsModified());
+    }
+
+    // A screw drive has no reduction ratio: opened after a belt drive with ratio 4 and saved
+    // changed, the file says ratio 1, as the command line sizes it.
+    void screwAfterBeltSavesRatioOne()
+    {
+        const QTemporaryDir dir;
+        const QString belt = dir.filePath(QStringLiteral("belt.vsz"));
+        const QString screw = dir.filePath(QStringLiteral("screw.vsz"));
+        const QStringList beltOptions{"size",       "--series", "NRE60/NRF60", "--exit",  "D02",  "--ratio",  "4",
+                                      "--position", "upside",   "--dx",        "0",       "--dy", "0",        "--dz",
+                                      "20",         "--mass",   "3",           "--accel", "2",    "--stroke", "400",
+                                      "--speed",    "300",      "--save",      belt};
+        QCOMPARE(RunCli(beltOptions).Code, 0);
+        QCOMPARE(RunCli(Kbf50SizeOptions + QStringList{"--save", screw}).Code, 0);
+
+        TWindow window;
+        window.dialogs->ChangesAnswer = TUserDialogs::TChangesAnswer::Discard;
+        QVERIFY(window.Actions().Open(belt));
+        QCOMPARE(window.form.Caculate().JianSuBi, 4.0);
+        QVERIFY(window.Actions().Open(screw));
+        QCOMPARE(window.form.Caculate().JianSuBi, 1.0);
+        window.form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("5"));
+        const QString saved = dir.filePath(QStringLiteral("saved.vsz"));
+        QVERIFY(window.Actions().SaveTo(saved));
+        const QByteArray bytes = ReadAll(saved);
+        QVERIFY2(bytes.contains("\"ratio\": 1,") && bytes.contains("\"mass\": 5,"), bytes.constData());
+        const TCliRun run = RunCli({"size", "--from", saved, "--json"});
+        QVERIFY2(run.Code == 0, qPrintable(run.Err));
+    }
+
+    // The caption marks unsaved changes of the open file; opening another file or closing
+    // the window with them asks to save, discard or cancel. A sizing that never touched a
+    // file closes without a question.
+    void changesAreMarkedAndOfferedToBeSaved()
+    {
+        const QTemporaryDir dir;
+        const QString first = dir.filePath(QStringLiteral("first.vsz"));
+        const QString second = dir.filePath(QStringLiteral("second.vsz"));
+        QCOMPARE(RunCli(Kbf50SizeOptions + QStringList{"--save", first}).Code, 0);
+        QStringList lighter = Kbf50SizeOptions;
+        lighter[lighter.indexOf(QStringLiteral("--mass")) + 1] = QStringLiteral("3");
+        QCOMPARE(RunCli(lighter + QStringList{"--save", second}).Code, 0);
+
+        TWindow window;
+        TMainForm &form = window.form;
+        QVERIFY(window.Actions().Open(first));
+        QVERIFY(form.windowTitle().startsWith(QStringLiteral("first.vsz - ")));
+        form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("6"));
+        QVERIFY2(form.windowTitle().startsWith(QStringLiteral("first.vsz* - ")), qPrintable(form.windowTitle()));
+
+        // Cancel: nothing changes.
+        QVERIFY(!window.Actions().Open(second));
+        QCOMPARE(window.dialogs->AskedAboutChanges, QStringList{"first.vsz"});
+        QCOMPARE(form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->text(), QStringLiteral("6"));
+        QVERIFY(form.windowTitle().startsWith(QStringLiteral("first.vsz* - ")));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.close());
+        QVERIFY(form.isVisible());
+
+        // Save: the change goes into the file, and then the other one opens.
+        window.dialogs->ChangesAnswer = TUserDialogs::TChangesAnswer::Save;
+        window.dialogs->Answer = first;
+        QVERIFY(window.Actions().Open(second));
+        QVERIFY(ReadAll(first).contains("\"mass\": 6,"));
+        QVERIFY(form.windowTitle().startsWith(QStringLiteral("second.vsz - ")));
+        QCOMPARE(form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->text(), QStringLiteral("3"));
+
+        // Discard: closes.
+        form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("7"));
+        window.dialogs->ChangesAnswer = TUserDialogs::TChangesAnswer::Discard;
+        QVERIFY(form.close());
+        QCOMPARE(window.dialogs->AskedAboutChanges.size(), 4);
+        QVERIFY(!ReadAll(second).contains("\"mass\": 7,"));
+
+        TWindow untitled;
+        EnterKbf50ByHand(untitled.form);
+        untitled.form.ConfigFrame->ZhiLiangLabelEditFrame->Edit->setText(QStringLiteral("6"));
+        untitled.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&untitled.form));
+        QVERIFY(untitled.form.close());
+        QVERIFY(untitled.dialogs->AskedAboutChanges.isEmpty());
+    }
+
+    // Before any calculation Ctrl+S and Ctrl+P say why they do nothing, in the message line
+    // of the page shown.
+    void saveAndPrintBeforeACalculationSayWhy()
+    {
+        TWindow window;
+        TMainForm &form = window.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QTemporaryDir dir;
+        window.dialogs->Answer = dir.filePath(QStringLiteral("never.vsz"));
+        const QString designation = form.TypeFrame->TypeLabel->text();
+
+        QTest::keySequence(&form, QKeySequence::Save);
+        const QString noModel = form.TypeFrame->TypeLabel->text();
+        QVERIFY(noModel != designation && !noModel.isEmpty());
+        QTest::keySequence(&form, QKeySequence::Print);
+        QVERIFY(form.TypeFrame->TypeLabel->text() != noModel);
+        QVERIFY(form.TypeFrame->TypeLabel->text() != designation);
+        QTRY_COMPARE_WITH_TIMEOUT(form.TypeFrame->TypeLabel->text(), designation, TTypeFrame::NoticeMs + 2000);
+
+        // A model chosen, no mounting yet: the parameter page's own message.
+        for (const QString &caption :
+             {QStringLiteral("单轨丝杆型"), QStringLiteral("KBF50"), QStringLiteral("加宽导轨"), QStringLiteral("MS")})
+            for (TItemFrame *tile : form.TypeFrame->ItemFrames())
+                if (!tile->isHidden() && tile->isEnabled() && tile->Caption() == caption) {
+                    tile->FrameClick();
+                    break;
+                }
+        form.TypeFrameNextStepButtonClick();
+        QTest::keySequence(&form, QKeySequence::Save);
+        QCOMPARE(form.ConfigFrame->TopLabel->text(), TranslateText(QStringLiteral("请选择安装方向")));
+        QVERIFY(!QFile::exists(window.dialogs->Answer));
+        QVERIFY(window.messages.isEmpty());
     }
 
     // --- PDF, print, the chart as a picture ---------------------------------------
@@ -408,7 +588,7 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("KBF50-L10-350-MS-P2")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("Speed(m/s)")));
 
-        // Printing takes the same pages; the engine prints them as pictures.
+        // Printing takes the same pages.
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
@@ -421,6 +601,8 @@ private slots:
         QVERIFY(WaitFor(finished));
         QVERIFY(printed);
         QCOMPARE(PdfPageSizes(printer.outputFileName()).size(), PdfPageSizes(pdf).size());
+        // Printed to a PDF file, the text stays text, as in the PDF export.
+        QCOMPARE(PdfText(printer.outputFileName()), text);
     }
 
     // On a full disk every save says so, as the report export does, and the old file stays whole.
@@ -463,6 +645,23 @@ private slots:
         QCOMPARE(window.form.windowTitle(), title); // the caption names no file that was not written
     }
 
+    // Each page shown takes the keyboard focus: Ctrl+C on the chart page copies the chart
+    // without a click into it first.
+    void shownPageHasTheFocus()
+    {
+        TWindow window;
+        window.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        EnterKbf50ByHand(window.form);
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus == window.form.ResultFrame || window.form.ResultFrame->isAncestorOf(focus));
+        window.form.ResultFrameDataGraphsButtonClick();
+        QApplication::clipboard()->clear();
+        QTest::keySequence(QApplication::focusWidget(), QKeySequence::Copy);
+        const QMimeData *copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied && copied->hasImage());
+    }
+
     void chartAsSvgAndPng()
     {
         TWindow window;
@@ -479,6 +678,15 @@ private slots:
         const QString svgText = QString::fromUtf8(ReadAll(dir.filePath(QStringLiteral("chart.svg"))));
         QVERIFY(svgText.contains(QStringLiteral("Speed(m/s)")));
         QVERIFY(svgText.contains(QStringLiteral("<path")) || svgText.contains(QStringLiteral("<polyline")));
+        // A font the drawing names that is not installed comes with the face drawn in its
+        // place ("Microsoft YaHei", "Verdana" are stand-ins here).
+        const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+        int families = 0;
+        for (auto it = family.globalMatch(svgText); it.hasNext(); ++families) {
+            const QString named = it.next().captured(1);
+            QVERIFY2(named.contains(QLatin1Char(',')) || QFontInfo(QFont(named)).family() == named, qPrintable(named));
+        }
+        QVERIFY(families > 0);
 
         const QImage png(dir.filePath(QStringLiteral("chart.png")));
         QVERIFY(!png.isNull());

@@ -519,6 +519,13 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TQtUserDialogs</name>
+    <message>
+        <source>选型文件“%1”已更改。是否保存更改？</source>
+        <translation>选型文件“%1”已更改。是否保存更改？</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -568,6 +575,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>工作范围</source>
         <translation>工作范围</translation>
+    </message>
+    <message>
+        <source>尚无计算结果：请先在参数页按“计算”。</source>
+        <translation>尚无计算结果：请先在参数页按“计算”。</translation>
     </message>
 </context>
 <context>
@@ -649,10 +660,6 @@ Please verify the correct file name was given.</source>
         <translation>型号系列 %1 没有导程 %2 mm；可选：%3 mm。</translation>
     </message>
     <message>
-        <source>减速比 %1 不可选；可选减速比：%2。</source>
-        <translation>减速比 %1 不可选；可选减速比：%2。</translation>
-    </message>
-    <message>
         <source>限位传感器数量应为 0、1、2 或 3，而不是 %1。</source>
         <translation>限位传感器数量应为 0、1、2 或 3，而不是 %1。</translation>
     </message>
@@ -683,6 +690,17 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</source>
         <translation>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
+        <translation>型号系列 %1 没有减速比 %2；可选减速比：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingInputs</name>
+    <message>
+        <source>请先选择型号。</source>
+        <translation>请先选择型号。</translation>
     </message>
 </context>
 <context>

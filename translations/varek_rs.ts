@@ -524,6 +524,13 @@ Proverite da li je ime datoteke ispravno.</translation>
     </message>
 </context>
 <context>
+    <name>TQtUserDialogs</name>
+    <message>
+        <source>选型文件“%1”已更改。是否保存更改？</source>
+        <translation>Fajl dimenzionisanja „%1” je izmenjen. Sačuvati izmene?</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -573,6 +580,10 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>工作范围</source>
         <translation>Radni opseg</translation>
+    </message>
+    <message>
+        <source>尚无计算结果：请先在参数页按“计算”。</source>
+        <translation>Još nema rezultata: najpre pritisnite „Proračun” na stranici parametara.</translation>
     </message>
 </context>
 <context>
@@ -654,10 +665,6 @@ Proverite da li je ime datoteke ispravno.</translation>
         <translation>Serija %1 nema korak %2 mm; nudi: %3 mm.</translation>
     </message>
     <message>
-        <source>减速比 %1 不可选；可选减速比：%2。</source>
-        <translation>Prenosni odnos %1 nije ponuđen; ponuđeni su %2.</translation>
-    </message>
-    <message>
         <source>限位传感器数量应为 0、1、2 或 3，而不是 %1。</source>
         <translation>Broj graničnih senzora mora biti 0, 1, 2 ili 3, a ne %1.</translation>
     </message>
@@ -688,6 +695,17 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</source>
         <translation>Ovo nije datoteka dimenzionisanja: ne sadrži JSON objekat u vitičastim zagradama { }.</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
+        <translation>Serija %1 nema prenosni odnos %2; nudi: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingInputs</name>
+    <message>
+        <source>请先选择型号。</source>
+        <translation>Najpre izaberite model.</translation>
     </message>
 </context>
 <context>

@@ -524,6 +524,13 @@ Verificați dacă numele fișierului este corect.</translation>
     </message>
 </context>
 <context>
+    <name>TQtUserDialogs</name>
+    <message>
+        <source>选型文件“%1”已更改。是否保存更改？</source>
+        <translation>Fișierul de dimensionare „%1” a fost modificat. Salvați modificările?</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -573,6 +580,10 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>工作范围</source>
         <translation>Domeniu de lucru</translation>
+    </message>
+    <message>
+        <source>尚无计算结果：请先在参数页按“计算”。</source>
+        <translation>Încă nu există un rezultat: apăsați mai întâi „Calculează” pe pagina de parametri.</translation>
     </message>
 </context>
 <context>
@@ -654,10 +665,6 @@ Verificați dacă numele fișierului este corect.</translation>
         <translation>Seria %1 nu oferă pasul %2 mm; oferă: %3 mm.</translation>
     </message>
     <message>
-        <source>减速比 %1 不可选；可选减速比：%2。</source>
-        <translation>Raportul de reducție %1 nu este disponibil; rapoartele sunt %2.</translation>
-    </message>
-    <message>
         <source>限位传感器数量应为 0、1、2 或 3，而不是 %1。</source>
         <translation>Numărul senzorilor de limită trebuie să fie 0, 1, 2 sau 3, nu %1.</translation>
     </message>
@@ -688,6 +695,17 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</source>
         <translation>Acesta nu este un fișier de dimensionare: nu conține un obiect JSON între acolade { }.</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
+        <translation>Seria %1 nu oferă raportul de reducție %2; oferă: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingInputs</name>
+    <message>
+        <source>请先选择型号。</source>
+        <translation>Alegeți mai întâi un model.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,13 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TQtUserDialogs</name>
+    <message>
+        <source>选型文件“%1”已更改。是否保存更改？</source>
+        <translation>選型檔案「%1」已變更。是否儲存變更？</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -568,6 +575,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>工作范围</source>
         <translation>工作範圍</translation>
+    </message>
+    <message>
+        <source>尚无计算结果：请先在参数页按“计算”。</source>
+        <translation>尚無計算結果：請先在參數頁按「計算」。</translation>
     </message>
 </context>
 <context>
@@ -649,10 +660,6 @@ Please verify the correct file name was given.</source>
         <translation>型號系列 %1 沒有導程 %2 mm；可選：%3 mm。</translation>
     </message>
     <message>
-        <source>减速比 %1 不可选；可选减速比：%2。</source>
-        <translation>減速比 %1 不可選；可選減速比：%2。</translation>
-    </message>
-    <message>
         <source>限位传感器数量应为 0、1、2 或 3，而不是 %1。</source>
         <translation>限位感測器數量應為 0、1、2 或 3，而不是 %1。</translation>
     </message>
@@ -683,6 +690,17 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</source>
         <translation>這不是選型檔案：其中沒有大括號 { } 中的 JSON 物件。</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
+        <translation>型號系列 %1 沒有減速比 %2；可選減速比：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingInputs</name>
+    <message>
+        <source>请先选择型号。</source>
+        <translation>請先選擇型號。</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,13 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TQtUserDialogs</name>
+    <message>
+        <source>选型文件“%1”已更改。是否保存更改？</source>
+        <translation>Файл підбору «%1» змінено. Зберегти зміни?</translation>
+    </message>
+</context>
+<context>
     <name>TResultFrame</name>
     <message>
         <source>保存</source>
@@ -568,6 +575,10 @@ Please verify the correct file name was given.</source>
     <message>
         <source>工作范围</source>
         <translation>Робоча область</translation>
+    </message>
+    <message>
+        <source>尚无计算结果：请先在参数页按“计算”。</source>
+        <translation>Результату ще немає: спершу натисніть «Розрахунок» на сторінці параметрів.</translation>
     </message>
 </context>
 <context>
@@ -649,10 +660,6 @@ Please verify the correct file name was given.</source>
         <translation>Серія %1 не має кроку %2 мм; є: %3 мм.</translation>
     </message>
     <message>
-        <source>减速比 %1 不可选；可选减速比：%2。</source>
-        <translation>Передавального числа %1 немає; є %2.</translation>
-    </message>
-    <message>
         <source>限位传感器数量应为 0、1、2 或 3，而不是 %1。</source>
         <translation>Кількість кінцевих датчиків має бути 0, 1, 2 або 3, а не %1.</translation>
     </message>
@@ -683,6 +690,17 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是选型文件：其中没有花括号 { } 中的 JSON 对象。</source>
         <translation>Це не файл підбору: у ньому немає об’єкта JSON у фігурних дужках { }.</translation>
+    </message>
+    <message>
+        <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
+        <translation>Серія %1 не має передавального числа %2; є: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingInputs</name>
+    <message>
+        <source>请先选择型号。</source>
+        <translation>Спершу виберіть модель.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "app/uSizingActions.h"
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
+#include "pages/uSizingDocument.h"
 #include "pages/uTypeFrame.h"
 #include "pages/uUserDialogs.h"
 
@@ -68,7 +69,7 @@ int RunHeadlessPdfExport(const QStringList &arguments)
         std::cerr << "varek-sizer: " << error.toStdString() << '\n';
         return 1;
     }
-    actions.CalculationSucceeded();
+    form.SizingDocument().SetHasResult(true);
     int status = 3;
     bool finished = false;
     actions.ExportPdfTo(pdfPath, [&status, &finished](bool written) {

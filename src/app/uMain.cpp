@@ -23,9 +23,11 @@
 #include "pages/uRectangle.h"
 #include "pages/uReportViewLoader.h"
 #include "pages/uResultFrame.h"
+#include "pages/uSizingDocument.h"
 #include "pages/uTypeFrame.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -126,12 +128,17 @@ TMainForm::TMainForm(const QLocale &systemLocale, const QStringList &arguments, 
     // when the language is applied to it.
     BuildLayout();
     BindNavigation();
-    FSizingActions = new TSizingActions(*this);
-    resize(OuterWidth, OuterHeight);
+    FDocument = new TSizingDocument(this);
+    connect(FDocument, &TSizingDocument::Changed, this, &TMainForm::UpdateCaption);
+    FSizingActions = new TSizingActions(*this, this);
+    BindSizingActions();
+    const QRect start = StartOuterGeometry(WorkArea());
+    resize(start.size());
     setMinimumSize(MinimumOuterWidth, MinimumOuterHeight);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+    move(start.topLeft());
     FormCreate();
+    FBaseCaption = windowTitle();
+    FocusCurrentPage();
     // A sizing file named on the command line opens once the window runs.
     const QString file = SizingFileArgument(FArguments);
     if (!file.isEmpty())
@@ -318,11 +325,29 @@ void TMainForm::BindNavigation()
     connect(TypeFrame->NextStepButton, &QPushButton::clicked, this, &TMainForm::TypeFrameNextStepButtonClick);
     connect(LangComboBox, &QComboBox::currentIndexChanged, this, &TMainForm::LangComboBoxChange);
     connect(TypeFrame->FindDriveButton, &QPushButton::clicked, this, &TMainForm::FindDriveButtonClick);
+    // The search by load case from every page.
     auto *find = new QShortcut(QKeySequence::Find, this);
-    connect(find, &QShortcut::activated, this, [this] {
-        if (TabControl->currentWidget() == TypeFrame)
-            FindDriveButtonClick();
-    });
+    connect(find, &QShortcut::activated, this, &TMainForm::FindDriveButtonClick);
+    connect(TabControl, &QTabWidget::currentChanged, this, &TMainForm::FocusCurrentPage);
+}
+
+void TMainForm::BindSizingActions()
+{
+    connect(TypeFrame->OpenSizingButton, &QPushButton::clicked, FSizingActions, &TSizingActions::AskAndOpen);
+}
+
+void TMainForm::FocusCurrentPage()
+{
+    // The banner's language list keeps the focus only when it is clicked or tabbed to:
+    // there the arrow keys would switch the language.
+    QWidget *const pages[] = {TypeFrame, ConfigFrame, ResultFrame, DataGraphsFrame};
+    const int index = TabControl->currentIndex();
+    QWidget *page = index >= 0 && index < int(std::size(pages)) ? pages[index] : nullptr;
+    if (!page)
+        return;
+    if (page->focusPolicy() == Qt::NoFocus)
+        page->setFocusPolicy(Qt::ClickFocus);
+    page->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::BuildStepPages()
@@ -336,7 +361,10 @@ void TMainForm::BuildStepPages()
     for (int i = 0; i < pages.size(); ++i)
         FStepHolders[i]->layout()->addWidget(pages[i]);
     BindStepPageNavigation();
-    FSizingActions->BindStepPages();
+    connect(ResultFrame->SaveSizingButton, &QPushButton::clicked, FSizingActions, &TSizingActions::AskAndSave);
+    connect(ResultFrame->ExportPdfButton, &QPushButton::clicked, FSizingActions, &TSizingActions::AskAndExportPdf);
+    connect(DataGraphsFrame->SaveChartButton, &QPushButton::clicked, FSizingActions, &TSizingActions::AskAndSaveChart);
+    connect(ConfigFrame, &TConfigFrame::InputsEdited, this, [this] { FDocument->SetInputs(ConfigFrame->Inputs()); });
     ResultFrame->SetReportVisible(false);
 
     // The pages are written in Simplified Chinese: bring them to the language shown now.
@@ -411,8 +439,8 @@ void TMainForm::FormDestroy()
 
 // The sizes are those of the whole window with its frame, which the window manager adds
 // only after the window is mapped; the frame's arrival moves the window's inside, so this
-// runs again on every move. The minimum always follows the frame; the start size of
-// 1280 × 800, centred, is kept only as long as the user has not resized the window.
+// runs again on every move. The minimum always follows the frame; the start geometry is
+// kept only as long as the user has not resized the window.
 void TMainForm::FitOuterSizeToFrame()
 {
     const QWindow *window = windowHandle();
@@ -422,14 +450,30 @@ void TMainForm::FitOuterSizeToFrame()
     const auto inner = [](int width, int height, const QMargins &margins) {
         return QSize(width - margins.left() - margins.right(), height - margins.top() - margins.bottom());
     };
-    const bool atStartSize = size() == inner(OuterWidth, OuterHeight, FFittedFrame);
+    const QRect start = StartOuterGeometry(WorkArea());
+    const bool atStartSize = size() == inner(start.width(), start.height(), FFittedFrame);
     FFittedFrame = frame;
     setMinimumSize(inner(MinimumOuterWidth, MinimumOuterHeight, frame));
     if (atStartSize) {
-        resize(inner(OuterWidth, OuterHeight, frame));
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(OuterWidth / 2, OuterHeight / 2));
+        resize(inner(start.width(), start.height(), frame));
+        move(start.topLeft());
     }
+}
+
+QRect TMainForm::WorkArea() const
+{
+    const QScreen *screen = this->screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, OuterWidth, OuterHeight);
+}
+
+QRect TMainForm::StartOuterGeometry(const QRect &workArea)
+{
+    const QSize size(qBound(MinimumOuterWidth, workArea.width(), OuterWidth),
+                     qBound(MinimumOuterHeight, workArea.height(), OuterHeight));
+    // Centred in the work area; a screen below the minimum shows the window's top left.
+    const int left = workArea.left() + qMax(0, (workArea.width() - size.width()) / 2);
+    const int top = workArea.top() + qMax(0, (workArea.height() - size.height()) / 2);
+    return {QPoint(left, top), size};
 }
 
 void TMainForm::moveEvent(QMoveEvent *event)
@@ -551,6 +595,8 @@ void TMainForm::TypeFrameNextStepButtonClick()
     TypeFrame->NextStepButtonClick();
     BuildStepPages();
     ConfigFrame->PrepareForModel();
+    // The model changed even where no input did.
+    FDocument->SetInputs(ConfigFrame->Inputs());
     NextTabAction->trigger();
 }
 
@@ -564,6 +610,7 @@ void TMainForm::ConfigFrameCaculateAllButtonClick()
 {
     FCaculate->CaculateAllHtmlResult = false;
     ConfigFrame->CaculateAllButtonClick();
+    FDocument->SetHasResult(FCaculate->CaculateAllHtmlResult);
     if (!FCaculate->CaculateAllHtmlResult)
         return;
     ResultFrame->SetReportVisible(false);
@@ -573,7 +620,6 @@ void TMainForm::ConfigFrameCaculateAllButtonClick()
     ResultFrame->SetDataGraphsButtonShown(!FCaculate->IsCaculateResultError);
     ResultFrame->ShowRendering(FCaculate->PXPath);
     ResultFrame->ShowMargins();
-    FSizingActions->CalculationSucceeded();
     if (FOperatingWindow && FOperatingWindow->isVisible())
         FOperatingWindow->ShowSizing(*FCaculate);
 }
@@ -603,6 +649,10 @@ void TMainForm::FindDriveButtonClick()
         const QRect screen = this->screen() ? this->screen()->availableGeometry() : geometry();
         FFindDriveWindow->resize(qMin(1260, screen.width() - 20), qMin(660, screen.height() - 60));
     }
+    // The load case the parameter page holds; the search changes nothing there unless a
+    // row is taken.
+    if (!FFindDriveWindow->isVisible())
+        FFindDriveWindow->ShowEntry(FDocument->Inputs().Entry);
     FFindDriveWindow->show();
     FFindDriveWindow->raise();
     FFindDriveWindow->activateWindow();
@@ -651,6 +701,78 @@ void TMainForm::DataGraphsFramePreSetupButtonClick()
     ResultFrame->SetReportVisible(false);
     PreviousTabAction->trigger();
     ResultFrame->SetReportVisible(true);
+}
+
+// --- The sizing document -----------------------------------------------------------
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    if (!FSizingActions->MayDropSizing()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::UpdateCaption()
+{
+    const QString file = FDocument->FilePath();
+    if (file.isEmpty()) {
+        setWindowTitle(FBaseCaption);
+        return;
+    }
+    const QString mark = FDocument->IsModified() ? QStringLiteral("*") : QString();
+    setWindowTitle(QFileInfo(file).fileName() + mark + QStringLiteral(" - ") + FBaseCaption);
+}
+
+const TCatalog &TMainForm::Catalog() const
+{
+    return TypeFrame->Catalog();
+}
+
+bool TMainForm::CanShowSizing(const TSizing &sizing, QString &reason)
+{
+    BuildStepPages();
+    return ConfigFrame->CanShowLoadCase(sizing, reason);
+}
+
+void TMainForm::ShowSizing(const TSizing &sizing)
+{
+    // The steps a user takes: the path on the selection page, "下一步", the inputs, "计算".
+    BuildStepPages();
+    TypeFrame->ChoosePath(sizing.Path);
+    TypeFrame->NextStepButtonClick();
+    ConfigFrame->PrepareForModel();
+    ConfigFrame->ShowLoadCase(sizing);
+    FDocument->SetInputs(ConfigFrame->Inputs());
+    ShowStep(1);
+    ConfigFrameCaculateAllButtonClick();
+    FocusCurrentPage();
+}
+
+void TMainForm::ShowMessage(const QString &translatedText)
+{
+    if (TabControl->currentWidget() == TypeFrame) {
+        TypeFrame->ShowNotice(translatedText);
+        return;
+    }
+    // The later pages have no message line of their own: what is missing is entered on
+    // the parameter page.
+    ShowStep(1);
+    ConfigFrame->ShowMessage(translatedText);
+}
+
+QByteArray TMainForm::ChartSvg()
+{
+    BuildStepPages();
+    DataGraphsFrame->GenerateGraphs();
+    return DataGraphsFrame->ChartSvg();
+}
+
+QImage TMainForm::ChartImage()
+{
+    BuildStepPages();
+    return DataGraphsFrame->ChartImage();
 }
 
 // --- Languages ----------------------------------------------------------------------
@@ -712,8 +834,11 @@ void TMainForm::LangComboBoxChange()
         ResultFrame->TranslateSelf();
         DataGraphsFrame->TranslateSelf();
     }
-    if (FFindDriveWindow)
+    if (FFindDriveWindow) {
+        // A window of its own: it takes the new font before it measures its captions.
+        ApplyInterfaceFont(FFindDriveWindow);
         FFindDriveWindow->TranslateSelf();
+    }
     if (FOperatingWindow)
         FOperatingWindow->TranslateSelf();
     ApplyLanguageLayout();

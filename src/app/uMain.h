@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "app/uSizingActions.h"
 #include "pages/uFindDriveWindow.h"
 
 #include <QLocale>
@@ -24,14 +25,14 @@ class TOperatingWindowDialog;
 class TPictureBox;
 class TRectangle;
 class TResultFrame;
-class TSizingActions;
+class TSizingDocument;
 class TStepTabWidget;
 class TTypeFrame;
 
 // The main window: banner with the language selector, the four step pages, the status
 // bar. It owns the one calculation record, moves the user between the steps and carries
 // out a change of language over everything it shows.
-class TMainForm : public QMainWindow
+class TMainForm : public QMainWindow, private TSizingHost
 {
     Q_OBJECT
 
@@ -46,6 +47,10 @@ public:
     static constexpr int OuterHeight = 800;
     static constexpr int MinimumOuterWidth = 800;
     static constexpr int MinimumOuterHeight = 680;
+    // Where the window opens, frame included, on a screen with this work area: 1280 × 800
+    // centred, or on a smaller screen as large as the work area, wholly in it; never below
+    // the minimum size.
+    static QRect StartOuterGeometry(const QRect &workArea);
 
     TCaculate &Caculate() const { return *FCaculate; }
     bool EnableAnimation() const { return FEableAnimation; }
@@ -70,6 +75,8 @@ public:
     void ChooseLanguageCode(const QString &code);
     // Opening, saving, PDF and print of the sizing.
     TSizingActions *SizingActions() const { return FSizingActions; }
+    // The sizing the window stands for.
+    TSizingDocument &SizingDocument() const { return *FDocument; }
 
     // Replaces the shell's opening of web addresses (tests).
     void SetUrlOpener(std::function<bool(const QUrl &)> opener) { FOpenUrl = std::move(opener); }
@@ -110,10 +117,11 @@ public:
     TFindDriveWindow *FindDriveWindow() const { return FFindDriveWindow; }
     // The operating window of the sizing, from the result page; null until first opened.
     void ResultFrameOperatingWindowButtonClick();
-    TOperatingWindowDialog *OperatingWindow() const { return FOperatingWindow; }
+    TOperatingWindowDialog *OperatingWindow() const override { return FOperatingWindow; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -130,12 +138,29 @@ private:
     void LoadLanguages();
     void ApplyLanguageLayout();
     void FitOuterSizeToFrame();
+    QRect WorkArea() const; // the screen's area for windows
     void PlaceLanguageSelector();
     void ShowPage(int index);
     // A configuration chosen in the search goes the way the user would go by hand.
     void LandFoundConfiguration(const TFindDriveWindow::TChoice &choice);
     // A move chosen in the operating window is entered and sized as by hand.
     void LandMove(double accel, double speed);
+    void BindSizingActions();
+    // The caption names the sizing's file, marked while it has unsaved changes.
+    void UpdateCaption();
+    // The keyboard focus goes to the content of the page shown.
+    void FocusCurrentPage();
+
+    // What the sizing actions ask of the window.
+    QWidget *HostWindow() override { return this; }
+    TSizingDocument &Document() override { return *FDocument; }
+    const TCatalog &Catalog() const override;
+    const TCaculate &Record() const override { return *FCaculate; }
+    bool CanShowSizing(const TSizing &sizing, QString &reason) override;
+    void ShowSizing(const TSizing &sizing) override;
+    void ShowMessage(const QString &translatedText) override;
+    QByteArray ChartSvg() override;
+    QImage ChartImage() override;
 
     // Created first and freed last: every page holds a reference to it.
     std::unique_ptr<TCaculate> FCaculate;
@@ -151,5 +176,7 @@ private:
     QWidget *FStepHolders[3] = {};                // the tabs of the parameter, result and chart pages
     TFindDriveWindow *FFindDriveWindow = nullptr; // made when first opened
     TOperatingWindowDialog *FOperatingWindow = nullptr;
+    TSizingDocument *FDocument = nullptr;
     TSizingActions *FSizingActions = nullptr;
+    QString FBaseCaption; // the program's name and version
 };

@@ -3,25 +3,23 @@
 
 #include "app/uSizingActions.h"
 
-#include "app/uMain.h"
 #include "calc/uCaculate.h"
 #include "common/WholeFiles.h"
 #include "common/uDefVar.h"
-#include "pages/uConfigFrame.h"
-#include "pages/uDataGraphsFrame.h"
 #include "pages/uOperatingWindowChart.h"
 #include "pages/uOperatingWindowDialog.h"
 #include "pages/uQtUserDialogs.h"
 #include "pages/uReportViewFactory.h"
 #include "pages/uReportViewLoader.h"
 #include "pages/uResultFrame.h"
-#include "pages/uTypeFrame.h"
+#include "pages/uSizingDocument.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QImageWriter>
@@ -30,7 +28,6 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -38,8 +35,10 @@ namespace {
 
 const QString SizingFilter = QStringLiteral("(*.vsz)");
 
-QString DesignationFileName(const TCaculate &record)
+QString DesignationFileName(const TSizing &sizing)
 {
+    TCaculate record;
+    sizing.ApplyTo(record);
     // Paired series ("NRE60/NRF60") hold a character no file name may.
     return record.GetModelDesignation().replace(QLatin1Char('/'), QLatin1Char('_'));
 }
@@ -64,29 +63,27 @@ QString ReportFontFamily()
 
 } // namespace
 
-TSizingActions::TSizingActions(TMainForm &form)
-    : QObject(&form)
-    , FForm(form)
+TSizingActions::TSizingActions(TSizingHost &host, QObject *parent)
+    : QObject(parent)
+    , FHost(host)
     , FDialogs(std::make_unique<TQtUserDialogs>())
 {
+    QWidget *window = host.HostWindow();
     OpenAction = new QAction(this);
     OpenAction->setShortcut(QKeySequence::Open);
     connect(OpenAction, &QAction::triggered, this, &TSizingActions::AskAndOpen);
     SaveAction = new QAction(this);
     SaveAction->setShortcut(QKeySequence::Save);
-    SaveAction->setEnabled(false);
     connect(SaveAction, &QAction::triggered, this, &TSizingActions::AskAndSave);
     PrintAction = new QAction(this);
     PrintAction->setShortcut(QKeySequence::Print);
-    PrintAction->setEnabled(false);
     connect(PrintAction, &QAction::triggered, this, &TSizingActions::AskAndPrint);
     for (QAction *action : {OpenAction, SaveAction, PrintAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
-        form.addAction(action);
+        window->addAction(action);
     }
-    connect(form.TypeFrame->OpenSizingButton, &QPushButton::clicked, this, &TSizingActions::AskAndOpen);
     // A file dropped anywhere on the window, the report view and the input fields included.
-    form.setAcceptDrops(true);
+    window->setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -95,111 +92,118 @@ TSizingActions::~TSizingActions()
     qApp->removeEventFilter(this);
 }
 
-void TSizingActions::BindStepPages()
-{
-    connect(FForm.ResultFrame->SaveSizingButton, &QPushButton::clicked, this, &TSizingActions::AskAndSave);
-    connect(FForm.ResultFrame->ExportPdfButton, &QPushButton::clicked, this, &TSizingActions::AskAndExportPdf);
-    connect(FForm.DataGraphsFrame->SaveChartButton, &QPushButton::clicked, this, &TSizingActions::AskAndSaveChart);
-}
-
 void TSizingActions::SetUserDialogs(std::unique_ptr<TUserDialogs> dialogs)
 {
     FDialogs = std::move(dialogs);
-}
-
-void TSizingActions::CalculationSucceeded()
-{
-    FCalculated = TSizing::FromRecord(FForm.Caculate());
-    FCalculated->Note = FNote;
-    SaveAction->setEnabled(true);
-    PrintAction->setEnabled(true);
 }
 
 // --- Sizing files -------------------------------------------------------------------
 
 bool TSizingActions::Open(const QString &path)
 {
-    FForm.BuildStepPages();
+    if (!MayDropSizing())
+        return false;
     TSizing sizing;
     QString error;
-    if (!TSizingFile::Load(path, FForm.TypeFrame->Catalog(), sizing, error) ||
-        !FForm.ConfigFrame->CanShowLoadCase(sizing, error)) {
-        FDialogs->ShowInformation(&FForm, tr("无法打开选型文件“%1”：\n%2").arg(QFileInfo(path).fileName(), error));
+    QFile file(path);
+    QByteArray bytes;
+    if (!TSizingFile::Load(path, FHost.Catalog(), sizing, error) || !FHost.CanShowSizing(sizing, error)) {
+        FDialogs->ShowWarning(FHost.HostWindow(),
+                              tr("无法打开选型文件“%1”：\n%2").arg(QFileInfo(path).fileName(), error));
         return false;
     }
-    // The steps a user takes: the path on the selection page, "下一步", the inputs, "计算".
-    FForm.TypeFrame->ChoosePath(sizing.Path);
-    FForm.TypeFrame->NextStepButtonClick();
-    FForm.ConfigFrame->PrepareForModel();
-    FForm.ConfigFrame->ShowLoadCase(sizing);
-    FForm.ShowStep(1);
-    FNote = sizing.Note;
-    SetFilePath(path);
-    FForm.ConfigFrameCaculateAllButtonClick();
+    // The bytes just read: saved unchanged, the file is written back as it was.
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.read(TSizingFile::MaxBytes + 1);
+    FHost.ShowSizing(sizing);
+    FHost.Document().Opened(path, sizing.Note, bytes);
     return true;
 }
 
 void TSizingActions::AskAndOpen()
 {
-    const QString path = FDialogs->AskOpenFileName(&FForm, tr("选型文件") + QLatin1Char(' ') + SizingFilter);
+    const QString path =
+        FDialogs->AskOpenFileName(FHost.HostWindow(), tr("选型文件") + QLatin1Char(' ') + SizingFilter);
     if (!path.isEmpty())
         Open(path);
 }
 
 bool TSizingActions::SaveTo(const QString &path)
 {
-    if (!FCalculated)
+    TSizing sizing;
+    QString reason;
+    if (!FHost.Document().Sizing(sizing, reason)) {
+        FHost.ShowMessage(reason);
         return false;
-    if (!WriteFileWhole(path, TSizingFile::Bytes(*FCalculated))) {
+    }
+    const QByteArray bytes = FHost.Document().FileBytes(sizing);
+    if (!WriteFileWhole(path, bytes)) {
         ShowWriteFailure();
         return false;
     }
-    SetFilePath(path);
+    FHost.Document().Saved(path, bytes);
     return true;
 }
 
-void TSizingActions::AskAndSave()
+bool TSizingActions::AskAndSave()
 {
-    if (!FCalculated)
-        return;
-    const QString suggested =
-        FFilePath.isEmpty() ? DesignationFileName(FForm.Caculate()) + QStringLiteral(".vsz") : FFilePath;
+    TSizing sizing;
+    QString reason;
+    TSizingDocument &document = FHost.Document();
+    if (!document.Sizing(sizing, reason)) {
+        FHost.ShowMessage(reason);
+        return false;
+    }
+    const QString suggested = document.FilePath().isEmpty()
+                                  ? DesignationFileName(sizing) + QLatin1Char('.') + TSizingFile::Extension
+                                  : document.FilePath();
     const QString path = FDialogs->AskSaveFileName(
-        &FForm, {suggested, tr("选型文件") + QLatin1Char(' ') + SizingFilter, TSizingFile::Extension});
-    if (!path.isEmpty())
-        SaveTo(path);
+        FHost.HostWindow(), {suggested, tr("选型文件") + QLatin1Char(' ') + SizingFilter, TSizingFile::Extension});
+    return !path.isEmpty() && SaveTo(path);
 }
 
-void TSizingActions::SetFilePath(const QString &path)
+bool TSizingActions::MayDropSizing()
 {
-    FFilePath = path;
-    if (FBaseCaption.isEmpty())
-        FBaseCaption = FForm.windowTitle();
-    FForm.setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - ") + FBaseCaption);
+    TSizingDocument &document = FHost.Document();
+    if (!document.IsModified())
+        return true;
+    switch (FDialogs->AskSaveChanges(FHost.HostWindow(), QFileInfo(document.FilePath()).fileName())) {
+    case TUserDialogs::TChangesAnswer::Save:
+        return AskAndSave();
+    case TUserDialogs::TChangesAnswer::Discard:
+        return true;
+    case TUserDialogs::TChangesAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void TSizingActions::ShowWriteFailure()
 {
-    FDialogs->ShowInformation(&FForm, TranslateText(QStringLiteral("文件保存失败")));
+    FDialogs->ShowWarning(FHost.HostWindow(), TranslateText(QStringLiteral("文件保存失败")));
 }
 
 // --- PDF and print ------------------------------------------------------------------
 
-bool TSizingActions::CanShareReport() const
+bool TSizingActions::CanShareReport()
 {
-    return FCalculated && FForm.Caculate().CaculateAllHtmlResult && !FBusy;
+    if (FBusy)
+        return false;
+    if (!FHost.Document().HasResult() || !FHost.Record().CaculateAllHtmlResult) {
+        FHost.ShowMessage(tr("尚无计算结果：请先在参数页按“计算”。"));
+        return false;
+    }
+    return true;
 }
 
 QString TSizingActions::ReportWithChartHtml()
 {
-    TCaculate &record = FForm.Caculate();
+    const TCaculate &record = FHost.Record();
     QString html = record.AllHtmlExportContent;
     if (record.IsCaculateResultError)
         return html;
-    FForm.BuildStepPages();
-    FForm.DataGraphsFrame->GenerateGraphs();
     const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
-    html.insert(end < 0 ? html.size() : end, ChartSection(FForm.DataGraphsFrame->ChartSvg()));
+    html.insert(end < 0 ? html.size() : end, ChartSection(FHost.ChartSvg()));
     return html;
 }
 
@@ -208,7 +212,7 @@ void TSizingActions::ExportPdfTo(const QString &path, std::function<void(bool wr
     TReportViewFactory *factory = ReportViewFactory();
     if (!factory || !CanShareReport()) {
         if (!factory)
-            FDialogs->ShowInformation(&FForm, tr("报告显示组件无法加载，无法生成PDF。"));
+            FDialogs->ShowWarning(FHost.HostWindow(), tr("报告显示组件无法加载，无法生成PDF。"));
         if (done)
             done(false);
         return;
@@ -231,16 +235,23 @@ void TSizingActions::AskAndExportPdf()
     if (!CanShareReport())
         return;
     QString suggested = TResultFrame::SuggestedReportFileName(QDateTime::currentDateTime());
-    if (!FFilePath.isEmpty())
-        suggested = QFileInfo(FFilePath).completeBaseName();
+    const QString file = FHost.Document().FilePath();
+    if (!file.isEmpty())
+        suggested = QFileInfo(file).completeBaseName();
     const QString path = FDialogs->AskSaveFileName(
-        &FForm, {suggested + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
+        FHost.HostWindow(), {suggested + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
     if (!path.isEmpty())
         ExportPdfTo(path);
 }
 
 void TSizingActions::PrintTo(QPrinter *printer, std::function<void(bool printed)> done)
 {
+    // Printed "to a file", the engine would lay the pages out as pictures; the PDF export
+    // keeps the text as text and the chart as a drawing.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        ExportPdfTo(printer->outputFileName(), std::move(done));
+        return;
+    }
     TReportViewFactory *factory = ReportViewFactory();
     if (!factory || !CanShareReport()) {
         if (done)
@@ -263,12 +274,12 @@ void TSizingActions::AskAndPrint()
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
-    QPrintDialog dialog(printer.get(), &FForm);
+    QPrintDialog dialog(printer.get(), FHost.HostWindow());
     if (dialog.exec() != QDialog::Accepted)
         return;
     PrintTo(printer.get(), [this, printer](bool printed) {
         if (!printed)
-            FDialogs->ShowInformation(&FForm, tr("打印失败"));
+            FDialogs->ShowWarning(FHost.HostWindow(), tr("打印失败"));
     });
 }
 
@@ -299,17 +310,18 @@ bool TSizingActions::SavePictureTo(const QString &path, const std::function<QByt
 QString TSizingActions::AskPictureFileName(const QString &name)
 {
     QString base = name;
-    if (!FFilePath.isEmpty())
-        base = QFileInfo(FFilePath).completeBaseName() + QLatin1Char(' ') + base;
+    const QString file = FHost.Document().FilePath();
+    if (!file.isEmpty())
+        base = QFileInfo(file).completeBaseName() + QLatin1Char(' ') + base;
     return FDialogs->AskSaveFileName(
-        &FForm, {base + QStringLiteral(".png"), QStringLiteral("PNG (*.png);;SVG (*.svg)"), QStringLiteral("png")});
+        FHost.HostWindow(),
+        {base + QStringLiteral(".png"), QStringLiteral("PNG (*.png);;SVG (*.svg)"), QStringLiteral("png")});
 }
 
 bool TSizingActions::SaveChartTo(const QString &path)
 {
-    TDataGraphsFrame *chart = FForm.DataGraphsFrame;
     return SavePictureTo(
-        path, [chart] { return chart->ChartSvg(); }, [chart] { return chart->ChartImage(); });
+        path, [this] { return FHost.ChartSvg(); }, [this] { return FHost.ChartImage(); });
 }
 
 void TSizingActions::AskAndSaveChart()
@@ -321,7 +333,7 @@ void TSizingActions::AskAndSaveChart()
 
 bool TSizingActions::SaveOperatingWindowTo(const QString &path)
 {
-    const TOperatingWindowDialog *window = FForm.OperatingWindow();
+    const TOperatingWindowDialog *window = FHost.OperatingWindow();
     if (!window)
         return false;
     const QString title = window->PictureTitle();
@@ -332,7 +344,7 @@ bool TSizingActions::SaveOperatingWindowTo(const QString &path)
 
 void TSizingActions::AskAndSaveOperatingWindow()
 {
-    const TOperatingWindowDialog *window = FForm.OperatingWindow();
+    const TOperatingWindowDialog *window = FHost.OperatingWindow();
     if (!window)
         return;
     const QString path = AskPictureFileName(tr("工作范围"));
@@ -358,7 +370,7 @@ bool TSizingActions::eventFilter(QObject *watched, QEvent *event)
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != &FForm)
+    if (!widget || widget->window() != FHost.HostWindow())
         return false;
     auto *drop = static_cast<QDropEvent *>(event);
     const QString path = DroppedFile(drop->mimeData());

@@ -5,55 +5,84 @@
 
 #include "calc/SizingFile.h"
 
+#include <QByteArray>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMimeData;
 class QPrinter;
-class TMainForm;
+class QWidget;
+class TOperatingWindowDialog;
+class TSizingDocument;
 class TUserDialogs;
 
-// Keeping and sharing a sizing in the desktop program: opening and saving sizing files
-// (also one named on the command line or dropped on the window), the report with its
-// motion chart as PDF or on paper, and the chart as a picture.
+// What the sizing actions need of the window they serve.
+class TSizingHost
+{
+public:
+    virtual ~TSizingHost() = default;
+
+    // The window: the parent of dialogs, and where files are dropped.
+    virtual QWidget *HostWindow() = 0;
+    virtual TSizingDocument &Document() = 0;
+    virtual const TCatalog &Catalog() const = 0;
+    // The record of the last calculation: its report and its result.
+    virtual const TCaculate &Record() const = 0;
+    // Whether the pages can show the sizing as it is; when not, `reason` says why.
+    virtual bool CanShowSizing(const TSizing &sizing, QString &reason) = 0;
+    // Shows the sizing on the pages as if entered by hand and calculates it.
+    virtual void ShowSizing(const TSizing &sizing) = 0;
+    // A message in the message line of the page shown.
+    virtual void ShowMessage(const QString &translatedText) = 0;
+    // The motion chart of the last calculation, drawn.
+    virtual QByteArray ChartSvg() = 0;
+    virtual QImage ChartImage() = 0;
+    // The operating window, once it was opened.
+    virtual const TOperatingWindowDialog *OperatingWindow() const = 0;
+};
+
+// Keeping and sharing the sizing document: opening and saving sizing files (also one named
+// on the command line or dropped on the window), the report with its motion chart as PDF or
+// on paper, and the chart as a picture.
 class TSizingActions : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TSizingActions(TMainForm &form);
+    TSizingActions(TSizingHost &host, QObject *parent);
     ~TSizingActions() override;
 
-    QAction *OpenAction = nullptr;  // Ctrl+O on every page
-    QAction *SaveAction = nullptr;  // Ctrl+S once a calculation has run
-    QAction *PrintAction = nullptr; // Ctrl+P once a calculation has run
-
-    // Binds the buttons of the parameter, result and chart pages once they are built.
-    void BindStepPages();
-    // The main window reports every calculation that reached the result page.
-    void CalculationSucceeded();
+    QAction *OpenAction = nullptr;  // Ctrl+O
+    QAction *SaveAction = nullptr;  // Ctrl+S
+    QAction *PrintAction = nullptr; // Ctrl+P
 
     // Opens a sizing file: chooses its path on the selection page, fills the parameter
     // page and calculates, as if the sizing had been entered by hand. A file that cannot be
-    // opened changes nothing and says why in a message box.
+    // opened changes nothing and says why in a message box. Unsaved changes of the open
+    // file are offered to be saved first.
     bool Open(const QString &path);
     void AskAndOpen();
 
-    // Saves the sizing of the last calculation; the open file's name is offered.
+    // Saves what the window shows; the open file's name is offered.
     bool SaveTo(const QString &path);
-    void AskAndSave();
+    bool AskAndSave();
+    // Before the sizing is dropped (another file opened, the window closed): unsaved
+    // changes of its file are saved, discarded, or the dropping is cancelled (false).
+    bool MayDropSizing();
 
     // The report as shown, followed by the motion chart when every check passed.
     QString ReportWithChartHtml();
     // Writes that document as PDF; `done` tells whether the file was written.
     void ExportPdfTo(const QString &path, std::function<void(bool written)> done = {});
     void AskAndExportPdf();
-    // Prints that document on a printer set up by the caller, or chosen in the print dialog.
+    // Prints that document on a printer set up by the caller, or chosen in the print
+    // dialog; a printer that prints to a PDF file gets the document as the PDF export
+    // writes it, with its text and a vector chart.
     void PrintTo(QPrinter *printer, std::function<void(bool printed)> done = {});
     void AskAndPrint();
 
@@ -64,27 +93,21 @@ public:
     bool SaveOperatingWindowTo(const QString &path);
     void AskAndSaveOperatingWindow();
 
-    QString FilePath() const { return FFilePath; }
-    bool HasCalculatedSizing() const { return FCalculated.has_value(); }
     void SetUserDialogs(std::unique_ptr<TUserDialogs> dialogs);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void SetFilePath(const QString &path);
     void ShowWriteFailure();
     bool SavePictureTo(const QString &path, const std::function<QByteArray()> &svg,
                        const std::function<QImage()> &image);
     QString AskPictureFileName(const QString &name);
-    bool CanShareReport() const;
+    // Whether a report can be shared now; when not, the page's message line says why.
+    bool CanShareReport();
     static QString DroppedFile(const QMimeData *data);
 
-    TMainForm &FForm;
+    TSizingHost &FHost;
     std::unique_ptr<TUserDialogs> FDialogs;
-    std::optional<TSizing> FCalculated;
-    QString FNote; // the note of the open file, kept when it is saved again
-    QString FFilePath;
-    QString FBaseCaption;
     bool FBusy = false; // a PDF or print job is running
 };

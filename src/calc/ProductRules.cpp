@@ -58,7 +58,9 @@ QStringList OfferedReductionRatioTexts()
             QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")};
 }
 
-QList<double> OfferedReductionRatios()
+namespace {
+
+const QList<double> &BeltReductionRatios()
 {
     static const QList<double> ratios = [] {
         QList<double> numbers;
@@ -72,8 +74,25 @@ QList<double> OfferedReductionRatios()
     return ratios;
 }
 
-QList<double> ReductionRatiosToSize(const TCaculate &record)
+} // namespace
+
+QList<double> OfferedReductionRatios(const TModelCaptions &model)
 {
-    const QList<double> ratios = OfferedReductionRatios();
-    return record.IsBeltDrive() ? ratios : ratios.first(1);
+    return IsBeltDrive(model) ? BeltReductionRatios() : BeltReductionRatios().first(1);
+}
+
+QList<double> OfferedReductionRatios(const TCatalogPath &path)
+{
+    return OfferedReductionRatios(ModelCaptionsOf(path));
+}
+
+QList<double> OfferedReductionRatios(const TCaculate &record)
+{
+    return OfferedReductionRatios(ModelCaptionsOf(record));
+}
+
+QStringList OfferedReductionRatioTexts(const TModelCaptions &model)
+{
+    const QStringList texts = OfferedReductionRatioTexts();
+    return IsBeltDrive(model) ? texts : texts.first(1);
 }

@@ -29,10 +29,13 @@ QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path);
 QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record);
 
 // What the parameter page offers for the chosen model.
-QList<double> OfferedLeads(const TCaculate &record); // GetDaoCheng's, in its order
-QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10"
-QList<double> OfferedReductionRatios();
+QList<double> OfferedLeads(const TCaculate &record); // from GetDaoCheng, in its order
+QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10": a belt drive's list
 
-// The ratios a sizing of the chosen model takes: every offered ratio for a belt drive;
-// for a screw drive, which has no reduction stage, the first (1), as the page leaves it.
-QList<double> ReductionRatiosToSize(const TCaculate &record);
+// The reduction ratios a model offers: every ratio of the list for a belt drive; a screw
+// drive has no reduction stage and takes 1 only. The parameter page, sizing files, the
+// command line and the reverse sizing all ask this.
+QList<double> OfferedReductionRatios(const TModelCaptions &model);
+QList<double> OfferedReductionRatios(const TCatalogPath &path);
+QList<double> OfferedReductionRatios(const TCaculate &record); // of the chosen model
+QStringList OfferedReductionRatioTexts(const TModelCaptions &model);

@@ -137,7 +137,7 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveR
             continue;
         }
         ChooseModel(record, first);
-        const QList<double> ratios = ReductionRatiosToSize(record);
+        const QList<double> ratios = OfferedReductionRatios(record);
         for (double lead : OfferedLeads(record)) {
             for (double ratio : ratios) {
                 record.DaoCheng = lead;

@@ -247,7 +247,8 @@ private:
         // Only paths the catalog has are kept, so the memory is bounded by the catalog.
         TCaculate record;
         ChooseModel(record, sizing.Path);
-        FModel = FKnown.insert(key, {sizing.Path, OfferedInstallPositions(record), OfferedLeads(record)});
+        FModel = FKnown.insert(
+            key, {sizing.Path, OfferedInstallPositions(record), OfferedLeads(record), OfferedReductionRatios(record)});
         return true;
     }
 
@@ -307,10 +308,12 @@ private:
         if (!leads.contains(sizing.DaoCheng))
             return Fail(TSizingFile::tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
                             .arg(GetNodeCaption(sizing.Path.B), FormatRoundTrip(sizing.DaoCheng), NumberList(leads)));
-        if (!OfferedReductionRatios().contains(sizing.JianSuBi))
-            return Fail(
-                TSizingFile::tr("减速比 %1 不可选；可选减速比：%2。")
-                    .arg(FormatRoundTrip(sizing.JianSuBi), OfferedReductionRatioTexts().join(QStringLiteral(", "))));
+        if (!FModel->Ratios.contains(sizing.JianSuBi)) {
+            const TModelCaptions captions = ModelCaptionsOf(sizing.Path);
+            return Fail(TSizingFile::tr("型号系列 %1 没有减速比 %2；可选减速比：%3。")
+                            .arg(captions.Series, FormatRoundTrip(sizing.JianSuBi),
+                                 OfferedReductionRatioTexts(captions).join(QStringLiteral(", "))));
+        }
         return true;
     }
 
@@ -404,7 +407,7 @@ public:
         read.Path = model->Path;
         read.LoadCase.InstallPosition = mounting;
         EnterLoadCaseNumbers(numbers, read);
-        if (!model->Leads.contains(read.DaoCheng) || !OfferedReductionRatios().contains(read.JianSuBi))
+        if (!model->Leads.contains(read.DaoCheng) || !model->Ratios.contains(read.JianSuBi))
             return false;
         sizing = std::move(read);
         return true;

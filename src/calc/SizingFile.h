@@ -94,6 +94,7 @@ public:
         TCatalogPath Path;
         QList<TInstallPosition> Positions;
         QList<double> Leads;
+        QList<double> Ratios;
     };
     using TKnownModels = QHash<QString, TKnownModel>; // by the five captions
 

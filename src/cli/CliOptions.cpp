@@ -50,8 +50,8 @@ std::vector<TCliOption> MakeOptions()
         {"lead", UnitOf("lead"), TCliCommand::Size, TOptionPart::LoadCase, "MM",
          "size only: a lead the model offers (may be left out when it offers one)"},
         {"ratio", "ratio", TCliCommand::Size, TOptionPart::LoadCase, "I",
-         "size only: reduction ratio 1, 2, 2.2, 3, 4, 5, 6, 7, 8, 9 or 10\n"
-         "(default 1; it matters for belt drives only)"},
+         "size only: a belt drive's reduction ratio 1, 2, 2.2, 3, 4, 5, 6, 7, 8,\n"
+         "9 or 10 (default 1; a screw drive takes 1 only)"},
 
         {"json", nullptr, TCliCommand::Models | SizeAndRecommend, TOptionPart::Output, nullptr,
          "JSON instead of text; numbers unrounded"},

@@ -54,15 +54,17 @@ double ReadLead(const TCliArguments &arguments, const TCaculate &record)
     return *lead;
 }
 
-double ReadRatio(const TCliArguments &arguments)
+// The ratio must be one the model offers; a screw drive takes 1 only.
+double ReadRatio(const TCliArguments &arguments, const TCaculate &record)
 {
     const std::optional<double> ratio = arguments.Number(QStringLiteral("ratio"));
     if (!ratio)
         return 1;
-    if (!OfferedReductionRatios().contains(*ratio))
-        throw TUsageError(QStringLiteral("--ratio %1 is not on offer; use one of %2")
-                              .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))),
-                                   OfferedReductionRatioTexts().join(QStringLiteral(", "))));
+    const TModelCaptions model = ModelCaptionsOf(record);
+    if (!OfferedReductionRatios(model).contains(*ratio))
+        throw TUsageError(QStringLiteral("--ratio %1 is not offered by %2; it offers %3")
+                              .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))), model.Series,
+                                   OfferedReductionRatioTexts(model).join(QStringLiteral(", "))));
     return *ratio;
 }
 
@@ -225,7 +227,7 @@ void TCliApp::PrepareSizing(const TCliArguments &arguments, const TModelPath &mo
     CheckPosition(loadCase, path, positions);
     loadCase.CopyTo(record);
     record.DaoCheng = ReadLead(arguments, record);
-    record.JianSuBi = ReadRatio(arguments);
+    record.JianSuBi = ReadRatio(arguments, record);
 }
 
 int TCliApp::RunSize(TCliArguments &arguments)
@@ -241,19 +243,19 @@ int TCliApp::RunSize(TCliArguments &arguments)
         const TSizing sizing = ReadSizingOption(arguments, catalog);
         note = sizing.Note;
         QHash<QString, QString> defaults = SizingDefaults(sizing, arguments);
-        // A model changed on the command line may not offer the file's lead; then the
-        // lead is chosen as if the file had none.
+        // A model changed on the command line may not offer the file's lead or ratio; then
+        // each is chosen as if the file had none.
         TCatalogPath path;
         QString error;
         arguments.SetDefaults(defaults);
-        if (!arguments.IsGiven(QStringLiteral("lead")) &&
-            TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error)) {
+        if (TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error)) {
             TCaculate model;
             ChooseModel(model, path);
-            if (!OfferedLeads(model).contains(sizing.DaoCheng)) {
+            if (!OfferedLeads(model).contains(sizing.DaoCheng))
                 defaults.remove(QStringLiteral("lead"));
-                arguments.SetDefaults(defaults);
-            }
+            if (!OfferedReductionRatios(model).contains(sizing.JianSuBi))
+                defaults.remove(QStringLiteral("ratio"));
+            arguments.SetDefaults(defaults);
         }
     }
 

@@ -7,8 +7,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -37,6 +39,29 @@ void Draw(QChartView *view, QPainter &painter, const QRectF &source, const QRect
     view->scene()->render(&painter, target, source);
 }
 
+// Other renderers know nothing of the substitutions the interface fonts go through here
+// ("Microsoft YaHei" is drawn in the installed CJK face): each family the drawing names
+// gets the face shown in its place as a fallback, so that no label loses its glyphs.
+QByteArray WithFallbackFamilies(const QByteArray &svg)
+{
+    static const QRegularExpression named(QStringLiteral("font-family=\"([^\"',]+)\""));
+    QString text = QString::fromUtf8(svg);
+    QString out;
+    qsizetype done = 0;
+    for (auto it = named.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString family = match.captured(1);
+        const QString shown = QFontInfo(QFont(family)).family();
+        out += QStringView(text).mid(done, match.capturedStart() - done);
+        out += shown.isEmpty() || shown == family
+                   ? match.captured(0)
+                   : QStringLiteral("font-family=\"'%1', '%2'\"").arg(family, shown.toHtmlEscaped());
+        done = match.capturedEnd();
+    }
+    out += QStringView(text).mid(done);
+    return out.toUtf8();
+}
+
 } // namespace
 
 QByteArray ChartSvg(QChartView *view, const QString &title)
@@ -54,7 +79,7 @@ QByteArray ChartSvg(QChartView *view, const QString &title)
         QPainter painter(&generator);
         Draw(view, painter, source, target);
     }
-    return buffer.data();
+    return WithFallbackFamilies(buffer.data());
 }
 
 QImage ChartImage(QChartView *view)

@@ -46,16 +46,6 @@ constexpr int CompactBelowWidth = 1000;
 const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
 const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
 
-// The page's own refusals of the drive inputs, translated.
-QString LeadMissingMessage()
-{
-    return TranslateText(QStringLiteral("导程数据获取失败"));
-}
-QString RatioMissingMessage()
-{
-    return TranslateText(QStringLiteral("请选择减速比"));
-}
-
 // The drawing of each installation position.
 QString InstallationDrawing(TInstallPosition position)
 {
@@ -191,6 +181,12 @@ TConfigFrame::TConfigFrame(TCaculate &record, QWidget *parent)
         FillDebugValues();
     AttachContextMenus();
     ShowInstallationDrawing(QStringLiteral("PngImage_vert"));
+
+    for (TLabelEditFrame *row : findChildren<TLabelEditFrame *>())
+        connect(row->Edit, &QLineEdit::textChanged, this, &TConfigFrame::InputsEdited);
+    connect(JiaSuDuComboEdit, &QComboBox::editTextChanged, this, &TConfigFrame::InputsEdited);
+    for (QComboBox *list : {InstallPositionComboBox, DaochengComboBox, JianSuBiComboBox, XianWeiChuanGanQiComboBox})
+        connect(list, &QComboBox::currentIndexChanged, this, &TConfigFrame::InputsEdited);
 }
 
 TConfigFrame::~TConfigFrame()
@@ -266,7 +262,8 @@ QGroupBox *TConfigFrame::BuildInstallPositionGroup(QWidget *parent)
     auto *positionColumn = new QVBoxLayout(PosistionLayout);
     positionColumn->setContentsMargins(0, 0, 0, 0);
     positionColumn->setSpacing(4);
-    auto *positionRow = new QHBoxLayout;
+    auto *positionRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    FPositionRow = positionRow;
     positionRow->setSpacing(4);
     PositionLabel = MakeRowLabel(QStringLiteral("负载位置："), Qt::AlignRight, 73, PosistionLayout);
     InstallPositionComboBox = MakeList(PositionSourceNames(), PosistionLayout);
@@ -646,6 +643,12 @@ void TConfigFrame::FitHalves()
 
 void TConfigFrame::CaculateAllButtonClick()
 {
+    // The button never takes the focus, so the field being typed in keeps its text as
+    // typed: it is committed first, as leaving the field would, so that what is sized is
+    // what the field then shows ("20,5" is 20.5 kg, never 0 or 20).
+    for (TLabelEditFrame *row : findChildren<TLabelEditFrame *>())
+        row->CommitText();
+    CommitAcceleration();
     if (!CheckInputs())
         return;
     if (!CopyInputsToRecord())
@@ -742,8 +745,10 @@ bool TConfigFrame::CopyInputsToRecord()
     }
     load.YouXiaoXingCheng = NumberOf(YouXiaoXingChengLabelEditFrame);
 
-    double ratio = 0;
-    if (!ReadNumber(JianSuBiComboBox->currentText(), &ratio)) {
+    // A model with one ratio (a screw drive: 1) takes it whatever the hidden list holds.
+    const QList<double> ratios = OfferedReductionRatios(FRecord);
+    double ratio = ratios.value(0, 1);
+    if (ratios.size() > 1 && !ReadNumber(JianSuBiComboBox->currentText(), &ratio)) {
         ShowMessage(RatioMissingMessage());
         return false;
     }
@@ -756,6 +761,30 @@ bool TConfigFrame::CopyInputsToRecord()
 }
 
 // --- A kept sizing ----------------------------------------------------------------------
+
+TSizingInputs TConfigFrame::Inputs() const
+{
+    TSizingInputs inputs;
+    inputs.Path = {FRecord.ACheckedNode, FRecord.BCheckedNode, FRecord.CCheckedNode, FRecord.DCheckedNode,
+                   FRecord.ECheckedNode};
+    TLoadCaseEntry &entry = inputs.Entry;
+    const int position = InstallPositionComboBox->currentIndex();
+    entry.PositionIndex =
+        position >= 0 && position < FOfferedPositions.size() ? static_cast<int>(FOfferedPositions.at(position)) : -1;
+    entry.PianXinX = PianXinXLabelEditFrame->Edit->text();
+    entry.PianXinY = PianXinYLabelEditFrame->Edit->text();
+    entry.PianXinZ = PianXinZLabelEditFrame->Edit->text();
+    entry.ZhiLiang = ZhiLiangLabelEditFrame->Edit->text();
+    entry.JiaSuDu = JiaSuDuComboEdit->currentText();
+    entry.YouXiaoXingCheng = YouXiaoXingChengLabelEditFrame->Edit->text();
+    entry.ZuiDaSuDu = ZuiDaSuDuLabelEditFrame->Edit->text();
+    entry.SensorIndex = qMax(0, XianWeiChuanGanQiComboBox->currentIndex());
+    inputs.DaoCheng =
+        DaoChengLabelEditFrame->isHidden() ? DaochengComboBox->currentText() : DaoChengLabelEditFrame->Edit->text();
+    if (!JianSuBiLayout->isHidden())
+        inputs.JianSuBi = JianSuBiComboBox->currentText();
+    return inputs;
+}
 
 namespace {
 
@@ -842,6 +871,17 @@ QColor TConfigFrame::TopLabelColour() const
 
 // --- Language ----------------------------------------------------------------------------
 
+void TConfigFrame::TranslateSelf()
+{
+    for (TLabelEditFrame *row : findChildren<TLabelEditFrame *>())
+        NameAfterCaption(row->Edit, row->CaptionLabel);
+    NameAfterCaption(InstallPositionComboBox, PositionLabel);
+    NameAfterCaption(DaochengComboBox, DaochengLabel);
+    NameAfterCaption(JiaSuDuComboEdit, JiaSuDuCaptionLabel);
+    NameAfterCaption(JianSuBiComboBox, JianSuBiLabel);
+    NameAfterCaption(XianWeiChuanGanQiComboBox, CountLabel);
+}
+
 void TConfigFrame::ApplyLanguageLayout(int languageIndex)
 {
     FLanguageColumn = LanguageLayoutColumn(languageIndex);
@@ -904,6 +944,10 @@ void TConfigFrame::ApplyWidths()
     // The position list keeps room for its longest item beside a caption that grew; packed,
     // the column is as wide as the caption and the list ask, whenever the list's items change.
     PosistionLayout->parentWidget()->layout()->setSpacing(FCompact ? PackedSpacing : PositionGroupSpacing);
+    // Packed, the caption stands above its list: beside it, the longer captions and
+    // positions of some languages need more than half of a narrow page.
+    FPositionRow->setDirection(FCompact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    PositionLabel->setAlignment((FCompact ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     if (FCompact) {
         PosistionLayout->setMinimumWidth(0);
         PosistionLayout->setMaximumWidth(QWIDGETSIZE_MAX);

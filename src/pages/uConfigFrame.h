@@ -9,6 +9,7 @@
 #include <QList>
 #include <QWidget>
 
+class QBoxLayout;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -19,6 +20,7 @@ class TLabelEditFrame;
 class TPictureBox;
 struct TLoadCaseEntry;
 struct TSizing;
+struct TSizingInputs;
 
 // The parameter page: the load case for the chosen model. The controls are the state;
 // the record receives the values only when "计算" is pressed.
@@ -82,13 +84,23 @@ public:
     // Fills the inputs with the sizing's load case, as the user would type and choose it;
     // the page must have been prepared for the sizing's model.
     void ShowLoadCase(const TSizing &sizing);
+    // What the page shows: the record's model, the load case as typed, the lead and ratio.
+    TSizingInputs Inputs() const;
+    // Shows a message in the page's top line, in red, as its own checks do.
+    void ShowMessage(const QString &translatedText);
     void PreSetupButtonClick() {}
-    void TranslateSelf() {}
+    // Names every input after its caption in the language shown (the captions themselves
+    // are translated by the language switch's walk).
+    void TranslateSelf();
     // Widths that depend on the language; index of the language selector, -1 for none.
     void ApplyLanguageLayout(int languageIndex);
 
     // The colour the top line is drawn in right now.
     QColor TopLabelColour() const;
+
+signals:
+    // An input changed, by the user or by the program.
+    void InputsEdited();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,7 +132,6 @@ private:
 
     bool CheckInputs();
     bool CopyInputsToRecord();
-    void ShowMessage(const QString &translatedText);
     void ShowPrompt();
     void SetTopLabelColour(const QColor &colour);
     void ShowInstallationDrawing(const QString &pictureName);
@@ -128,6 +139,7 @@ private:
     TCaculate &FRecord;
     bool FIsGoSelectAll = false;
     QList<TInstallPosition> FOfferedPositions; // of the chosen model, as the position list shows them
+    QBoxLayout *FPositionRow = nullptr;        // the position's caption and list
     int FLanguageColumn = 0;
     bool FCompact = false;
 };

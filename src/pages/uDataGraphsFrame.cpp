@@ -308,6 +308,7 @@ void TDataGraphsFrame::ChartMouseMove(const QPointF &position)
     // Over the plot the cursor line stands in for the pointer.
     MouseMsgReceiveLayout->setCursor(Qt::BlankCursor);
     DAX1 = position.x();
+    FCursorLineShown = true;
     RepaintCursorStrip(OldX);
     RepaintCursorStrip(position.x());
     ShowValuesAt(TimeOfX(std::round(position.x())));
@@ -350,6 +351,9 @@ double TDataGraphsFrame::TimeOfX(double x) const
 
 void TDataGraphsFrame::ChartPaint(QPainter &painter)
 {
+    // No line stands at the left edge before the pointer has been over the plot.
+    if (!FCursorLineShown)
+        return;
     const QRectF plot = PlotRect();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(CursorLineColor, 1, Qt::SolidLine));

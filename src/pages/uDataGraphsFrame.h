@@ -88,6 +88,7 @@ private:
 
     double OldX = 0;
     double DAX1 = 0;
+    bool FCursorLineShown = false; // once the pointer has been over the plot
     QString RunTimeStr;
     QString SpeedValueStr;
     QString AcceleratedSpeedValueStr;

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -257,6 +258,12 @@ void TFindDriveWindow::SetTexts()
                                    TFoundConfigurationModel::ColumnUnit(column))
                                       .trimmed());
     ResultView->setToolTip(tr("双击一行或按回车：选用该配置，显示其计算结果"));
+    NameAfterCaption(InstallPositionComboBox, findChild<QLabel *>(QStringLiteral("PositionLabel")));
+    for (const TRowText &row : rows)
+        NameAfterCaption(row.row->Edit, row.row->CaptionLabel);
+    NameAfterCaption(XianWeiChuanGanQiComboBox, findChild<QLabel *>(QStringLiteral("SensorLabel")));
+    NameAfterCaption(DriveTypeComboBox, findChild<QLabel *>(QStringLiteral("DriveTypeLabel")));
+    NameAfterCaption(SortComboBox, findChild<QLabel *>(QStringLiteral("SortLabel")));
     FitCaptions();
 }
 
@@ -294,6 +301,24 @@ TLoadCaseEntry TFindDriveWindow::Entry() const
     entry.ZuiDaSuDu = ZuiDaSuDuLabelEditFrame->Edit->text();
     entry.SensorIndex = XianWeiChuanGanQiComboBox->currentIndex();
     return entry;
+}
+
+void TFindDriveWindow::ShowEntry(const TLoadCaseEntry &entry)
+{
+    {
+        // One answer for the whole load case, not one for each field filled in.
+        const QSignalBlocker quiet(InstallPositionComboBox);
+        InstallPositionComboBox->setCurrentIndex(entry.PositionIndex);
+    }
+    PianXinXLabelEditFrame->Edit->setText(entry.PianXinX);
+    PianXinYLabelEditFrame->Edit->setText(entry.PianXinY);
+    PianXinZLabelEditFrame->Edit->setText(entry.PianXinZ);
+    ZhiLiangLabelEditFrame->Edit->setText(entry.ZhiLiang);
+    JiaSuDuLabelEditFrame->Edit->setText(entry.JiaSuDu);
+    YouXiaoXingChengLabelEditFrame->Edit->setText(entry.YouXiaoXingCheng);
+    ZuiDaSuDuLabelEditFrame->Edit->setText(entry.ZuiDaSuDu);
+    XianWeiChuanGanQiComboBox->setCurrentIndex(entry.SensorIndex);
+    Refresh();
 }
 
 void TFindDriveWindow::Refresh()
@@ -380,4 +405,13 @@ void TFindDriveWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FitCaptions();
+}
+
+void TFindDriveWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The captions are measured in the font they are drawn in: the interface font of a
+    // new language reaches this window after its texts.
+    if (event->type() == QEvent::FontChange)
+        FitCaptions();
 }

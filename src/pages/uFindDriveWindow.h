@@ -59,6 +59,8 @@ public:
     TFoundConfigurationFilter *Filter = nullptr;
 
     TLoadCaseEntry Entry() const;
+    // Fills the form with a load case, as typed on the parameter page, and answers it.
+    void ShowEntry(const TLoadCaseEntry &entry);
     // Sizes the load case of the fields on every configuration and shows the answer; a
     // commit that changed nothing leaves the table as it is.
     void Refresh();
@@ -72,6 +74,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *BuildLoadCaseForm();

@@ -13,10 +13,15 @@
 namespace {
 constexpr int TextPixelSize = 13;
 
+bool IsDecimalPoint(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
 bool IsAcceptedCharacter(QChar c)
 {
     const char16_t code = c.unicode();
-    return (code >= u'0' && code <= u'9') || code == u'.' || code == 0x0008 || code == 0x000D || code == 0x007F;
+    return (code >= u'0' && code <= u'9') || IsDecimalPoint(c) || code == 0x0008 || code == 0x000D || code == 0x007F;
 }
 
 bool IsBlankOrControl(QChar c)
@@ -75,12 +80,14 @@ TLabelEditFrame::TLabelEditFrame(QWidget *parent)
 
 QString TLabelEditFrame::CommitFilter(const QString &proposed)
 {
-    const qsizetype firstStop = proposed.indexOf(QLatin1Char('.'));
+    qsizetype firstPoint = 0;
+    while (firstPoint < proposed.size() && !IsDecimalPoint(proposed.at(firstPoint)))
+        ++firstPoint;
     auto rejected = [&](qsizetype i) {
         const QChar c = proposed.at(i);
         if (!IsAcceptedCharacter(c))
             return true;
-        return c == QLatin1Char('.') && i != firstStop;
+        return IsDecimalPoint(c) && i != firstPoint;
     };
 
     qsizetype begin = 0;
@@ -91,7 +98,9 @@ QString TLabelEditFrame::CommitFilter(const QString &proposed)
         ++end;
     while (end > begin && IsBlankOrControl(proposed.at(end - 1)))
         --end;
-    return proposed.mid(begin, end - begin);
+    QString stored = proposed.mid(begin, end - begin);
+    stored.replace(QLatin1Char(','), QLatin1Char('.'));
+    return stored;
 }
 
 void TLabelEditFrame::EditValidating(QString &text)

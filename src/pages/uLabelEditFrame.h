@@ -31,8 +31,12 @@ public:
     static constexpr int PackedEditMinimumWidth = 48;
 
     // The stored text made of a proposed one: the first run of digits with at most one
-    // full stop, without what precedes it ("-20" → "20", "3,5" → "3", "12a3" → "12").
+    // decimal point, without what precedes it ("-20" → "20", "12a3" → "12"). The first
+    // full stop or comma is the decimal point and is stored as a full stop: users of
+    // regional settings that write decimals with a comma type "3,5", meaning 3.5.
     static QString CommitFilter(const QString &proposed);
+    // Passes the text as typed through the filter, as leaving the field does.
+    void CommitText();
 
     QSize sizeHint() const override { return {194, 40}; }
 
@@ -43,7 +47,6 @@ private:
     void EditValidating(QString &text);
     void EditCanFocus();
     void EditClick();
-    void CommitText();
     void EditTextChanged();
 
     bool FIsGoSelectAll = false;

@@ -4,9 +4,14 @@
 #include "pages/uLoadCaseEntry.h"
 
 #include "calc/LoadCaseFields.h"
+#include "calc/ProductRules.h"
+#include "calc/SizingFile.h"
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
+#include <QCoreApplication>
+
+#include <array>
 #include <iterator>
 
 QString MissingInputMessage(TLoadCaseInput input)
@@ -30,6 +35,16 @@ QString MissingInputMessage(TLoadCaseInput input)
         return TranslateText(QStringLiteral("请输入最大速度值"));
     }
     return {};
+}
+
+QString LeadMissingMessage()
+{
+    return TranslateText(QStringLiteral("导程数据获取失败"));
+}
+
+QString RatioMissingMessage()
+{
+    return TranslateText(QStringLiteral("请选择减速比"));
 }
 
 std::optional<TInstallPosition> TLoadCaseEntry::Position() const
@@ -77,4 +92,36 @@ bool TLoadCaseEntry::ToLoadCase(TLoadCase &loadCase, QString &message) const
     loadCase.ZuiDaSuDu = SpeedInMetresPerSecond(speed);
     loadCase.XianWeiChuanGanQi = SensorIndex < 0 ? 0 : SensorIndex;
     return true;
+}
+
+bool TSizingInputs::ToSizing(TSizing &sizing, QString &message) const
+{
+    if (!HasModel()) {
+        message = QCoreApplication::translate("TSizingInputs", "请先选择型号。");
+        return false;
+    }
+    TSizing read;
+    read.Path = Path;
+    if (!Entry.ToLoadCase(read.LoadCase, message))
+        return false;
+    if (!ReadNumber(DaoCheng.trimmed(), &read.DaoCheng)) {
+        message = LeadMissingMessage();
+        return false;
+    }
+    // A model with one ratio (a screw drive: 1) takes it whatever the hidden list holds.
+    const QList<double> ratios = OfferedReductionRatios(Path);
+    read.JianSuBi = ratios.value(0, 1);
+    if (ratios.size() > 1 && !ReadNumber(JianSuBi, &read.JianSuBi)) {
+        message = RatioMissingMessage();
+        return false;
+    }
+    sizing = std::move(read);
+    return true;
+}
+
+bool TSizingInputs::operator==(const TSizingInputs &other) const
+{
+    const auto nodes = [](const TCatalogPath &path) { return std::array{path.A, path.B, path.C, path.D, path.E}; };
+    return nodes(Path) == nodes(other.Path) && Entry == other.Entry && DaoCheng == other.DaoCheng &&
+           JianSuBi == other.JianSuBi;
 }

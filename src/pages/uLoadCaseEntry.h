@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/LoadCase.h"
+#include "catalog/Catalog.h"
 
 #include <QString>
 
@@ -15,6 +16,11 @@ enum class TLoadCaseInput { Position, PianXinX, PianXinY, PianXinZ, ZhiLiang, Ji
 // The message for an input left empty or unchosen (the acceleration also when it is not a
 // number), translated.
 QString MissingInputMessage(TLoadCaseInput input);
+// The parameter page's refusals of the drive inputs, translated.
+QString LeadMissingMessage();
+QString RatioMissingMessage();
+
+struct TSizing;
 
 // The load case as typed into the fields of a load-case form: the texts after the commit
 // filter, the chosen list entries. Carried over to the parameter page unchanged, so that
@@ -33,4 +39,22 @@ struct TLoadCaseEntry
     bool ToLoadCase(TLoadCase &loadCase, QString &message) const;
 
     bool operator==(const TLoadCaseEntry &) const = default;
+};
+
+// What the parameter page shows of a sizing: the model it is prepared for, the load case as
+// typed, and the lead and ratio as shown. The window's sizing document holds these; two
+// sizings that show the same inputs are the same sizing.
+struct TSizingInputs
+{
+    TCatalogPath Path; // null nodes before a model was chosen
+    TLoadCaseEntry Entry;
+    QString DaoCheng; // the lead shown, in mm
+    QString JianSuBi; // the ratio chosen in the list; a model with one ratio takes that one
+
+    bool HasModel() const { return !Path.E.isNull(); }
+    // The sizing these inputs give, read as "计算" reads them, or false with the message
+    // of the first missing or unreadable input, translated.
+    bool ToSizing(TSizing &sizing, QString &message) const;
+
+    bool operator==(const TSizingInputs &other) const;
 };

@@ -140,3 +140,11 @@ int LanguageLayoutColumn(int languageIndex)
         return 0;
     }
 }
+
+void NameAfterCaption(QWidget *input, const QLabel *caption)
+{
+    QString name = caption->text().trimmed();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name.chop(1);
+    input->setAccessibleName(name.trimmed());
+}

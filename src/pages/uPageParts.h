@@ -62,6 +62,10 @@ QWidget *MakeCenterDivider(QWidget *parent);
 QFrame *MakeHorizontalLine(QWidget *parent);
 QFrame *MakeVerticalLine(QWidget *parent);
 
+// The caption of an input, without its colon, as the input's accessible name: a screen
+// reader then names each field as the form shows it.
+void NameAfterCaption(QWidget *input, const QLabel *caption);
+
 // The column of the language-dependent widths for a language selector index: 0 Chinese
 // (and no selection), 1 English, 2 Romanian, 3 Hungarian, 4 Ukrainian and Serbian.
 int LanguageLayoutColumn(int languageIndex);

@@ -76,3 +76,23 @@ void TQtUserDialogs::ShowInformation(QWidget *parent, const QString &text)
 {
     QMessageBox::information(parent, ProductTitle, text);
 }
+
+void TQtUserDialogs::ShowWarning(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, ProductTitle, text);
+}
+
+TUserDialogs::TChangesAnswer TQtUserDialogs::AskSaveChanges(QWidget *parent, const QString &fileName)
+{
+    QMessageBox box(QMessageBox::Warning, ProductTitle, tr("选型文件“%1”已更改。是否保存更改？").arg(fileName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return TChangesAnswer::Save;
+    case QMessageBox::Discard:
+        return TChangesAnswer::Discard;
+    default:
+        return TChangesAnswer::Cancel;
+    }
+}

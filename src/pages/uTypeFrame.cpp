@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QUuid>
 
 #include <cmath>
@@ -328,14 +329,34 @@ void TTypeFrame::UpdateDesignationLine(bool afterTileClick)
     QStringList parts;
     for (int i = 0; i < ColumnCount; ++i) {
         const QString caption = GetNodeCaption(FCheckedNodes[i]);
-        parts.append(i == 1 && afterTileClick ? caption : CaptionOrNotSelected(caption));
+        // After a click the series slot shows its caption as stored, untranslated; an
+        // unchosen series reads as every other unchosen slot does.
+        parts.append(i == 1 && afterTileClick && !caption.isEmpty() ? caption : CaptionOrNotSelected(caption));
     }
     // "[%s] - [%s] - [%s] - [%s] - [%s]", filled in one pass.
     QString out =
         QStringLiteral("[%1] - [%2] - [%3] - [%4] - [%5]").arg(parts[0], parts[1], parts[2], parts[3], parts[4]);
     for (const char *remark : EnglishBlockRemarks)
         out.remove(QString::fromLatin1(remark), Qt::CaseSensitive);
+    ++FNoticeGeneration;
+    SetTextColour(TypeLabel, TextGrey);
     TypeLabel->setText(out);
+    FDesignationLine = out;
+}
+
+void TTypeFrame::ShowNotice(const QString &translatedText)
+{
+    // Shown in red in place of the designation line for a few seconds; the line returns
+    // then, or at once when the path changes.
+    const int generation = ++FNoticeGeneration;
+    SetTextColour(TypeLabel, Qt::red);
+    TypeLabel->setText(translatedText);
+    QTimer::singleShot(NoticeMs, this, [this, generation] {
+        if (generation != FNoticeGeneration)
+            return;
+        SetTextColour(TypeLabel, TextGrey);
+        TypeLabel->setText(FDesignationLine);
+    });
 }
 
 void TTypeFrame::TranslateSelf()

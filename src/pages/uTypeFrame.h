@@ -39,6 +39,9 @@ public:
     void FrameResize();
     // Hands the chosen path and the name of its rendering to the record.
     void NextStepButtonClick();
+    // A message in the designation line's place for a few seconds, in red.
+    void ShowNotice(const QString &translatedText);
+    static constexpr int NoticeMs = 4000;
     // Chooses a complete path as the user would, tile by tile, and shows its tiles.
     void ChoosePath(const TCatalogPath &path);
 
@@ -95,4 +98,6 @@ private:
     bool FHiddenTilesBuilt = false;
     std::array<TCatalogNode, ColumnCount> FCheckedNodes; // FACheckedNode … FECheckedNode
     TCatalogNode FFindedNode;
+    QString FDesignationLine;
+    int FNoticeGeneration = 0;
 };

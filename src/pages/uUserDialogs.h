@@ -27,6 +27,20 @@ public:
     virtual QString AskSaveFileName(QWidget *parent, const TSaveFileRequest &request) = 0;
     // An information message box with an already translated text.
     virtual void ShowInformation(QWidget *parent, const QString &text) = 0;
+    // A warning message box with an already translated text: something the user asked for
+    // could not be done.
+    virtual void ShowWarning(QWidget *parent, const QString &text) { ShowInformation(parent, text); }
+
+    // Unsaved changes of the named file: save them, discard them, or cancel what was about
+    // to drop them.
+    enum class TChangesAnswer { Save, Discard, Cancel };
+    virtual TChangesAnswer AskSaveChanges(QWidget *parent, const QString &fileName)
+    {
+        Q_UNUSED(parent)
+        Q_UNUSED(fileName)
+        return TChangesAnswer::Cancel;
+    }
+
     // The existing file the user chose to open, or the empty text when the user cancelled.
     virtual QString AskOpenFileName(QWidget *parent, const QString &nameFilter)
     {
