@@ -394,6 +394,23 @@ private slots:
         QCOMPARE(ReadBytes(doc), QByteArray("old doc"));
     }
 
+    // One file named by two options, directly or through a link, is bad usage: the second
+    // would silently replace the first.
+    void oneFileForTwoOptionsIsBadUsage()
+    {
+        QTemporaryDir dir;
+        const QString report = dir.filePath(QStringLiteral("r"));
+        WriteBytes(report, "old");
+        QVERIFY(QFile::link(report, dir.filePath(QStringLiteral("link"))));
+        for (const QStringList &options : {QStringList{"--html", report, "--doc", report},
+                                           QStringList{"--doc", report, "--save", dir.filePath("link")}}) {
+            const TCliRun run = RunCli(Kbf50Case + options);
+            QCOMPARE(run.Code, 2);
+            QVERIFY2(run.Err.contains(QStringLiteral("names a file another option writes too")), qPrintable(run.Err));
+            QCOMPARE(ReadBytes(report), QByteArray("old"));
+        }
+    }
+
     // As root on a 64 KiB tmpfs: the old report stays byte for byte, nothing is left beside it.
     void fullDiskExitsThree()
     {

@@ -3,6 +3,7 @@
 
 // Built-in resources, the language store and the number texts.
 
+#include "common/EchoedValue.h"
 #include "common/JsonWriter.h"
 #include "common/uDefVar.h"
 
@@ -455,7 +456,7 @@ private slots:
     }
 
     // Objects and arrays nest with the answers' separators; strings carry JSON's escapes and
-    // UTF-8, and a lone surrogate comes out as the toolkit writes it everywhere else.
+    // UTF-8, and a surrogate without its partner its own escape (UTF-8 cannot carry it).
     void jsonWriterBuildsTheObject()
     {
         std::string out;
@@ -464,14 +465,16 @@ private slots:
         json.Key("rows").BeginArray(",\n  ");
         json.BeginObject().EndObject().BeginArray().EndArray();
         json.BeginObject().Key("t").String(QStringLiteral("a\"b\\c\n\t\x1b 丝杆")).EndObject();
-        json.EndArray().Key("odd").String(QString(QChar(0xD800))).EndObject();
+        const QChar odd[] = {QChar(0xD800), QChar(u'x'), QChar(0xDFFF), QChar(0xDC00), QChar(0xD83D)};
+        json.EndArray().Key("odd").String(QString(odd, 5)).EndObject();
         QCOMPARE(QString::fromStdString(out),
                  QStringLiteral("{\"ok\": true, \"n\": -3, \"x\": 0.30000000000000004, \"none\": null, \"rows\": [{},\n"
-                                "  [],\n  {\"t\": \"a\\\"b\\\\c\\n\\t\\u001b 丝杆\"}], \"odd\": \"?\"}"));
+                                "  [],\n  {\"t\": \"a\\\"b\\\\c\\n\\t\\u001b 丝杆\"}], "
+                                "\"odd\": \"\\ud800x\\udfff\\udc00\\ud83d\"}"));
     }
 
     // Text without escapes comes out as the toolkit's UTF-8, whatever the characters:
-    // surrogate pairs, lone surrogates, the ends of each range.
+    // surrogate pairs and the ends of each range (lone surrogates are escaped, above).
     void jsonStringsAreTheToolkitsUtf8()
     {
         QRandomGenerator random(23);
@@ -486,6 +489,8 @@ private slots:
                                           : char16_t(random.bounded(0x80, 0x10000)));
             }
             text.remove(QLatin1Char('"')).remove(QLatin1Char('\\'));
+            if (!QStringView(text).isValidUtf16())
+                continue;
             std::string quoted;
             TJsonWriter::AppendQuoted(quoted, text);
             const QByteArray expected = '"' + text.toUtf8() + '"';
@@ -520,6 +525,32 @@ private slots:
             }
         }
         QVERIFY(checked > 0);
+    }
+
+    // Text from the user or a file, echoed by a message: one line, nothing a terminal or a
+    // message box would act on, and a readable length.
+    void echoedValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "KBF50"
+                               << "\"KBF50\"";
+        QTest::newRow("escape sequence") << "\x1b[2J\x1b]0;owned\a"
+                                         << "\"\\u001b[2J\\u001b]0;owned\\u0007\"";
+        QTest::newRow("NUL and line breaks") << QString::fromLatin1("a\0b\nc\r\td", 8) << "\"a\\u0000b\\nc\\r\\td\"";
+        QTest::newRow("direction override") << QString::fromUtf8("abc\u202Efdp.exe") << "\"abc\\u202efdp.exe\"";
+        QTest::newRow("long") << QString(100000, QLatin1Char('x'))
+                              << "\"" + QString(40, QLatin1Char('x')) + "…\" (100000 characters)";
+        // A character beyond the 16-bit range is not cut in two.
+        QTest::newRow("cut at a pair") << QString(39, QLatin1Char('x')) + QString::fromUtf8("😀yz")
+                                       << "\"" + QString(39, QLatin1Char('x')) + "…\" (43 characters)";
+    }
+
+    void echoedValues()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        QCOMPARE(EchoedValue(value), shown);
     }
 };
 

@@ -212,8 +212,25 @@ private slots:
         QTest::newRow("sensors 4") << Kbf50With("load_case", "sensors", 4)
                                    << "限位传感器数量应为 0、1、2 或 3，而不是 4。";
         QTest::newRow("sensors 1.5") << Kbf50With("load_case", "sensors", 1.5) << "而不是 1.5。";
+        // Strict JSON: a key once, control characters escaped, numbers a double holds, UTF-8,
+        // and a place counted in characters (the captions before it take three bytes each).
         QTest::newRow("number beyond a double")
-            << QByteArray(Kbf50File).replace("\"mass\": 5", "\"mass\": 1e999") << "不是 JSON 文本";
+            << QByteArray(Kbf50File).replace("\"mass\": 5", "\"mass\": 1e309")
+            << "选型文件的字段“load_case.mass”中的数字超出范围：数字的大小最多约为 1.8e308";
+        QTest::newRow("a key twice") << QByteArray(Kbf50File).replace("\"mass\": 5", "\"mass\": 5, \"mass\": 500")
+                                     << "选型文件两次给出字段“load_case.mass”；每个字段只能给出一次。";
+        QTest::newRow("raw control character")
+            << QByteArray(Kbf50File).replace("\"MS\"", "\"M\x01S\"") << "选型文件第 147 个字符处的文本含有控制字符";
+        QTest::newRow("not JSON after captions")
+            << QByteArray(Kbf50File).replace("\"MS\"}", "\"MS\"]") << "不是 JSON 文本（第 149 个字符处出错）。";
+        QTest::newRow("not UTF-8") << QByteArray(Kbf50File).replace("KBF50", "KBF\xff"
+                                                                             "50")
+                                   << "这不是选型文件：第 96 个字符处不是 UTF-8 文本。";
+        QTest::newRow("nested without end") << QByteArray("{\"a\": ").repeated(100000) << "嵌套过深";
+        // A caption echoed by the message stays on one line and short.
+        QTest::newRow("hostile caption") << QByteArray(Kbf50File).replace("KBF50",
+                                                                          "\\u001b[2J" + QByteArray(100000, 'K'))
+                                         << "产品目录中 单轨丝杆型 下没有型号系列“\\u001b[2JKKK";
         QByteArray nrw60 = Kbf50With("model", "drive_type", "单轨皮带型");
         nrw60 = QJsonDocument::fromJson(nrw60).toJson().replace("\"KBF50\"", "\"NRW60\"");
         nrw60.replace("\"加宽导轨\"", "\"无需输入\"").replace("\"exit\": \"无需输入\"", "\"exit\": \"D01\"");
@@ -252,43 +269,56 @@ private slots:
     }
 
     // Objects a batch meets again and again are read straight from their bytes once their
-    // model is known; whatever the spelling, the sizing is the one the first reading makes.
+    // model is known; whatever the spelling, the sizing is the one the first reading makes,
+    // and what the first reading refuses is refused again with the same words.
     void knownModelReadsAsTheFirstTime_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
         const QByteArray file(Kbf50File);
-        QTest::newRow("the example") << file;
+        QTest::newRow("the example") << file << true;
         QTest::newRow("on one line, members reordered")
             << QByteArray(R"({"load_case": {"sensors": 2, "ratio": 1, "speed": 512.5, "stroke": 300, "lead": 5, )"
                           R"("accel": 2, "mass": 5, "dz": 0, "dy": 0, "dx": 0, "position": "horizontal"}, )"
                           R"("model": {"motor": "MS", "exit": "无需输入", "variant": "加宽导轨", "series": "KBF50", )"
-                          R"("drive_type": "单轨丝杆型"}, "version": 1, "format": "varek-sizing"})");
+                          R"("drive_type": "单轨丝杆型"}, "version": 1, "format": "varek-sizing"})")
+            << true;
         QTest::newRow("escaped captions and a note")
             << QByteArray(file)
                    .replace("单轨丝杆型", "\\u5355\\u8F68丝杆型")
-                   .replace("\"version\": 1,", "\"version\": 1, \"note\": \"axis \\\"3\\\"\\n\\t\\u00e9\\/x\",");
+                   .replace("\"version\": 1,", "\"version\": 1, \"note\": \"axis \\\"3\\\"\\n\\t\\u00e9\\/x\",")
+            << true;
         QTest::newRow("numbers written otherwise") << QByteArray(file)
                                                           .replace("\"dx\": 0", "\"dx\": -0")
                                                           .replace("\"dy\": 0", "\"dy\": 0.0e5")
                                                           .replace("\"mass\": 5", "\"mass\": 5.00000000000000000001")
                                                           .replace("\"stroke\": 300", "\"stroke\": 3E2")
-                                                          .replace("\"accel\": 2", "\"accel\": 12345678901234567890");
-        QTest::newRow("a key twice") << QByteArray(file).replace("\"mass\": 5", "\"mass\": 5, \"mass\": 7");
+                                                          .replace("\"accel\": 2", "\"accel\": 12345678901234567890")
+                                                   << true;
+        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + file << true;
+        QTest::newRow("a key twice") << QByteArray(file).replace("\"mass\": 5", "\"mass\": 5, \"mass\": 7") << false;
         QTest::newRow("a control character in the note")
-            << QByteArray(file).replace("\"version\": 1,", "\"version\": 1, \"note\": \"a\tb\",");
-        QTest::newRow("a byte-order mark") << "\xEF\xBB\xBF" + file;
+            << QByteArray(file).replace("\"version\": 1,", "\"version\": 1, \"note\": \"a\tb\",") << false;
+        QTest::newRow("a lone surrogate escaped in a caption")
+            << QByteArray(file).replace("KBF50", "KBF50\\ud800") << false;
     }
     void knownModelReadsAsTheFirstTime()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
         const TCatalog catalog;
         TSizing first;
-        QString error;
-        QVERIFY2(TSizingFile::Read(bytes, catalog, first, error), qPrintable(error));
+        QString firstError;
+        QCOMPARE(TSizingFile::Read(bytes, catalog, first, firstError), accepted);
         TSizingReader reader(catalog);
         TSizing again;
+        QString error;
         QVERIFY(reader.Read(Kbf50File, again, error));
-        QVERIFY2(reader.Read(bytes, again, error), qPrintable(error));
+        QCOMPARE(reader.Read(bytes, again, error), accepted);
+        if (!accepted) {
+            QCOMPARE(error, firstError);
+            return;
+        }
         QVERIFY(SameSizing(again, first));
         QCOMPARE(again.Note, first.Note);
         QCOMPARE(std::signbit(again.LoadCase.PianXinX), std::signbit(first.LoadCase.PianXinX));
@@ -308,6 +338,22 @@ private slots:
         QVERIFY(!TSizingFile::Load(QStringLiteral("/dev/zero"), catalog, sizing, error));
         QVERIFY2(error.contains("文件过大"), qPrintable(error));
         QVERIFY(TSizingFile::Load(WriteFile(dir, "ok.vsz", Kbf50File), catalog, sizing, error));
+    }
+
+    // What a file says is kept as it says it: a note with a lone surrogate (an escape that
+    // is not UTF-8) is written back with the same escape.
+    void noteIsKeptAsWritten()
+    {
+        const TCatalog catalog;
+        TSizing sizing;
+        QString error;
+        QVERIFY2(TSizingFile::Read(QByteArray(Kbf50File).replace("\"version\": 1,",
+                                                                 "\"version\": 1, \"note\": \"a\\ud800b\\udc00\","),
+                                   catalog, sizing, error),
+                 qPrintable(error));
+        const QChar note[] = {QChar(u'a'), QChar(0xD800), QChar(u'b'), QChar(0xDC00)};
+        QCOMPARE(sizing.Note, QString(note, 4));
+        QVERIFY(TSizingFile::Bytes(sizing).contains(R"("note": "a\ud800b\udc00")"));
     }
 
     // --- size --from and --save -------------------------------------------------------
@@ -331,6 +377,19 @@ private slots:
         // Saving what was read writes the same bytes.
         QCOMPARE(RunCli({"size", "--from", file, "--save", dir.filePath("again.vsz")}).Code, 0);
         QCOMPARE(ReadAll(dir.filePath("again.vsz")), ReadAll(file));
+    }
+
+    // A figure is kept as it was entered, in the unit it was entered in, although the record
+    // keeps the speed in m/s.
+    void speedIsSavedAsEntered()
+    {
+        const QTemporaryDir dir;
+        const QString file = dir.filePath("axis.vsz");
+        for (const char *speed : {"1013", "333.3", "0.7", "987.654321"}) {
+            QCOMPARE(RunCli(With(Kbf50Case, "--speed", speed) + QStringList{"--save", file}).Code, 0);
+            const QByteArray saved = ReadAll(file);
+            QVERIFY2(saved.contains("\"speed\": " + QByteArray(speed) + ","), saved.constData());
+        }
     }
 
     void commandLineOverridesTheFile_data()

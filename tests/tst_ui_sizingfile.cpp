@@ -45,6 +45,8 @@
 #include "CliRunFixture.h"
 #include "SmallDiskFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 enum TPage { SelectionPage = 0, ParameterPage = 1, ResultPage = 2 };
@@ -312,6 +314,22 @@ private slots:
                  qPrintable(window.messages.first()));
         QVERIFY2(window.messages.first().contains(message), qPrintable(window.messages.first()));
         QCOMPARE(VisibleState(window), before);
+    }
+
+    // A FIFO or a device is never read: its end might never come, and the window with it.
+    void onlyRegularFilesOpen()
+    {
+        TWindow window;
+        const QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("axis.vsz"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+            window.messages.clear();
+            QVERIFY(!window.Actions().Open(path));
+            QCOMPARE(window.messages.size(), 1);
+            QVERIFY2(window.messages.first().contains(QStringLiteral("only regular files can be opened")),
+                     qPrintable(window.messages.first()));
+        }
     }
 
     // --- Ways in ------------------------------------------------------------------

@@ -580,6 +580,10 @@ Please verify the correct file name was given.</source>
         <source>尚无计算结果：请先在参数页按“计算”。</source>
         <translation>尚无计算结果：请先在参数页按“计算”。</translation>
     </message>
+    <message>
+        <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
+        <translation>这不是普通文件，而是设备或管道；只能打开普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>TSizingFile</name>
@@ -694,6 +698,30 @@ Please verify the correct file name was given.</source>
     <message>
         <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
         <translation>型号系列 %1 没有减速比 %2；可选减速比：%3。</translation>
+    </message>
+    <message>
+        <source>选型文件两次给出字段“%1”；每个字段只能给出一次。</source>
+        <translation>选型文件两次给出字段“%1”；每个字段只能给出一次。</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</source>
+        <translation>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</source>
+        <translation>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处嵌套过深。</source>
+        <translation>这不是选型文件：第 %1 个字符处嵌套过深。</translation>
     </message>
 </context>
 <context>

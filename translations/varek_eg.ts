@@ -580,6 +580,10 @@ Please verify the correct file name was given.</source>
         <source>尚无计算结果：请先在参数页按“计算”。</source>
         <translation>No result yet: press &quot;Calculation&quot; on the parameter page first.</translation>
     </message>
+    <message>
+        <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
+        <translation>This is not a regular file but a device or a pipe; only regular files can be opened.</translation>
+    </message>
 </context>
 <context>
     <name>TSizingFile</name>
@@ -694,6 +698,30 @@ Please verify the correct file name was given.</source>
     <message>
         <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
         <translation>Series %1 does not offer the reduction ratio %2; it offers: %3.</translation>
+    </message>
+    <message>
+        <source>选型文件两次给出字段“%1”；每个字段只能给出一次。</source>
+        <translation>The sizing file gives the field &quot;%1&quot; twice; each field may be given only once.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</source>
+        <translation>The text of the sizing file holds a control character at character %1; line breaks, tabs and the like must be written as \n, \t.</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>The number in the field &quot;%1&quot; of the sizing file is out of range: numbers go up to about 1.8e308 in size and, unless they are 0, down to about 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>The number at character %1 of the sizing file is out of range: numbers go up to about 1.8e308 in size and, unless they are 0, down to about 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</source>
+        <translation>This is not a sizing file: at character %1 it is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处嵌套过深。</source>
+        <translation>This is not a sizing file: it is nested too deeply at character %1.</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ Please verify the correct file name was given.</source>
         <source>尚无计算结果：请先在参数页按“计算”。</source>
         <translation>Még nincs eredmény: előbb nyomja meg a „Számítás” gombot a paraméterek oldalán.</translation>
     </message>
+    <message>
+        <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
+        <translation>Ez nem közönséges fájl, hanem eszköz vagy csővezeték; csak közönséges fájl nyitható meg.</translation>
+    </message>
 </context>
 <context>
     <name>TSizingFile</name>
@@ -694,6 +698,30 @@ Please verify the correct file name was given.</source>
     <message>
         <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
         <translation>A(z) %1 sorozatnak nincs %2 áttétele; választható: %3.</translation>
+    </message>
+    <message>
+        <source>选型文件两次给出字段“%1”；每个字段只能给出一次。</source>
+        <translation>A méretezési fájl kétszer adja meg a(z) „%1” mezőt; minden mező csak egyszer adható meg.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</source>
+        <translation>A méretezési fájl szövege vezérlőkaraktert tartalmaz a(z) %1. karakternél; a sortörést, a tabulátort és hasonlókat \n, \t alakban kell írni.</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>A méretezési fájl „%1” mezőjében lévő szám kívül esik a tartományon: a számok nagysága legfeljebb kb. 1.8e308, és ha nem 0, legalább kb. 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>A méretezési fájl %1. karakterénél lévő szám kívül esik a tartományon: a számok nagysága legfeljebb kb. 1.8e308, és ha nem 0, legalább kb. 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</source>
+        <translation>Ez nem méretezési fájl: a(z) %1. karakternél nem UTF-8 szöveg.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处嵌套过深。</source>
+        <translation>Ez nem méretezési fájl: a(z) %1. karakternél túl mélyen egymásba ágyazott.</translation>
     </message>
 </context>
 <context>

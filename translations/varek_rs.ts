@@ -585,6 +585,10 @@ Proverite da li je ime datoteke ispravno.</translation>
         <source>尚无计算结果：请先在参数页按“计算”。</source>
         <translation>Još nema rezultata: najpre pritisnite „Proračun” na stranici parametara.</translation>
     </message>
+    <message>
+        <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
+        <translation>Ovo nije obična datoteka, već uređaj ili cev; mogu se otvoriti samo obične datoteke.</translation>
+    </message>
 </context>
 <context>
     <name>TSizingFile</name>
@@ -699,6 +703,30 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
         <translation>Serija %1 nema prenosni odnos %2; nudi: %3.</translation>
+    </message>
+    <message>
+        <source>选型文件两次给出字段“%1”；每个字段只能给出一次。</source>
+        <translation>Datoteka dimenzionisanja dvaput navodi polje „%1”; svako polje sme da se navede samo jednom.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</source>
+        <translation>Tekst datoteke dimenzionisanja sadrži kontrolni znak kod znaka %1; prelomi redova, tabulatori i slično moraju se pisati kao \n, \t.</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>Broj u polju „%1” datoteke dimenzionisanja je van opsega: brojevi po veličini idu do oko 1.8e308 i, ako nisu 0, najmanje do oko 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>Broj kod znaka %1 datoteke dimenzionisanja je van opsega: brojevi po veličini idu do oko 1.8e308 i, ako nisu 0, najmanje do oko 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</source>
+        <translation>Ovo nije datoteka dimenzionisanja: kod znaka %1 nije UTF-8 tekst.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处嵌套过深。</source>
+        <translation>Ovo nije datoteka dimenzionisanja: kod znaka %1 je previše duboko ugnežđena.</translation>
     </message>
 </context>
 <context>

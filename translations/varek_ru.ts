@@ -585,6 +585,10 @@ Verificați dacă numele fișierului este corect.</translation>
         <source>尚无计算结果：请先在参数页按“计算”。</source>
         <translation>Încă nu există un rezultat: apăsați mai întâi „Calculează” pe pagina de parametri.</translation>
     </message>
+    <message>
+        <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
+        <translation>Acesta nu este un fișier obișnuit, ci un dispozitiv sau o conductă; se pot deschide doar fișiere obișnuite.</translation>
+    </message>
 </context>
 <context>
     <name>TSizingFile</name>
@@ -699,6 +703,30 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
         <translation>Seria %1 nu oferă raportul de reducție %2; oferă: %3.</translation>
+    </message>
+    <message>
+        <source>选型文件两次给出字段“%1”；每个字段只能给出一次。</source>
+        <translation>Fișierul de dimensionare dă câmpul „%1” de două ori; fiecare câmp poate fi dat o singură dată.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</source>
+        <translation>Textul fișierului de dimensionare conține un caracter de control la caracterul %1; rândurile noi, tabulatoarele și altele asemenea trebuie scrise ca \n, \t.</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>Numărul din câmpul „%1” al fișierului de dimensionare este în afara domeniului: numerele ajung în mărime până la aproximativ 1.8e308 și, dacă nu sunt 0, coboară până la aproximativ 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>Numărul de la caracterul %1 al fișierului de dimensionare este în afara domeniului: numerele ajung în mărime până la aproximativ 1.8e308 și, dacă nu sunt 0, coboară până la aproximativ 4.9e-324.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</source>
+        <translation>Acesta nu este un fișier de dimensionare: la caracterul %1 nu este text UTF-8.</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处嵌套过深。</source>
+        <translation>Acesta nu este un fișier de dimensionare: la caracterul %1 este imbricat prea adânc.</translation>
     </message>
 </context>
 <context>

@@ -580,6 +580,10 @@ Please verify the correct file name was given.</source>
         <source>尚无计算结果：请先在参数页按“计算”。</source>
         <translation>尚無計算結果：請先在參數頁按「計算」。</translation>
     </message>
+    <message>
+        <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
+        <translation>這不是一般檔案，而是裝置或管道；只能開啟一般檔案。</translation>
+    </message>
 </context>
 <context>
     <name>TSizingFile</name>
@@ -694,6 +698,30 @@ Please verify the correct file name was given.</source>
     <message>
         <source>型号系列 %1 没有减速比 %2；可选减速比：%3。</source>
         <translation>型號系列 %1 沒有減速比 %2；可選減速比：%3。</translation>
+    </message>
+    <message>
+        <source>选型文件两次给出字段“%1”；每个字段只能给出一次。</source>
+        <translation>選型檔案兩次給出欄位「%1」；每個欄位只能給出一次。</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \n、\t。</source>
+        <translation>選型檔案第 %1 個字元處的文字含有控制字元；換行、定位字元等須寫作 \n、\t。</translation>
+    </message>
+    <message>
+        <source>选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>選型檔案的欄位「%1」中的數字超出範圍：數字的大小最多約為 1.8e308，非零時最少約為 4.9e-324。</translation>
+    </message>
+    <message>
+        <source>选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 4.9e-324。</source>
+        <translation>選型檔案第 %1 個字元處的數字超出範圍：數字的大小最多約為 1.8e308，非零時最少約為 4.9e-324。</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处不是 UTF-8 文本。</source>
+        <translation>這不是選型檔案：第 %1 個字元處不是 UTF-8 文字。</translation>
+    </message>
+    <message>
+        <source>这不是选型文件：第 %1 个字符处嵌套过深。</source>
+        <translation>這不是選型檔案：第 %1 個字元處巢狀過深。</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,8 @@
 #include "app/uSizingActions.h"
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
+#include "common/EchoedValue.h"
+#include "common/uDefVar.h"
 #include "pages/uSizingDocument.h"
 #include "pages/uTypeFrame.h"
 #include "pages/uUserDialogs.h"
@@ -46,10 +48,19 @@ int RunHeadlessPdfExport(const QStringList &arguments)
     }
     const QString pdfPath = arguments.at(at + 1);
     const QString sizingPath = arguments.at(at + 2);
+    // The language codes of the command line, refused alike.
     const qsizetype lang = arguments.indexOf(QStringLiteral("--lang"));
+    const QStringList codes = CommandLineLanguageCodes();
+    if (lang >= 0 && (lang + 1 >= arguments.size() || !codes.contains(arguments.at(lang + 1)))) {
+        std::cerr << "varek-sizer: --lang "
+                  << (lang + 1 < arguments.size() ? EchoedValue(arguments.at(lang + 1)) + QLatin1Char(' ') : QString())
+                         .toStdString()
+                  << "is not a language; use " << codes.join(QStringLiteral(", ")).toStdString() << '\n';
+        return 2;
+    }
 
     TMainForm form(QLocale::system(), {arguments.first()});
-    if (lang >= 0 && lang + 1 < arguments.size())
+    if (lang >= 0)
         form.ChooseLanguageCode(arguments.at(lang + 1));
     form.BuildStepPages();
     TSizingActions &actions = *form.SizingActions();

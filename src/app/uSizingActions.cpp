@@ -4,6 +4,7 @@
 #include "app/uSizingActions.h"
 
 #include "calc/uCaculate.h"
+#include "common/EchoedValue.h"
 #include "common/WholeFiles.h"
 #include "common/uDefVar.h"
 #include "pages/uOperatingWindowChart.h"
@@ -107,9 +108,14 @@ bool TSizingActions::Open(const QString &path)
     QString error;
     QFile file(path);
     QByteArray bytes;
-    if (!TSizingFile::Load(path, FHost.Catalog(), sizing, error) || !FHost.CanShowSizing(sizing, error)) {
+    // A FIFO or a device would keep the window waiting for ever for its end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir() && !info.isFile())
+        error = tr("这不是普通文件，而是设备或管道；只能打开普通文件。");
+    if (!error.isEmpty() || !TSizingFile::Load(path, FHost.Catalog(), sizing, error) ||
+        !FHost.CanShowSizing(sizing, error)) {
         FDialogs->ShowWarning(FHost.HostWindow(),
-                              tr("无法打开选型文件“%1”：\n%2").arg(QFileInfo(path).fileName(), error));
+                              tr("无法打开选型文件“%1”：\n%2").arg(OneLineValue(info.fileName(), 80), error));
         return false;
     }
     // The bytes just read: saved unchanged, the file is written back as it was.

@@ -23,6 +23,10 @@ struct TLoadCase
     double ZuiDaSuDu = 0;        // m/s
     std::int32_t XianWeiChuanGanQi = 0;
 
+    // The maximum speed in mm/s as it was entered: 1013 for an entered 1013, where the
+    // thousandfold of the m/s kept would be 1012.9999999999999.
+    double EnteredSpeed() const;
+
     // Writes the load case into the record, as the calculate button does.
     void CopyTo(TCaculate &record) const;
     // The load case last copied into the record.

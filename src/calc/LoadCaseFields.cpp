@@ -39,8 +39,8 @@ double TLoadCaseField::Entered(const TSizing &sizing) const
 {
     if (OfModel)
         return sizing.*OfModel;
-    const double kept = sizing.LoadCase.*Member;
-    return SpeedUnits ? SpeedInMillimetresPerSecond(kept) : kept;
+    // The speed as it was typed (1013, not the thousandfold of the m/s kept).
+    return SpeedUnits ? sizing.LoadCase.EnteredSpeed() : sizing.LoadCase.*Member;
 }
 
 void TLoadCaseField::Enter(TSizing &sizing, double entered) const

@@ -5,14 +5,14 @@
 
 #include "calc/LoadCaseFields.h"
 #include "calc/uCaculate.h"
+#include "common/EchoedValue.h"
 #include "common/JsonObject.h"
 #include "common/NumberText.h"
+#include "common/StrictJson.h"
 #include "common/Utf8Text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
-#include <QJsonParseError>
 #include <QStringList>
 
 #include <algorithm>
@@ -49,7 +49,7 @@ QString Shown(const QJsonValue &value)
         text = QStringLiteral("[…]");
     else
         text = QStringLiteral("{…}");
-    return text.size() > 40 ? text.left(39) + QChar(0x2026) : text;
+    return OneLineValue(text, 40);
 }
 
 const QStringList TopKeys = {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("note"),
@@ -141,7 +141,7 @@ private:
     {
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!known.contains(it.key()))
-                return Fail(TSizingFile::tr("选型文件含有不应有的字段“%1”。").arg(prefix + it.key()));
+                return Fail(TSizingFile::tr("选型文件含有不应有的字段“%1”。").arg(OneLineValue(prefix + it.key())));
         return true;
     }
 
@@ -272,9 +272,9 @@ private:
             if (found.isNull()) {
                 if (walked.isEmpty())
                     return Fail(TSizingFile::tr("产品目录中没有%1“%2”；可选：%3。")
-                                    .arg(LevelName(level), caption, offered.join(QStringLiteral(", "))));
+                                    .arg(LevelName(level), OneLineValue(caption), offered.join(QStringLiteral(", "))));
                 return Fail(TSizingFile::tr("产品目录中 %3 下没有%1“%2”；可选：%4。")
-                                .arg(LevelName(level), caption, walked.join(QStringLiteral(" / ")),
+                                .arg(LevelName(level), OneLineValue(caption), walked.join(QStringLiteral(" / ")),
                                      offered.join(QStringLiteral(", "))));
             }
             *levels[level] = found;
@@ -292,7 +292,7 @@ private:
         TInstallPosition position = TInstallPosition::Horizontal;
         if (!InstallPositionFromKey(key, position))
             return Fail(TSizingFile::tr("安装位置“%1”无效；选型文件可用：%2。")
-                            .arg(key, InstallPositionKeys().join(QStringLiteral(", "))));
+                            .arg(OneLineValue(key), InstallPositionKeys().join(QStringLiteral(", "))));
         const QList<TInstallPosition> &offered = FModel->Positions;
         if (!offered.contains(position))
             return Fail(
@@ -685,6 +685,34 @@ TMembers TopMembers(const TSizing &sizing, bool indented)
     return members;
 }
 
+QString JsonErrorMessage(const TJsonReadError &error)
+{
+    using TKind = TJsonReadError::TKind;
+    switch (error.Kind) {
+    case TKind::DuplicateKey:
+        return TSizingFile::tr("选型文件两次给出字段“%1”；每个字段只能给出一次。").arg(OneLineValue(error.Key));
+    case TKind::ControlCharacter:
+        return TSizingFile::tr("选型文件第 %1 个字符处的文本含有控制字符；换行、制表符等须写作 \\n、\\t。")
+            .arg(error.Character);
+    case TKind::NumberOutOfRange:
+        if (!error.Key.isEmpty())
+            return TSizingFile::tr("选型文件的字段“%1”中的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 "
+                                   "4.9e-324。")
+                .arg(OneLineValue(error.Key));
+        return TSizingFile::tr("选型文件第 %1 个字符处的数字超出范围：数字的大小最多约为 1.8e308，非零时最少约为 "
+                               "4.9e-324。")
+            .arg(error.Character);
+    case TKind::InvalidUtf8:
+        return TSizingFile::tr("这不是选型文件：第 %1 个字符处不是 UTF-8 文本。").arg(error.Character);
+    case TKind::TooDeep:
+        return TSizingFile::tr("这不是选型文件：第 %1 个字符处嵌套过深。").arg(error.Character);
+    case TKind::Syntax:
+    case TKind::None:
+        break;
+    }
+    return TSizingFile::tr("这不是选型文件：不是 JSON 文本（第 %1 个字符处出错）。").arg(error.Character);
+}
+
 } // namespace
 
 TSizing TSizing::FromRecord(const TCaculate &record)
@@ -745,18 +773,17 @@ bool TSizingFile::ParseObject(const QByteArray &bytes, QJsonObject &object, QStr
     }
     // Editors on some systems put a byte-order mark in front of UTF-8 text.
     const QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
-    if (parseError.error != QJsonParseError::NoError) {
-        errorMessage =
-            TSizingFile::tr("这不是选型文件：不是 JSON 文本（第 %1 个字符处出错）。").arg(parseError.offset + 1);
+    QJsonValue document;
+    TJsonReadError jsonError;
+    if (!ReadStrictJson(text, document, jsonError)) {
+        errorMessage = JsonErrorMessage(jsonError);
         return false;
     }
     if (!document.isObject()) {
         errorMessage = TSizingFile::tr("这不是选型文件：其中没有花括号 { } 中的 JSON 对象。");
         return false;
     }
-    object = document.object();
+    object = document.toObject();
     return true;
 }
 

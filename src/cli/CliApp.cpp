@@ -13,14 +13,6 @@ namespace {
 
 const QString ProgramName = QStringLiteral("varek-sizer-cli");
 
-// The codes --lang accepts: the seven tables and "en" for the source texts.
-const QStringList LanguageCodes = [] {
-    QStringList codes;
-    for (const TLanguageResource &language : BuiltInLanguages)
-        codes << QString::fromLatin1(language.code);
-    return codes << QStringLiteral("en");
-}();
-
 // What the desktop program starts with: Traditional Chinese for a Taiwanese system,
 // Simplified Chinese for a Chinese one, the English table for every other language
 // (Japanese and Korean have no table and end up in English too).
@@ -88,9 +80,10 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
     QString code = StartLanguageCode();
     if (arguments.IsSet(QStringLiteral("lang"))) {
         code = arguments.Text(QStringLiteral("lang"));
-        if (!LanguageCodes.contains(code))
+        const QStringList codes = CommandLineLanguageCodes();
+        if (!codes.contains(code))
             throw TUsageError(QStringLiteral("--lang %1 is not a language; use %2")
-                                  .arg(EchoedValue(code), LanguageCodes.join(QStringLiteral(", "))));
+                                  .arg(EchoedValue(code), codes.join(QStringLiteral(", "))));
     }
     static const bool processTexts = [] {
         InitProcessTexts();

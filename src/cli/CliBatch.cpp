@@ -17,6 +17,7 @@
 #include "cli/LineReader.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
+#include "common/EchoedValue.h"
 #include "common/JsonWriter.h"
 #include "common/NumberText.h"
 #include "common/Utf8Text.h"
@@ -112,11 +113,12 @@ QStringList ReadCsvHeader(const QString &line, int lineNumber)
             cell.remove(0, 1);
         if (!known.contains(cell))
             throw TUsageError(QStringLiteral("line %1: the first line is neither a JSON object nor a CSV header of "
-                                             "size options: \"%2\" is not one; the columns may be %3")
+                                             "size options: %2 is not one; the columns may be %3")
                                   .arg(lineNumber)
-                                  .arg(cell, known.join(QStringLiteral(", "))));
+                                  .arg(EchoedValue(cell), known.join(QStringLiteral(", "))));
         if (columns.contains(cell))
-            throw TUsageError(QStringLiteral("line %1: the CSV header names \"%2\" twice").arg(lineNumber).arg(cell));
+            throw TUsageError(
+                QStringLiteral("line %1: the CSV header names %2 twice").arg(lineNumber).arg(EchoedValue(cell)));
         columns << cell;
     }
     return columns;
@@ -353,8 +355,8 @@ public:
         : FDescriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
     {
         if (FDescriptor < 0)
-            throw TUsageError(QStringLiteral("batch \"%1\" cannot be read: %2")
-                                  .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+            throw TUsageError(QStringLiteral("batch %1 cannot be read: %2")
+                                  .arg(EchoedFileName(path), QString::fromLocal8Bit(std::strerror(errno))));
     }
     ~TInputFile() { ::close(FDescriptor); }
     TInputFile(const TInputFile &) = delete;
@@ -459,7 +461,8 @@ int TCliApp::RunBatch(TCliArguments &arguments)
     handOn();
     if (read == TLineReader::TResult::Failed) {
         if (!standardInput)
-            throw TUsageError(QStringLiteral("batch \"%1\" cannot be read: %2").arg(operand, reader.Error()));
+            throw TUsageError(
+                QStringLiteral("batch %1 cannot be read: %2").arg(EchoedFileName(operand), reader.Error()));
         throw TUsageError(QStringLiteral("batch: the standard input cannot be read: %1").arg(reader.Error()));
     }
     if (anyMalformed)

@@ -100,10 +100,17 @@ QList<TReportTarget> ReportTargets(const TCliArguments &arguments)
                       [](const TReportTarget &target) { return target.Path == QLatin1String("-"); }) > 1)
         throw TUsageError(
             QStringLiteral("only one of --html, --doc, --pdf and --save can write to the standard output (-)"));
-    for (const TReportTarget &target : targets)
+    QStringList paths;
+    for (const TReportTarget &target : targets) {
         if (target.Path.isEmpty())
             throw TUsageError(
                 QStringLiteral("--%1 needs a file name (or - for the standard output)").arg(target.Option));
+        paths << target.Path;
+    }
+    const qsizetype repeated = RepeatedOutputFile(paths);
+    if (repeated >= 0)
+        throw TUsageError(QStringLiteral("--%1 %2 names a file another option writes too; each file can take one")
+                              .arg(targets.at(repeated).Option, EchoedFileName(targets.at(repeated).Path)));
     return targets;
 }
 

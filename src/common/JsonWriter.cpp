@@ -32,7 +32,11 @@ void AppendUtf8(std::string &out, const char16_t *&p, const char16_t *end)
         return;
     }
     if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) {
-        out += '?';
+        // A surrogate without its partner is no character UTF-8 can carry; its escape keeps
+        // it as it was, so a sizing file read and written again is the same file.
+        static constexpr char Hex[] = "0123456789abcdef";
+        const char escape[] = {'\\', 'u', 'd', Hex[(c >> 8) & 0xF], Hex[(c >> 4) & 0xF], Hex[c & 0xF]};
+        out.append(escape, sizeof escape);
         return;
     }
     const char32_t code = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);

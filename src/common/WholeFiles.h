@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -13,10 +14,17 @@
 // written whole or not at all, and of several files written together either all are
 // written or none of them changes.
 //
+// - A symbolic link stays a link and its target gets the new contents. A link the kernel
+//   would not follow for this writer (one in a shared folder such as /tmp that belongs
+//   neither to the writer nor to the folder's owner) is refused and nothing is written.
 // - An ordinary file (or a name that does not exist yet) is written to a temporary file
-//   beside it, flushed and synced, and only then renamed over the old one: a full disk or
-//   any other failure leaves the old file byte for byte, and no temporary file behind.
-//   An existing file keeps its permission bits; a symbolic link is followed.
+//   beside it, synced, and only then renamed over the old one: a full disk or any other
+//   failure leaves the old file byte for byte, and no temporary file behind. An existing
+//   file keeps its mode, owner and group; one with other hard links, or whose owner a new
+//   file cannot have, is written into once the space for its new contents is reserved.
+// - Of several files, the old ones wait under a second name until every new one is in
+//   place, and are put back when one fails. Two names for the same file (the same name
+//   twice, a link and its target, two hard links) are refused.
 // - A target that exists and is not a regular file (a character device such as /dev/null,
 //   a FIFO), and anything under /dev/ or /proc/ (such as /dev/stdout), is written into as
 //   a shell redirection would, never replaced by a regular file.
@@ -39,6 +47,10 @@ struct TWriteFailure
 // Where "-" goes; returns false when the bytes could not be written. Without one, "-" is
 // the process's standard output.
 using TStandardOutput = std::function<bool(const QByteArray &bytes)>;
+
+// The first of the names that stands for the same file as an earlier one, or -1. "-"
+// is left to the caller.
+qsizetype RepeatedOutputFile(const QStringList &names);
 
 // Writes every file, or changes none of them (streams excepted, see above).
 bool WriteFilesWhole(const QList<TOutputFile> &files, TWriteFailure *failure = nullptr,

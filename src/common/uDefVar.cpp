@@ -99,6 +99,14 @@ void InitProcessTexts()
     InterfaceFontName = QStringLiteral("Microsoft YaHei");
 }
 
+QStringList CommandLineLanguageCodes()
+{
+    QStringList codes;
+    for (const TLanguageResource &language : BuiltInLanguages)
+        codes << QString::fromLatin1(language.code);
+    return codes << QStringLiteral("en");
+}
+
 QString InterfaceFontForLanguage(const QString &code)
 {
     if (code == QLatin1String("cn"))

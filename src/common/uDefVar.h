@@ -48,6 +48,10 @@ struct TLanguageResource
 inline constexpr TLanguageResource BuiltInLanguages[] = {{"cn", "cn"}, {"tw", "tw"}, {"en", "eg"}, {"ru", "ru"},
                                                          {"hu", "hu"}, {"ua", "ua"}, {"rs", "rs"}};
 
+// The codes a command line chooses a language by: the seven tables' codes, and "en" for
+// the source texts.
+QStringList CommandLineLanguageCodes();
+
 // The interface and report font family that goes with a language code: the Chinese
 // families for the two Chinese tables, "Verdana" for every other choice.
 QString InterfaceFontForLanguage(const QString &code);

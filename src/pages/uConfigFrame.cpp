@@ -837,7 +837,7 @@ void TConfigFrame::ShowLoadCase(const TSizing &sizing)
     entry.ZhiLiang = TypedText(loadCase.ZhiLiang);
     entry.JiaSuDu = TypedText(loadCase.JiaSuDu);
     entry.YouXiaoXingCheng = TypedText(loadCase.YouXiaoXingCheng);
-    entry.ZuiDaSuDu = TypedText(SpeedInMillimetresPerSecond(loadCase.ZuiDaSuDu));
+    entry.ZuiDaSuDu = TypedText(loadCase.EnteredSpeed());
     entry.SensorIndex = loadCase.XianWeiChuanGanQi;
     EnterLoadCase(entry, sizing.DaoCheng, sizing.JianSuBi);
 }
