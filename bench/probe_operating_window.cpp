@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The operating window's drawing time.
 //
 //   probe_operating_window [--rounds N] [--lang CODE]

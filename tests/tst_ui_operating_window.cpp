@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The operating window of the result page: it shows the core's region and fastest move
 // for the sizing shown, a click on the chart or the fastest-move button sizes that move as
 // if it had been typed, the pointer reads out what fails, it follows the language, and it
