@@ -8,6 +8,10 @@
 #include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
+#include "report/SizingSheet.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
@@ -151,6 +155,38 @@ void BM_VerdictsOnly(benchmark::State &state)
 }
 BENCHMARK(BM_VerdictsOnly);
 
+// The calculation sheet: the sizing with its chain recorded, and the sheet laid out in
+// words and numbers, as size --explain and the desktop's Calculation window make it.
+void BM_SheetOfASizing(benchmark::State &state)
+{
+    const TCatalog catalog;
+    TCaculate record;
+    LoadBeltExample(catalog, record);
+    for (auto _ : state) {
+        QString error;
+        TSizingChain chain;
+        const bool sized = record.CaculateSizing(error, &chain);
+        TSizingSheet sheet = TSizingSheet::Of(record, chain);
+        benchmark::DoNotOptimize(sized);
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+BENCHMARK(BM_SheetOfASizing)->Unit(benchmark::kMicrosecond);
+
+// The same in English, its words looked up in the table of the interface's own texts.
+void BM_SheetOfASizingEnglish(benchmark::State &state)
+{
+    QTranslator translator;
+    if (!translator.load(QStringLiteral(VAREK_I18N_DIR "/varek_eg.qm"))) {
+        state.SkipWithError("no English translation built");
+        return;
+    }
+    QCoreApplication::installTranslator(&translator);
+    BM_SheetOfASizing(state);
+    QCoreApplication::removeTranslator(&translator);
+}
+BENCHMARK(BM_SheetOfASizingEnglish)->Unit(benchmark::kMicrosecond);
+
 void BM_CatalogParse(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -175,4 +211,14 @@ BENCHMARK(BM_CatalogFromXml)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The sheet's English words come through the translator, which needs the application.
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -11,7 +11,9 @@
 #include "calc/MotionProfile.h"
 #include "calc/MotorSeriesTable.h"
 #include "calc/uCaculate.h"
+#include "common/NumberText.h"
 #include "common/uDefVar.h"
+#include "report/SizingSheet.h"
 
 #include <QtTest>
 
@@ -57,6 +59,99 @@ bool ShowsDigits(double actual, const QString &expected)
     const qsizetype decimals = dot < 0 ? 0 : expected.size() - dot - 1;
     const double tolerance = 0.5 * std::pow(10.0, -static_cast<double>(decimals)) * (1 + 1e-9);
     return std::fabs(actual - expected.toDouble()) <= tolerance;
+}
+
+// Reads a line of worked numbers as arithmetic: numbers with a full stop, + − × / and
+// parentheses, and min(a, b).
+class TArithmetic
+{
+public:
+    explicit TArithmetic(const QString &text)
+        : FText(text)
+    {
+    }
+    double Value()
+    {
+        const double value = Sum();
+        Skip();
+        if (FAt != FText.size())
+            qFatal("unread arithmetic at %lld in %s", static_cast<long long>(FAt), qPrintable(FText));
+        return value;
+    }
+
+private:
+    void Skip()
+    {
+        while (FAt < FText.size() && FText.at(FAt).isSpace())
+            ++FAt;
+    }
+    bool Take(QStringView token)
+    {
+        Skip();
+        if (!QStringView(FText).mid(FAt).startsWith(token))
+            return false;
+        FAt += token.size();
+        return true;
+    }
+    double Sum()
+    {
+        double value = Product();
+        for (;;) {
+            if (Take(u"+"))
+                value += Product();
+            else if (Take(u"−") || Take(u"-"))
+                value -= Product();
+            else
+                return value;
+        }
+    }
+    double Product()
+    {
+        double value = Factor();
+        for (;;) {
+            if (Take(u"×"))
+                value *= Factor();
+            else if (Take(u"/"))
+                value /= Factor();
+            else
+                return value;
+        }
+    }
+    double Factor()
+    {
+        if (Take(u"−") || Take(u"-"))
+            return -Factor();
+        if (Take(u"min(")) {
+            const double a = Sum();
+            Take(u",");
+            const double b = Sum();
+            Take(u")");
+            return std::min(a, b);
+        }
+        if (Take(u"(")) {
+            const double value = Sum();
+            Take(u")");
+            return value;
+        }
+        Skip();
+        qsizetype end = FAt;
+        while (end < FText.size() && (FText.at(end).isDigit() || FText.at(end) == u'.' || FText.at(end) == u'E' ||
+                                      (FText.at(end) == u'-' && end > FAt && FText.at(end - 1) == u'E')))
+            ++end;
+        double value = 0;
+        if (end == FAt || !ReadNumber(FText.mid(FAt, end - FAt), &value))
+            qFatal("no number at %lld in %s", static_cast<long long>(FAt), qPrintable(FText));
+        FAt = end;
+        return value;
+    }
+
+    QString FText;
+    qsizetype FAt = 0;
+};
+
+double Evaluate(const QString &text)
+{
+    return TArithmetic(text).Value();
 }
 
 #define VERIFY_DIGITS(actual, expected)                                                                                \
@@ -1008,6 +1103,264 @@ private slots:
         QVERIFY(zeroRatio->BenTiFuZaiJiSuanJieGuo > 0); // the body load check ran before
     }
 
+    // --- The recorded chain and its calculation sheet -------------------------------------
+
+    // One worked case per formula family and mounting: the speed band, the mass and lever
+    // arms, and every summand of the usage in percent, signed, worked out by hand.
+    void bodyLoadChain_data()
+    {
+        QTest::addColumn<TLoad>("load");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<double>("divisor");
+        QTest::addColumn<QString>("fy");
+        QTest::addColumn<QString>("loadMass");
+        QTest::addColumn<QStringList>("terms");
+        QTest::addColumn<QString>("usage");
+        const TLoad kbf50{.Series = "KBF50", .Mass = 5, .Accel = 2, .Speed = 0.5};
+        auto at = [](TLoad load, TInstallPosition position) {
+            load.Position = position;
+            return load;
+        };
+        const int standard = int(TBodyLoadFormula::Standard);
+        // m = 5 + 0.16; every lever arm is the 3 mm allowance; Mz = My = 9.7 / 1.3.
+        QTest::newRow("standard horizontal")
+            << kbf50 << standard << 1.3 << "918"
+            << "5.16" << QStringList{"2.033146", "1.350789", "0.414928", "7.012280", "5.508497", "-3.319423"}
+            << "13.000218";
+        QTest::newRow("standard upside down")
+            << at(kbf50, U) << standard << 1.3 << "918"
+            << "5.16" << QStringList{"2.033146", "1.350789", "0.414928", "7.012280", "5.508497", "-3.319423"}
+            << "13.000218";
+        QTest::newRow("standard side") << at(kbf50, S) << standard << 1.3 << "918"
+                                       << "5.16" << QStringList{"2.033146", "22.828335", "0.414928",
+                                                                "7.012280", "5.508497",  "-3.319423"}
+                                       << "34.477763";
+        QTest::newRow("standard vertical")
+            << at(kbf50, V) << standard << 1.3 << "918"
+            << "5.16" << QStringList{"18.095003", "2.033146", "0.414928", "3.692858"} << "24.235935";
+        // KBF100 1P at 0.2 m/s: the cap binds Fy (1100 < 2994.4 / 1.2), DY and DZ add.
+        QTest::newRow("primed horizontal, capped")
+            << TLoad{.Series = "KBF100", .Variant = OneBlock, .Mass = 5, .Speed = 0.2, .Dx = 10, .Dy = 20, .Dz = 30}
+            << int(TBodyLoadFormula::Primed) << 1.2 << "1100"
+            << "5.73" << QStringList{"3.842116", "7.175233", "4.101474", "4.403053", "2.250361", "0.331737"}
+            << "22.103973";
+        // NRW60: the load alone, and the axis' own 4.46 kg on its 15 and 13.5 mm arms.
+        QTest::newRow("vertical axis")
+            << TLoad{.Series = "NRW60", .Position = V, .Mass = 3, .Accel = 3, .Lead = 100, .Stroke = 600, .Speed = 1}
+            << int(TBodyLoadFormula::VerticalAxis) << 1.5 << "999.4"
+            << "3" << QStringList{"0.555416", "0.166625", "0.051008", "0.170025", "1.617733", "1.455960"} << "4.016766";
+    }
+
+    void bodyLoadChain()
+    {
+        QFETCH(TLoad, load);
+        QFETCH(int, family);
+        QFETCH(double, divisor);
+        QFETCH(QString, fy);
+        QFETCH(QString, loadMass);
+        QFETCH(QStringList, terms);
+        QFETCH(QString, usage);
+        const auto record = Record(load);
+        TBodyLoadChain chain;
+        QString error;
+        QVERIFY2(record->CaculateBenTiFuZai(error, &chain), qPrintable(error));
+        QCOMPARE(int(chain.Row->Formula), family);
+        QCOMPARE(chain.SpeedDivisor, divisor);
+        VERIFY_DIGITS(chain.Fy.Value, fy);
+        QCOMPARE(chain.Fy.Value, std::min(chain.Fy.Cap, chain.Fy.Rated / divisor));
+        VERIFY_DIGITS(chain.LoadMass, loadMass);
+        QCOMPARE(chain.Dx, load.Dx / 1000 + 0.003);
+        QCOMPARE(chain.Dz, load.Dz / 1000 + 0.003);
+        QCOMPARE(int(chain.Terms().size()), terms.size());
+        for (int k = 0; k < terms.size(); ++k)
+            VERIFY_DIGITS(chain.Terms()[k].Percent, terms[k]);
+        VERIFY_DIGITS(chain.Usage, usage);
+        QCOMPARE(chain.Usage, record->BenTiFuZaiJiSuanJieGuo);
+    }
+
+    // The motor chain of the screw example (upright and vertical), the belt example with a
+    // ratio of 2 that needs the second torque pass, and NRW60, whose second torque no motor
+    // of its series covers.
+    void motorChain_data()
+    {
+        QTest::addColumn<TLoad>("load");
+        QTest::addColumn<QStringList>("figures"); // Ms E Le t n r α g T0 T1 T
+        QTest::addColumn<bool>("secondPass");
+        QTest::addColumn<int>("servo");
+        QTest::addColumn<int>("recommended");
+        const TLoad kbf50{.Series = "KBF50", .Mass = 5, .Accel = 3, .Lead = 10, .Stroke = 300, .Speed = 0.5};
+        TLoad kbf50v = kbf50;
+        kbf50v.Position = V;
+        QTest::newRow("screw") << kbf50
+                               << QStringList{"0.5",       "0.00000704", "10",   "0.166667",  "3000",     "4.166667",
+                                              "1884.9556", "3",          "0.03", "0.0973802", "0.0973802"}
+                               << false << 100 << 100;
+        QTest::newRow("screw vertical") << kbf50v << QStringList{"0.5",  "0.00000704", "10",        "0.166667",
+                                                                 "3000", "4.166667",   "1884.9556", "12.8",
+                                                                 "0.03", "0.192696",   "0.192696"}
+                                        << false << 100 << 100;
+        QTest::newRow("belt, ratio 2, second pass")
+            << TLoad{.Series = "NRE80/NRF80",
+                     .Mass = 10,
+                     .Accel = 5,
+                     .Lead = 176,
+                     .Stroke = 1000,
+                     .Speed = 1,
+                     .Ratio = 2}
+            << QStringList{"1.788",     "0.90476", "88",    "0.2",     "681.818", "1.136364",
+                           "356.99916", "5",       "0.275", "1.28086", "1.31469"}
+            << true << 750 << 750;
+        QTest::newRow("NRW60, second pass, no motor of the series")
+            << TLoad{.Series = "NRW60", .Position = V, .Mass = 3, .Accel = 3, .Lead = 100, .Stroke = 600, .Speed = 1}
+            << QStringList{"4.4",        "0.224", "100",  "0.333333", "600",     "1.666667",
+                           "188.495556", "12.8",  "0.25", "1.982582", "2.000447"}
+            << true << 750 << -1;
+    }
+
+    void motorChain()
+    {
+        QFETCH(TLoad, load);
+        QFETCH(QStringList, figures);
+        QFETCH(bool, secondPass);
+        QFETCH(int, servo);
+        QFETCH(int, recommended);
+        const auto record = Record(load);
+        TSizingChain chain;
+        QString error;
+        QVERIFY2(record->CaculateSizing(error, &chain), qPrintable(error));
+        const TMotorChain &c = chain.Motor;
+        const double values[] = {c.MovingMass,   c.StrokeTerm,  c.EffectiveLead, c.AccelTime,
+                                 c.MotorSpeed,   c.Revolutions, c.AngularAccel,  c.ForceAccel,
+                                 c.NoLoadTorque, c.FirstTorque, c.Torque};
+        QCOMPARE(figures.size(), int(std::size(values)));
+        for (int k = 0; k < figures.size(); ++k)
+            VERIFY_DIGITS(values[k], figures[k]);
+        QCOMPARE(c.Friction, 0.1);
+        QCOMPARE(c.SecondPass, secondPass);
+        QCOMPARE(c.RotorInertia, c.Belt ? 2.77e-5 : 3.7e-6);
+        QCOMPARE(c.Torque, record->DianJiXuYaoNiuJu);
+        QCOMPARE(c.WarningTime, record->JiaSuShiJianJingGao);
+        QCOMPARE(c.StrokeTime, record->YiGeXingChengShiJian);
+        QCOMPARE(c.Travel, record->YiGeXingCheng);
+        QCOMPARE(c.ServoPower, servo);
+        QCOMPARE(c.RecommendedPower, recommended);
+        QCOMPARE(c.RecommendedPower, record->GetRecommendedMotorPower(record->DianJiXuYaoNiuJu));
+    }
+
+    // Every line of the sheet that works a formula out: its numbers, read as arithmetic,
+    // give its value. So a formula as shown and the calculation cannot part ways.
+    void sheetNumbersWorkOut_data()
+    {
+        QTest::addColumn<TLoad>("load");
+        QTest::addColumn<QString>("failing"); // the checks marked as failed
+        QTest::newRow("standard, screw") << TLoad{.Series = "KBF50", .Mass = 5, .Accel = 3, .Speed = 0.5, .Dx = 5}
+                                         << "";
+        QTest::newRow("standard side, belt second pass") << TLoad{.Series = "NRE80/NRF80",
+                                                                  .Position = S,
+                                                                  .Mass = 10,
+                                                                  .Accel = 5,
+                                                                  .Lead = 176,
+                                                                  .Stroke = 1000,
+                                                                  .Speed = 1,
+                                                                  .Ratio = 2,
+                                                                  .Dx = 50,
+                                                                  .Dy = 20,
+                                                                  .Dz = 40}
+                                                         << "";
+        QTest::newRow("primed vertical") << TLoad{.Series = "KBE100",
+                                                  .Variant = TwoBlocks,
+                                                  .Position = V,
+                                                  .Mass = 8,
+                                                  .Accel = 3,
+                                                  .Stroke = 500,
+                                                  .Speed = 0.4,
+                                                  .Dy = 10,
+                                                  .Dz = 30}
+                                         << "";
+        QTest::newRow("vertical axis, torque and stroke fail")
+            << TLoad{.Series = "NRW60", .Position = V, .Mass = 3, .Accel = 3, .Lead = 100, .Stroke = 300, .Speed = 1}
+            << "motor torque, single stroke";
+        QTest::newRow("speed and acceleration fail")
+            << TLoad{.Series = "KBF50", .Mass = 1, .Accel = 6, .Lead = 10, .Stroke = 600, .Speed = 1.2}
+            << "motor speed, acceleration";
+    }
+
+    void sheetNumbersWorkOut()
+    {
+        QFETCH(TLoad, load);
+        QFETCH(QString, failing);
+        const auto record = Record(load);
+        TSizingSheet sheet;
+        QString error;
+        QVERIFY2(TSizingSheet::Explain(*record, sheet, error), qPrintable(error));
+        QStringList groups, failed;
+        int worked = 0;
+        for (const TSheetGroup &group : sheet.Groups) {
+            groups << group.Title;
+            if (!group.Passed)
+                failed << group.Title;
+            for (const TSheetLine &line : group.Lines) {
+                const QString where = group.Title + " " + line.Symbol + ": " + line.Numbers;
+                if (line.Numbers.isEmpty() || line.Numbers.contains(u'>') || line.Numbers.contains(u'≤'))
+                    continue;
+                double value = 0;
+                QVERIFY2(ReadNumber(line.Value, &value), qPrintable(where));
+                const double worked_out = Evaluate(line.Numbers);
+                QVERIFY2(std::fabs(worked_out - value) <= 1e-4 * std::max(std::fabs(value), 1e-3),
+                         qPrintable(where + " = " + QString::number(worked_out, 'g', 10) + ", shown " + line.Value));
+                ++worked;
+            }
+        }
+        QCOMPARE(groups, QStringList({"本体负载", "电机转速", "加速时间", "电机扭矩", "单行程时间"}));
+        QVERIFY(worked >= 20);
+        const QMap<QString, QString> names{{"本体负载", "body load"},
+                                           {"电机转速", "motor speed"},
+                                           {"加速时间", "acceleration"},
+                                           {"电机扭矩", "motor torque"},
+                                           {"单行程时间", "single stroke"}};
+        QStringList failedNames;
+        for (const QString &title : failed)
+            failedNames << names.value(title);
+        QCOMPARE(failedNames.join(", "), failing);
+        // The verdicts are those of the report's judgements.
+        QVERIFY(record->CaculateSizing(error));
+        const QList<TJudgement> judgements = record->AssessResults();
+        for (const TSheetGroup &group : sheet.Groups)
+            for (const TJudgement &judgement : judgements)
+                if (judgement.Kind == group.Check)
+                    QCOMPARE(group.Passed, judgement.Passed);
+    }
+
+    // The sheet names the table rows it used and the second pass, as the text shows them.
+    void sheetNamesItsSources()
+    {
+        const auto record = Record(
+            {.Series = "NRE80/NRF80", .Mass = 10, .Accel = 5, .Lead = 176, .Stroke = 1000, .Speed = 1, .Ratio = 2});
+        TSizingSheet sheet;
+        QString error;
+        QVERIFY(TSizingSheet::Explain(*record, sheet, error));
+        const QString text = sheet.Text();
+        QVERIFY2(text.contains(QStringLiteral("本体负载表第 21 行（NRE80/NRF80，水平）：标准公式")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("速度档 0.75 < v ≤ 1 m/s：除数 k = 1.5")));
+        QVERIFY(text.contains(QStringLiteral("电机系列表：NRE80/NRF80（皮带传动）")));
+        QVERIFY(text.contains(QStringLiteral("= T1 > L = 1.28086 > 1.27 = 是")));
+        // A long formula reads one step a line.
+        QVERIFY(text.contains(QStringLiteral(
+            "  T2    电机需要的扭矩，第二次计算\n"
+            "        = ((M + E + Ms) × g × Le / 1000 / 6.2831852 + (Jm2 + J2) × α) / (1 − μ) + T0i\n"
+            "        = ((10 + 0.90476 + 1.788) × 5 × 88 / 1000 / 6.2831852 + (0.000113 + 0.0000183) × 356.999) / "
+            "(1 − 0.1) + 0.275\n"
+            "        = 1.31469 N·m\n")));
+        QVERIFY(text.contains(QStringLiteral("  k     速度折减除数 (0.75 < v ≤ 1) = 1.5\n")));
+        QVERIFY(text.contains(QStringLiteral("= 100 × g·m·dx/My = 100 × 9.8 × 11.4 × 0.003 / 78.0667 = 0.429325 %")));
+        QVERIFY(text.contains(QStringLiteral("= min(上限, 额定值 / k) = min(5000, 4851.4 / 1.5) = 3234.27 N")));
+        QVERIFY(text.contains(QStringLiteral("[通过] 本体负载    R ≤ 100 %")));
+        // Nothing recorded, nothing to show: a sizing that fails has no sheet.
+        const auto refused = Record({.Series = "KBF50", .Accel = 0});
+        QVERIFY(!TSizingSheet::Explain(*refused, sheet, error));
+        QCOMPARE(error, QStringLiteral("加速度必须大于0"));
+    }
+
     void everyCatalogPathMatchesOneRowPerPosition()
     {
         const auto paths = FCatalog.Paths();
@@ -1059,6 +1412,22 @@ private slots:
                                       record.JiaSuShiJianJingGao, record.YiGeXingChengShiJian})
                     QVERIFY(std::isfinite(result) && result > 0);
                 QCOMPARE(record.AssessResults().size(), 5);
+
+                // Recording the chain changes no result, and its summands add up to the usage.
+                TCaculate explained = record;
+                TSizingChain chain;
+                QVERIFY(explained.CaculateSizing(error, &chain));
+                QCOMPARE(explained.BenTiFuZaiJiSuanJieGuo, record.BenTiFuZaiJiSuanJieGuo);
+                QCOMPARE(explained.DianJiXuYaoNiuJu, record.DianJiXuYaoNiuJu);
+                QCOMPARE(chain.BodyLoad.Usage, record.BenTiFuZaiJiSuanJieGuo);
+                QCOMPARE(chain.Motor.Torque, record.DianJiXuYaoNiuJu);
+                double sum = 0, magnitude = 0;
+                for (const TUsageTerm &term : chain.BodyLoad.Terms()) {
+                    sum += term.Percent;
+                    magnitude += std::fabs(term.Percent);
+                }
+                QVERIFY2(std::fabs(sum - record.BenTiFuZaiJiSuanJieGuo) <= 1e-13 * magnitude,
+                         qPrintable(path.Captions().join('/')));
             }
         }
     }

@@ -84,6 +84,75 @@ void ReaderLeft()
 const QByteArray BatchLines = QByteArray("series,motor,position,dx,dy,dz,mass,accel,lead,stroke,speed\n") +
                               QByteArray("KBF50,MS,horizontal,0,0,0,5,2,10,300,500\n").repeated(20000);
 
+QSet<QString> KeySet(const QJsonObject &object)
+{
+    const QStringList keys = object.keys();
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
+QSet<QString> KeySet(const QStringList &keys)
+{
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
+// The "explain" object has exactly the documented keys, and its summands add up to the usage.
+void VerifyExplainKeys(const QJsonObject &answer, const QString &where)
+{
+    const QJsonObject explain = answer.value("explain").toObject();
+    QCOMPARE(KeySet(explain), KeySet({"body_load", "motor"}));
+    const QJsonObject body = explain.value("body_load").toObject();
+    const QStringList bodyKeys{"family",  "speed_factor", "permissible",  "load_mass_kg",
+                               "lever_m", "terms",        "usage_percent"};
+    QCOMPARE(KeySet(body), KeySet(bodyKeys));
+    QVERIFY2(QStringList({"standard", "primed", "vertical_axis"}).contains(body.value("family").toString()),
+             qPrintable(where));
+    for (const char *name : {"Fz", "Fy", "Mz", "My", "Mx"}) {
+        const QJsonObject permissible = body.value("permissible").toObject().value(name).toObject();
+        QCOMPARE(permissible.keys(), QStringList({"cap", "rated", "value"}));
+        QCOMPARE(permissible.value("value").toDouble(), answer.value("body_load").toObject().value(name).toDouble());
+    }
+    QCOMPARE(body.value("lever_m").toObject().keys(), QStringList({"dx", "dy", "dz"}));
+    double sum = 0, magnitude = 0;
+    for (const QJsonValue &term : body.value("terms").toArray()) {
+        QCOMPARE(term.toObject().keys(), QStringList({"formula", "percent"}));
+        sum += term.toObject().value("percent").toDouble();
+        magnitude += std::fabs(term.toObject().value("percent").toDouble());
+    }
+    const double usage = body.value("usage_percent").toDouble();
+    QCOMPARE(usage, answer.value("body_load").toObject().value("usage_percent").toDouble());
+    QVERIFY2(std::fabs(sum - usage) <= 1e-13 * magnitude, qPrintable(where));
+
+    const QJsonObject motor = explain.value("motor").toObject();
+    const QStringList motorKeys{"moving_mass_kg",
+                                "rotor_inertia_kg_m2",
+                                "torque_limit_nm",
+                                "rotor_inertia_above_limit_kg_m2",
+                                "gear_or_coupling_inertia_kg_m2",
+                                "no_load_torque_nm",
+                                "friction",
+                                "screw_inertia_or_belt_mass",
+                                "effective_lead_mm",
+                                "accel_time_s",
+                                "motor_speed_rpm",
+                                "accel_revolutions",
+                                "angular_accel_rad_s2",
+                                "force_accel_m_s2",
+                                "torque_first_nm",
+                                "second_pass",
+                                "torque_nm",
+                                "warning_time_s",
+                                "stroke_time_s",
+                                "travel_mm",
+                                "servo_w",
+                                "series_powers_w",
+                                "recommended_w"};
+    QCOMPARE(KeySet(motor), KeySet(motorKeys));
+    const QJsonValue power = answer.value("motor").toObject().value("recommended_power_w");
+    QCOMPARE(motor.value("recommended_w").toInt(), power.isNull() ? -1 : power.toInt());
+    if (!motor.value("second_pass").toBool())
+        QCOMPARE(motor.value("torque_nm").toDouble(), motor.value("torque_first_nm").toDouble());
+}
+
 } // namespace
 
 class TestCli : public QObject
@@ -643,15 +712,59 @@ private slots:
                                         "2",
                                         "--json",
                                         "--lang",
-                                        "en"};
+                                        "en",
+                                        "--explain"};
             const TCliRun run = RunCli(arguments);
             QVERIFY2(run.Code == 0, qPrintable(captions.join('/') + ": " + run.Err));
             const QJsonObject answer = ParseJson(run.Out);
             QVERIFY(answer.value("ok").toBool());
             QCOMPARE(answer.value("judgements").toArray().size(), 5);
+            VerifyExplainKeys(answer, captions.join('/'));
             ++sized;
         }
         QCOMPARE(sized, 151);
+    }
+
+    // --explain adds the recorded chain; the figures it shares with the answer are the same
+    // doubles, and the text ends with the sheet.
+    void sizeExplained()
+    {
+        const QStringList belt{"size",    "--series", "NRE80/NRF80", "--exit",   "D01",  "--position", "horizontal",
+                               "--dx",    "0",        "--dy",        "0",        "--dz", "0",          "--mass",
+                               "10",      "--accel",  "5",           "--stroke", "1000", "--speed",    "1000",
+                               "--ratio", "2",        "--lang",      "eg"};
+        const TCliRun run = RunCli(belt + QStringList{"--json", "--explain"});
+        QCOMPARE(run.Code, 0);
+        QVERIFY(run.Out.contains(QStringLiteral("\"any_failed\": false, \"margins\": ")));
+        const QJsonObject answer = ParseJson(run.Out);
+        VerifyExplainKeys(answer, "NRE80");
+        const QJsonObject motor = answer.value("explain").toObject().value("motor").toObject();
+        QCOMPARE(motor.value("torque_nm").toDouble(), answer.value("motor").toObject().value("torque_nm").toDouble());
+        QVERIFY(motor.value("second_pass").toBool());
+        QVERIFY(std::fabs(motor.value("torque_first_nm").toDouble() - 1.28086) < 5e-6);
+        QCOMPARE(motor.value("effective_lead_mm").toDouble(), 88.0);
+        QCOMPARE(motor.value("no_load_torque_nm").toDouble(), 0.275);
+        QCOMPARE(motor.value("series_powers_w").toArray(), QJsonArray({400, 750, 1000}));
+        QCOMPARE(motor.value("servo_w").toInt(), 750);
+        QCOMPARE(motor.value("recommended_w").toInt(), 750);
+        const QJsonObject body = answer.value("explain").toObject().value("body_load").toObject();
+        QCOMPARE(body.value("family").toString(), QStringLiteral("standard"));
+        QCOMPARE(body.value("speed_factor").toDouble(), 1.5);
+        QCOMPARE(body.value("load_mass_kg").toDouble(), 11.4);
+        QCOMPARE(body.value("permissible").toObject().value("Mx").toObject().value("cap").toDouble(), 38.0);
+        QCOMPARE(body.value("terms").toArray().first().toObject().value("formula").toString(),
+                 QStringLiteral("g·m·dx/My"));
+
+        // Without --explain nothing is added; the text answer is followed by the sheet.
+        QVERIFY(!ParseJson(RunCli(belt + QStringList{"--json"}).Out).contains("explain"));
+        const TCliRun text = RunCli(belt + QStringList{"--explain"});
+        QCOMPARE(text.Code, 0);
+        QVERIFY(text.Out.startsWith(RunCli(belt).Out));
+        QVERIFY(text.Out.contains(QStringLiteral("6.2831852")));
+        // A refused load case gets no sheet, only its message.
+        const TCliRun refused = RunCli(With(belt, "--accel", "0") + QStringList{"--explain"});
+        QCOMPARE(refused.Code, 1);
+        QCOMPARE(refused.Out, QString());
     }
 
     void modelsListsEveryPath()

@@ -317,6 +317,34 @@ private slots:
             }
     }
 
+    // A figure for reading is the value correctly rounded to its significant digits, as
+    // printf rounds it, in the general number text: also where the 15-digit text ends
+    // exactly on a half that the binary value lies just below or above.
+    void significantText()
+    {
+        QCOMPARE(SignificantNumberText(6, 681.818181818, QLatin1Char('.')).View(), u"681.818");
+        QCOMPARE(SignificantNumberText(6, 2.77e-5, QLatin1Char(',')).View(), u"0,0000277");
+        QCOMPARE(SignificantNumberText(6, 7.04e-6, QLatin1Char('.')).View(), u"7.04E-6");
+        QCOMPARE(SignificantNumberText(6, 999999.5, QLatin1Char('.')).View(), u"1000000");
+        QCOMPARE(SignificantNumberText(6, -1234567, QLatin1Char('.')).View(), u"-1234570");
+        QList<double> values{0.1234565, 1.0000005, 2.5e-9, 4.2e20, 1.2345650000000001, 1.2345649999999999};
+        QRandomGenerator random(16);
+        for (int i = 0; i < 50000; ++i) {
+            values << random.generateDouble() * std::pow(10.0, random.bounded(-12, 16))
+                   << QStringLiteral("%1.%25e%3")
+                          .arg(random.bounded(1, 10))
+                          .arg(random.bounded(100000), 5, 10, QLatin1Char('0'))
+                          .arg(random.bounded(-12, 16))
+                          .toDouble();
+        }
+        for (double value : values) {
+            const QString expected = FormatGeneral(QString::number(value, 'g', 6).toDouble(), QLatin1Char('.'));
+            const QString text = SignificantNumberText(6, value, QLatin1Char('.')).View().toString();
+            if (text != expected)
+                QFAIL(qPrintable(QStringLiteral("%1: %2, expected %3").arg(FormatRoundTrip(value), text, expected)));
+        }
+    }
+
     void numberOutOfRange_data()
     {
         QTest::addColumn<QString>("text");

@@ -4,10 +4,13 @@
 // The result page: the report view made on first use, the rendering, the button bar,
 // the language re-run and the export of the Word report.
 
+#include "app/uInterfaceTranslators.h"
 #include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
 #include "catalog/Catalog.h"
+#include "common/NumberText.h"
 #include "common/uDefVar.h"
+#include "pages/uCalculationSheetWindow.h"
 #include "pages/uPictureBox.h"
 #include "pages/uQtUserDialogs.h"
 #include "pages/uReportViewLoader.h"
@@ -17,12 +20,14 @@
 #include "SmallDiskFixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -172,6 +177,65 @@ private slots:
         QTest::qWait(200);
         QVERIFY(PageHtml(p.page.WebBrowser).contains(english));
         QVERIFY(p.messages.isEmpty());
+    }
+
+    // 计算过程 opens the sheet of the sizing shown, grouped by check, the failing check marked
+    // in red; it is copied as text, and it follows a new sizing and the language switch.
+    void calculationSheetWindow()
+    {
+        TPage p;
+        p.page.show();
+        QVERIFY(p.page.CalculationSheetWindow() == nullptr);
+        QCOMPARE(p.page.CalculationButton->text(), QStringLiteral("计算过程"));
+        p.page.CalculationButton->click();
+        TCalculationSheetWindow *window = p.page.CalculationSheetWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("计算过程"));
+        QTreeWidget *view = window->SheetView;
+        QCOMPARE(view->topLevelItemCount(), 5);
+        QVERIFY(view->topLevelItem(0)->text(0).contains(QStringLiteral("本体负载")));
+        // The rows are the sheet's lines, the table rows named above them.
+        const TSheetGroup &body = window->Sheet().Groups.first();
+        QCOMPARE(view->topLevelItem(0)->childCount(), body.Sources.size() + body.Lines.size());
+        QTreeWidgetItem *usage = view->topLevelItem(0)->child(view->topLevelItem(0)->childCount() - 1);
+        QCOMPARE(usage->text(0), QStringLiteral("R"));
+        double shown = 0;
+        QVERIFY(ReadNumber(usage->text(4), &shown));
+        QVERIFY(std::fabs(shown - p.calculated.record.BenTiFuZaiJiSuanJieGuo) <=
+                5e-6 * p.calculated.record.BenTiFuZaiJiSuanJieGuo);
+        QVERIFY(view->topLevelItem(0)->child(0)->text(0).startsWith(QStringLiteral("本体负载表第 1 行")));
+        for (int group = 0; group < 5; ++group)
+            QVERIFY(view->topLevelItem(group)->text(0).startsWith(QStringLiteral("✓")));
+
+        window->CopyButton->click();
+        QCOMPARE(QApplication::clipboard()->text(), window->Sheet().Text());
+
+        // A sizing whose torque no motor of KBF50 covers: that check is marked, in red.
+        p.calculated.record.ZhiLiang = 60;
+        p.calculated.record.JiaSuDu = 20;
+        p.calculated.record.ZuiDaSuDu = 0.5;
+        QString error;
+        QVERIFY(p.calculated.record.CaculateAllHtml(error));
+        p.page.LoadReport(p.calculated.record.AllHtmlExportContent);
+        QTreeWidgetItem *torque = nullptr;
+        for (int group = 0; group < 5; ++group)
+            if (view->topLevelItem(group)->text(0).contains(QStringLiteral("电机扭矩")))
+                torque = view->topLevelItem(group);
+        QVERIFY(torque);
+        QVERIFY(torque->text(0).startsWith(QStringLiteral("✗")));
+        QCOMPARE(torque->foreground(0).color(), QColor(0xD0, 0x20, 0x20));
+
+        // The language switch: the window's words and the sheet's in the new language.
+        TLanguageStore::Instance().Register(QStringLiteral("eg"), LoadResourceText(QStringLiteral("en")));
+        TLanguageStore::Instance().Choose(QStringLiteral("eg"));
+        QVERIFY(InterfaceTranslators::Choose(QStringLiteral("eg")));
+        p.page.TranslateSelf();
+        QCOMPARE(window->windowTitle(), QStringLiteral("Calculation"));
+        QCOMPARE(window->CopyButton->text(), QStringLiteral("Copy as text"));
+        QVERIFY(view->topLevelItem(0)->text(0).contains(QStringLiteral("Body load")));
+        QVERIFY(view->topLevelItem(0)->child(0)->text(0).startsWith(QStringLiteral("Body-load table, row 1")));
+        InterfaceTranslators::Choose(QStringLiteral("en"));
+        TLanguageStore::Instance().Reset();
     }
 
     // The browser is a plugin: a path that is missing or holds no plugin is passed over,

@@ -588,6 +588,42 @@ private slots:
         QCOMPARE(PdfText(fromCli), text);
     }
 
+    // Asked for, the calculation sheet follows the report and the chart as the last pages;
+    // the pages before it stay as they are. The command line's --pdf --explain makes the same.
+    void pdfCarriesTheSheetWhenAsked()
+    {
+        TWindow window;
+        EnterKbf50ByHand(window.form);
+        const QTemporaryDir dir;
+        auto exportPdf = [&](const QString &name) {
+            const QString pdf = dir.filePath(name);
+            bool finished = false;
+            window.Actions().ExportPdfTo(pdf, [&](bool) { finished = true; });
+            return WaitFor(finished) ? pdf : QString();
+        };
+        QVERIFY(!window.Actions().SheetInDocument); // not unless asked
+        const QString plain = exportPdf(QStringLiteral("plain.pdf"));
+        window.Actions().SheetInDocument = true;
+        const QString explained = exportPdf(QStringLiteral("explained.pdf"));
+        QVERIFY(!plain.isEmpty() && !explained.isEmpty());
+
+        const QString plainText = PdfText(plain);
+        const QString text = PdfText(explained);
+        QVERIFY(!plainText.contains(QStringLiteral("6.2831852")));
+        QVERIFY2(text.startsWith(plainText.left(plainText.lastIndexOf(QLatin1Char('\f')))), qPrintable(text));
+        for (const QString &line : {QStringLiteral("Calculation"), QStringLiteral("Body-load table, row 1"),
+                                    QStringLiteral("6.2831852"), QStringLiteral("Motor series table: KBF50")})
+            QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + text));
+        QVERIFY(PdfPageSizes(explained).size() > PdfPageSizes(plain).size());
+
+        const QString file = dir.filePath(QStringLiteral("axis.vsz"));
+        QVERIFY(window.Actions().SaveTo(file));
+        const QString fromCli = dir.filePath(QStringLiteral("cli.pdf"));
+        const TCliRun run = RunCli({"size", "--from", file, "--lang", "eg", "--pdf", fromCli, "--explain"});
+        QVERIFY2(run.Code == 0, qPrintable(run.Err));
+        QCOMPARE(PdfText(fromCli), text);
+    }
+
     void failingSizingHasTheReportAloneOnPaperToo()
     {
         TWindow window;

@@ -263,6 +263,17 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>复制为文本</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -551,6 +562,14 @@ Please verify the correct file name was given.</source>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>速度与加速度的可行区域和最快运动</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>计算过程</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>每个结果的公式、代入的数值和所用的产品数据</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -583,6 +602,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>这不是普通文件，而是设备或管道；只能打开普通文件。</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>附计算过程</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>计算过程</translation>
     </message>
 </context>
 <context>
@@ -729,6 +756,317 @@ Please verify the correct file name was given.</source>
     <message>
         <source>请先选择型号。</source>
         <translation>请先选择型号。</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>侧置丝杆公式</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>竖直轴公式</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>标准公式</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>本体负载</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>本体负载表第 %1 行（%2，%3）：%4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>速度档 %1 m/s：除数 k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>重力加速度</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>速度折减除数</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>Z 向许用力</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>Y 向许用力</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>绕 Z 轴许用力矩</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>绕 Y 轴许用力矩</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>绕 X 轴许用力矩</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>负载质量</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>有效行程</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>轴自身的运动质量</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>滑台附加质量</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>计算质量</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>负载偏心 Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>负载偏心 Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>负载偏心 Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>力臂（含 3 mm 余量）</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>本体附加偏心 Z</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>导轨至丝杆或皮带中心 Z 向距离</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>导轨至丝杆或皮带中心 Y 向距离</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>使用率分项</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>本体负载使用率</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>电机转速</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>导程</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>减速比</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>有效导程（电机每转的行程）</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>电机最高转速</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>加速时间</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>电机扭矩</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>系列中有电机的功率不小于 Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>电机系列表：%1（%2）</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>皮带传动</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>丝杆传动</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>滑台与滑块质量</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>皮带与皮带轮质量</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>丝杆惯量</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>电机转子惯量</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>扭矩界限</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>超过界限时假定的电机转子惯量</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>减速机惯量</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>联轴器惯量</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>空载扭矩</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>空载扭矩除以减速比</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>电缸整体摩擦系数</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>加速阶段电机转动的圈数</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>电机角加速度</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>力项的加速度</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>电机需要的扭矩，第一次计算</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>超过扭矩界限时以 Jm2 再算一次</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>电机需要的扭矩，第二次计算</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>电机需要的扭矩</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>标准伺服规格：额定扭矩不小于 T 的最小者</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>系列的电机功率</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>推荐伺服电机：系列中不小于 Ps 的最小功率</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>单行程时间</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>加速与减速所用的行程</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>计算过程</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>通过</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>不通过</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>含义</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>公式</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>代入数值</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(上限, 额定值 / k)</translation>
     </message>
 </context>
 <context>

@@ -263,6 +263,17 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>Copy as text</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -551,6 +562,14 @@ Please verify the correct file name was given.</source>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>Where speed and acceleration pass, and the fastest move</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>Every result with its formula, its numbers and the product data used</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -583,6 +602,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>This is not a regular file but a device or a pipe; only regular files can be opened.</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>With the calculation sheet</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calculation</translation>
     </message>
 </context>
 <context>
@@ -729,6 +756,317 @@ Please verify the correct file name was given.</source>
     <message>
         <source>请先选择型号。</source>
         <translation>Choose a model first.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>formulas for the screw beside the rail</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>vertical-axis formula</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>standard formulas</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>Body load</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>Body-load table, row %1 (%2, %3): %4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>Speed band %1 m/s: divisor k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>maximum speed</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>acceleration</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>acceleration of gravity</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>speed derating divisor</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>permissible force in Z</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>permissible force in Y</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>permissible moment about Z</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>permissible moment about Y</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>permissible moment about X</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>load mass</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>effective stroke</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>moving mass of the axis itself</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>added mass of the slide</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>mass in the calculation</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>load offset Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>load offset Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>load offset Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>lever arm (with the 3 mm allowance)</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>added Z offset of the body</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>Z distance from the rail to the screw or belt axis</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>Y distance from the rail to the screw or belt axis</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>share of the usage</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>body load usage</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Motor speed</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>lead</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>reduction ratio</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>effective lead (travel per motor revolution)</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>highest motor speed</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Acceleration time</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>acceleration warning time: the time to 3000 r/min at the same angular acceleration</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Motor torque</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>a motor of the series has at least Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>Motor series table: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>belt drive</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>screw drive</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>mass of the slide and its blocks</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>mass of belt and pulleys</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>inertia of the screw</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>rotor inertia of the motor</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>torque limit</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>rotor inertia assumed above the limit</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>inertia of the reduction gear</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>inertia of the coupling</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>no-load torque</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>no-load torque divided by the ratio</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>overall friction coefficient of the drive</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>motor revolutions while accelerating</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>angular acceleration of the motor</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>acceleration of the force term</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>torque the motor needs, first pass</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>above the torque limit, computed again with Jm2</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>torque the motor needs, second pass</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>torque the motor needs</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>standard servo size: the smallest whose rated torque covers T</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>motor powers of the series</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>recommended servo motor: the smallest power of the series not below Ps</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>Single stroke time</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>travel used by acceleration and deceleration</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calculation</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>pass</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>FAIL</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Meaning</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(cap, rated / k)</translation>
     </message>
 </context>
 <context>

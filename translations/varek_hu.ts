@@ -263,6 +263,17 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>Másolás szövegként</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Bezárás</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -551,6 +562,14 @@ Please verify the correct file name was given.</source>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>Ahol a sebesség és a gyorsulás megfelel, és a leggyorsabb mozgás</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Számítás</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>Minden eredmény a képletével, a behelyettesített értékekkel és a felhasznált termékadatokkal</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -583,6 +602,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>Ez nem közönséges fájl, hanem eszköz vagy csővezeték; csak közönséges fájl nyitható meg.</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>A számítással együtt</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Számítás</translation>
     </message>
 </context>
 <context>
@@ -729,6 +756,317 @@ Please verify the correct file name was given.</source>
     <message>
         <source>请先选择型号。</source>
         <translation>Először válasszon típust.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>képletek a sín melletti orsóhoz</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>függőleges tengely képlete</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>standard képletek</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>Test terhelése</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>Testterhelési táblázat, %1. sor (%2, %3): %4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>Sebességsáv %1 m/s: osztó k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>legnagyobb sebesség</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>gyorsulás</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>nehézségi gyorsulás</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>sebesség szerinti csökkentő osztó</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>megengedett erő Z irányban</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>megengedett erő Y irányban</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>megengedett nyomaték a Z tengely körül</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>megengedett nyomaték az Y tengely körül</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>megengedett nyomaték az X tengely körül</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>teher tömege</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>hasznos löket</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>a tengely saját mozgó tömege</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>a szán járulékos tömege</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>számítási tömeg</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>teher eltolása Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>teher eltolása Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>teher eltolása Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>erőkar (a 3 mm ráhagyással)</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>a test járulékos Z eltolása</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>Z távolság a síntől az orsó vagy a szíj tengelyéig</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>Y távolság a síntől az orsó vagy a szíj tengelyéig</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>a kihasználtság része</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>test kihasználtsága</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Motor fordulatszáma</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>menetemelkedés</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>áttétel</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>hatásos menetemelkedés (út motorfordulatonként)</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>a motor legnagyobb fordulatszáma</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Gyorsítási idő</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>gyorsítási figyelmeztető idő: 3000 r/min eléréséig ugyanakkora szöggyorsulással</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Motor nyomatéka</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>a sorozat egyik motorja legalább Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>Motorsorozat-táblázat: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>szíjhajtás</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>orsós hajtás</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>a szán és a kocsik tömege</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>a szíj és a szíjtárcsák tömege</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>az orsó tehetetlensége</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>a motor forgórészének tehetetlensége</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>nyomatékhatár</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>a határ fölött feltételezett forgórész-tehetetlenség</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>a hajtómű tehetetlensége</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>a tengelykapcsoló tehetetlensége</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>üresjárati nyomaték</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>üresjárati nyomaték osztva az áttétellel</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>a hajtás teljes súrlódási tényezője</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>motorfordulatok a gyorsítás alatt</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>a motor szöggyorsulása</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>az erőtag gyorsulása</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>a motor szükséges nyomatéka, első számítás</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>a nyomatékhatár fölött újraszámolva Jm2-vel</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>igen</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>nem</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>a motor szükséges nyomatéka, második számítás</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>a motor szükséges nyomatéka</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>szabványos szervoméret: a legkisebb, amelynek névleges nyomatéka fedezi T-t</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>a sorozat motorteljesítményei</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>ajánlott szervomotor: a sorozat legkisebb, legalább Ps teljesítménye</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>Egy löket ideje</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>a gyorsításhoz és lassításhoz használt út</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Számítás</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>megfelel</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>NEM FELEL MEG</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Jel</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Jelentés</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Képlet</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>Behelyettesítve</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Eredmény</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(felső határ, névleges / k)</translation>
     </message>
 </context>
 <context>

@@ -268,6 +268,17 @@ Proverite da li je ime datoteke ispravno.</translation>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>Kopiraj kao tekst</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -556,6 +567,14 @@ Proverite da li je ime datoteke ispravno.</translation>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>Gde brzina i ubrzanje prolaze, i najbrži pokret</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Proračun</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>Svaki rezultat sa formulom, uvršćenim vrednostima i korišćenim podacima proizvoda</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -588,6 +607,14 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>Ovo nije obična datoteka, već uređaj ili cev; mogu se otvoriti samo obične datoteke.</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>Sa proračunom</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Proračun</translation>
     </message>
 </context>
 <context>
@@ -734,6 +761,317 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>请先选择型号。</source>
         <translation>Najpre izaberite model.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>formule za vreteno pored šine</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>formula vertikalne ose</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>standardne formule</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>Opterećenje tela</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>Tabela opterećenja tela, red %1 (%2, %3): %4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>Opseg brzine %1 m/s: delilac k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>najveća brzina</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>ubrzanje</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>gravitaciono ubrzanje</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>delilac smanjenja prema brzini</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>dozvoljena sila u pravcu Z</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>dozvoljena sila u pravcu Y</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>dozvoljeni moment oko ose Z</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>dozvoljeni moment oko ose Y</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>dozvoljeni moment oko ose X</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>masa tereta</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>korisni hod</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>pokretna masa same ose</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>dodatna masa klizača</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>računska masa</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>ekscentricitet tereta Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>ekscentricitet tereta Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>ekscentricitet tereta Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>krak sile (sa dodatkom od 3 mm)</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>dodatni ekscentricitet tela Z</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>rastojanje u pravcu Z od šine do ose vretena ili kaiša</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>rastojanje u pravcu Y od šine do ose vretena ili kaiša</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>deo iskorišćenosti</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>iskorišćenost opterećenja tela</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Brzina motora</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>korak</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>prenosni odnos</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>efektivni korak (hod po obrtaju motora)</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>najveća brzina motora</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Vreme ubrzanja</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>vreme upozorenja: vreme do 3000 r/min pri istom ugaonom ubrzanju</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Obrtni moment motora</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>motor serije ima najmanje Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>Tabela serija motora: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>kaišni prenos</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>prenos vretenom</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>masa klizača i blokova</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>masa kaiša i remenica</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>inercija vretena</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>inercija rotora motora</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>granica obrtnog momenta</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>inercija rotora pretpostavljena iznad granice</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>inercija reduktora</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>inercija spojnice</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>obrtni moment praznog hoda</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>obrtni moment praznog hoda podeljen odnosom</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>ukupni koeficijent trenja pogona</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>obrtaji motora tokom ubrzanja</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>ugaono ubrzanje motora</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>ubrzanje člana sile</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>potrebni obrtni moment motora, prvi proračun</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>iznad granice momenta, ponovo izračunato sa Jm2</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>ne</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>potrebni obrtni moment motora, drugi proračun</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>potrebni obrtni moment motora</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>nema</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>standardna servo veličina: najmanja čiji nazivni moment pokriva T</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>snage motora serije</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>preporučeni servo motor: najmanja snaga serije ne manja od Ps</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>Vreme jednog hoda</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>hod za ubrzanje i usporenje</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Proračun</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>prolazi</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>NE PROLAZI</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Simbol</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Značenje</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>Uvršćene vrednosti</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Jedinica</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(gornja granica, nazivna / k)</translation>
     </message>
 </context>
 <context>

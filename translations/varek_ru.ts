@@ -268,6 +268,17 @@ Verificați dacă numele fișierului este corect.</translation>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>Copiază ca text</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Închide</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -556,6 +567,14 @@ Verificați dacă numele fișierului este corect.</translation>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>Unde trec viteza și accelerația, și cea mai rapidă mișcare</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>Fiecare rezultat cu formula, valorile și datele de produs folosite</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -588,6 +607,14 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>Acesta nu este un fișier obișnuit, ci un dispozitiv sau o conductă; se pot deschide doar fișiere obișnuite.</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>Cu foaia de calcul</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calcul</translation>
     </message>
 </context>
 <context>
@@ -734,6 +761,317 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>请先选择型号。</source>
         <translation>Alegeți mai întâi un model.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>formule pentru șurubul lângă ghidaj</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>formula axei verticale</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>formule standard</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>Sarcina corpului</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>Tabelul sarcinii corpului, rândul %1 (%2, %3): %4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>Treapta de viteză %1 m/s: divizor k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>viteza maximă</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>accelerație</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>accelerația gravitațională</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>divizor de reducere cu viteza</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>forța admisibilă pe Z</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>forța admisibilă pe Y</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>momentul admisibil în jurul axei Z</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>momentul admisibil în jurul axei Y</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>momentul admisibil în jurul axei X</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>masa sarcinii</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>cursa utilă</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>masa în mișcare a axei înseși</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>masa suplimentară a saniei</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>masa de calcul</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>excentricitatea sarcinii Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>excentricitatea sarcinii Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>excentricitatea sarcinii Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>braț de pârghie (cu adaosul de 3 mm)</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>excentricitatea suplimentară Z a corpului</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>distanța pe Z de la ghidaj la axa șurubului sau curelei</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>distanța pe Y de la ghidaj la axa șurubului sau curelei</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>parte din gradul de utilizare</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>gradul de utilizare al corpului</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Turația motorului</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>raport de reducție</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>pas efectiv (deplasare pe o rotație a motorului)</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>turația maximă a motorului</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Timp de accelerare</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>timp de avertizare: timpul până la 3000 r/min cu aceeași accelerație unghiulară</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Cuplul motorului</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>un motor din serie are cel puțin Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>Tabelul seriilor de motoare: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>transmisie prin curea</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>transmisie prin șurub</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>masa saniei și a patinelor</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>masa curelei și a roților</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>inerția șurubului</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>inerția rotorului motorului</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>limita de cuplu</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>inerția rotorului presupusă peste limită</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>inerția reductorului</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>inerția cuplajului</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>cuplu în gol</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>cuplul în gol împărțit la raport</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>coeficientul de frecare global al actuatorului</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>rotații ale motorului în accelerare</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>accelerația unghiulară a motorului</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>accelerația termenului de forță</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>cuplul necesar motorului, primul calcul</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>peste limita de cuplu, recalculat cu Jm2</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>da</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>nu</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>cuplul necesar motorului, al doilea calcul</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>cuplul necesar motorului</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>niciunul</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>mărimea servo standard: cea mai mică al cărei cuplu nominal acoperă T</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>puterile motoarelor seriei</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>servomotor recomandat: cea mai mică putere din serie de cel puțin Ps</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>Timp pe o cursă</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>deplasarea folosită la accelerare și frânare</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>trece</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>NU TRECE</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Simbol</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Semnificație</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Formulă</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Rezultat</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Unitate</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(plafon, nominal / k)</translation>
     </message>
 </context>
 <context>

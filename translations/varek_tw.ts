@@ -263,6 +263,17 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>複製為文字</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -551,6 +562,14 @@ Please verify the correct file name was given.</source>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>速度與加速度的可行區域和最快運動</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>計算過程</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>每個結果的公式、代入的數值和所用的產品資料</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -583,6 +602,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>這不是一般檔案，而是裝置或管道；只能開啟一般檔案。</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>附計算過程</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>計算過程</translation>
     </message>
 </context>
 <context>
@@ -729,6 +756,317 @@ Please verify the correct file name was given.</source>
     <message>
         <source>请先选择型号。</source>
         <translation>請先選擇型號。</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>側置絲桿公式</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>豎直軸公式</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>標準公式</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>本體負載</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>本體負載表第 %1 行（%2，%3）：%4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>速度檔 %1 m/s：除數 k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>最大速度</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>重力加速度</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>速度折減除數</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>Z 向許用力</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>Y 向許用力</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>繞 Z 軸許用力矩</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>繞 Y 軸許用力矩</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>繞 X 軸許用力矩</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>負載質量</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>有效行程</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>軸自身的運動質量</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>滑台附加質量</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>計算質量</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>負載偏心 Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>負載偏心 Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>負載偏心 Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>力臂（含 3 mm 餘量）</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>本體附加偏心 Z</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>導軌至絲桿或皮帶中心 Z 向距離</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>導軌至絲桿或皮帶中心 Y 向距離</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>使用率分項</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>本體負載使用率</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>電機轉速</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>導程</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>減速比</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>有效導程（電機每轉的行程）</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>電機最高轉速</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>加速時間</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>加速時間警告值：以同樣的角加速度達到 3000 r/min 的時間</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>電機扭矩</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>系列中有電機的功率不小於 Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>電機系列表：%1（%2）</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>皮帶傳動</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>絲桿傳動</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>滑台與滑塊質量</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>皮帶與皮帶輪質量</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>絲桿慣量</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>電機轉子慣量</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>扭矩界限</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>超過界限時假定的電機轉子慣量</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>減速機慣量</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>聯軸器慣量</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>空載扭矩</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>空載扭矩除以減速比</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>電缸整體摩擦係數</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>加速階段電機轉動的圈數</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>電機角加速度</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>力項的加速度</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>電機需要的扭矩，第一次計算</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>超過扭矩界限時以 Jm2 再算一次</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>電機需要的扭矩，第二次計算</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>電機需要的扭矩</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>標準伺服規格：額定扭矩不小於 T 的最小者</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>系列的電機功率</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>推薦伺服電機：系列中不小於 Ps 的最小功率</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>單行程時間</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>加速與減速所用的行程</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>計算過程</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>通過</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>不通過</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>符號</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>含義</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>公式</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>代入數值</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(上限, 額定值 / k)</translation>
     </message>
 </context>
 <context>

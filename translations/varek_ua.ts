@@ -263,6 +263,17 @@ Please verify the correct file name was given.</source>
     </message>
 </context>
 <context>
+    <name>TCalculationSheetWindow</name>
+    <message>
+        <source>复制为文本</source>
+        <translation>Копіювати як текст</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
     <name>TConfigFrame</name>
     <message>
         <source>“%1”的值 %2 无法在参数页输入（只能输入不带符号的十进制数）。</source>
@@ -551,6 +562,14 @@ Please verify the correct file name was given.</source>
         <source>速度与加速度的可行区域和最快运动</source>
         <translation>Де проходять швидкість і прискорення, і найшвидший рух</translation>
     </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Розрахунок</translation>
+    </message>
+    <message>
+        <source>每个结果的公式、代入的数值和所用的产品数据</source>
+        <translation>Кожен результат із формулою, підставленими числами та використаними даними виробу</translation>
+    </message>
 </context>
 <context>
     <name>TSizingActions</name>
@@ -583,6 +602,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>这不是普通文件，而是设备或管道；只能打开普通文件。</source>
         <translation>Це не звичайний файл, а пристрій чи канал; відкрити можна лише звичайний файл.</translation>
+    </message>
+    <message>
+        <source>附计算过程</source>
+        <translation>З розрахунком</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Розрахунок</translation>
     </message>
 </context>
 <context>
@@ -729,6 +756,317 @@ Please verify the correct file name was given.</source>
     <message>
         <source>请先选择型号。</source>
         <translation>Спершу виберіть модель.</translation>
+    </message>
+</context>
+<context>
+    <name>TSizingSheet</name>
+    <message>
+        <source>侧置丝杆公式</source>
+        <translation>формули для гвинта біля напрямної</translation>
+    </message>
+    <message>
+        <source>竖直轴公式</source>
+        <translation>формула вертикальної осі</translation>
+    </message>
+    <message>
+        <source>标准公式</source>
+        <translation>стандартні формули</translation>
+    </message>
+    <message>
+        <source>本体负载</source>
+        <translation>Навантаження корпусу</translation>
+    </message>
+    <message>
+        <source>本体负载表第 %1 行（%2，%3）：%4</source>
+        <translation>Таблиця навантаження корпусу, рядок %1 (%2, %3): %4</translation>
+    </message>
+    <message>
+        <source>速度档 %1 m/s：除数 k = %2</source>
+        <translation>Діапазон швидкості %1 м/с: дільник k = %2</translation>
+    </message>
+    <message>
+        <source>最大速度</source>
+        <translation>максимальна швидкість</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>прискорення</translation>
+    </message>
+    <message>
+        <source>重力加速度</source>
+        <translation>прискорення вільного падіння</translation>
+    </message>
+    <message>
+        <source>速度折减除数</source>
+        <translation>дільник зниження за швидкістю</translation>
+    </message>
+    <message>
+        <source>Z 向许用力</source>
+        <translation>допустима сила по Z</translation>
+    </message>
+    <message>
+        <source>Y 向许用力</source>
+        <translation>допустима сила по Y</translation>
+    </message>
+    <message>
+        <source>绕 Z 轴许用力矩</source>
+        <translation>допустимий момент навколо осі Z</translation>
+    </message>
+    <message>
+        <source>绕 Y 轴许用力矩</source>
+        <translation>допустимий момент навколо осі Y</translation>
+    </message>
+    <message>
+        <source>绕 X 轴许用力矩</source>
+        <translation>допустимий момент навколо осі X</translation>
+    </message>
+    <message>
+        <source>负载质量</source>
+        <translation>маса навантаження</translation>
+    </message>
+    <message>
+        <source>有效行程</source>
+        <translation>робочий хід</translation>
+    </message>
+    <message>
+        <source>轴自身的运动质量</source>
+        <translation>рухома маса самої осі</translation>
+    </message>
+    <message>
+        <source>滑台附加质量</source>
+        <translation>додаткова маса каретки</translation>
+    </message>
+    <message>
+        <source>计算质量</source>
+        <translation>розрахункова маса</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dx</source>
+        <translation>зміщення навантаження Dx</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dy</source>
+        <translation>зміщення навантаження Dy</translation>
+    </message>
+    <message>
+        <source>负载偏心 Dz</source>
+        <translation>зміщення навантаження Dz</translation>
+    </message>
+    <message>
+        <source>力臂（含 3 mm 余量）</source>
+        <translation>плече сили (з припуском 3 мм)</translation>
+    </message>
+    <message>
+        <source>本体附加偏心 Z</source>
+        <translation>додаткове зміщення корпусу по Z</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Z 向距离</source>
+        <translation>відстань по Z від напрямної до осі гвинта або паса</translation>
+    </message>
+    <message>
+        <source>导轨至丝杆或皮带中心 Y 向距离</source>
+        <translation>відстань по Y від напрямної до осі гвинта або паса</translation>
+    </message>
+    <message>
+        <source>使用率分项</source>
+        <translation>складова використання</translation>
+    </message>
+    <message>
+        <source>本体负载使用率</source>
+        <translation>використання навантаження корпусу</translation>
+    </message>
+    <message>
+        <source>电机转速</source>
+        <translation>Швидкість двигуна</translation>
+    </message>
+    <message>
+        <source>导程</source>
+        <translation>крок</translation>
+    </message>
+    <message>
+        <source>减速比</source>
+        <translation>передавальне відношення</translation>
+    </message>
+    <message>
+        <source>有效导程（电机每转的行程）</source>
+        <translation>ефективний крок (хід за оберт двигуна)</translation>
+    </message>
+    <message>
+        <source>电机最高转速</source>
+        <translation>найвища швидкість двигуна</translation>
+    </message>
+    <message>
+        <source>加速时间</source>
+        <translation>Час розгону</translation>
+    </message>
+    <message>
+        <source>加速时间警告值：以同样的角加速度达到 3000 r/min 的时间</source>
+        <translation>попереджувальний час: час до 3000 об/хв з тим самим кутовим прискоренням</translation>
+    </message>
+    <message>
+        <source>电机扭矩</source>
+        <translation>Момент двигуна</translation>
+    </message>
+    <message>
+        <source>系列中有电机的功率不小于 Ps</source>
+        <translation>двигун серії має щонайменше Ps</translation>
+    </message>
+    <message>
+        <source>电机系列表：%1（%2）</source>
+        <translation>Таблиця серій двигунів: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>皮带传动</source>
+        <translation>пасова передача</translation>
+    </message>
+    <message>
+        <source>丝杆传动</source>
+        <translation>гвинтова передача</translation>
+    </message>
+    <message>
+        <source>滑台与滑块质量</source>
+        <translation>маса каретки та блоків</translation>
+    </message>
+    <message>
+        <source>皮带与皮带轮质量</source>
+        <translation>маса паса і шківів</translation>
+    </message>
+    <message>
+        <source>丝杆惯量</source>
+        <translation>інерція гвинта</translation>
+    </message>
+    <message>
+        <source>电机转子惯量</source>
+        <translation>інерція ротора двигуна</translation>
+    </message>
+    <message>
+        <source>扭矩界限</source>
+        <translation>межа моменту</translation>
+    </message>
+    <message>
+        <source>超过界限时假定的电机转子惯量</source>
+        <translation>інерція ротора, прийнята понад межу</translation>
+    </message>
+    <message>
+        <source>减速机惯量</source>
+        <translation>інерція редуктора</translation>
+    </message>
+    <message>
+        <source>联轴器惯量</source>
+        <translation>інерція муфти</translation>
+    </message>
+    <message>
+        <source>空载扭矩</source>
+        <translation>момент холостого ходу</translation>
+    </message>
+    <message>
+        <source>空载扭矩除以减速比</source>
+        <translation>момент холостого ходу, поділений на відношення</translation>
+    </message>
+    <message>
+        <source>电缸整体摩擦系数</source>
+        <translation>загальний коефіцієнт тертя приводу</translation>
+    </message>
+    <message>
+        <source>加速阶段电机转动的圈数</source>
+        <translation>оберти двигуна під час розгону</translation>
+    </message>
+    <message>
+        <source>电机角加速度</source>
+        <translation>кутове прискорення двигуна</translation>
+    </message>
+    <message>
+        <source>力项的加速度</source>
+        <translation>прискорення силової складової</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第一次计算</source>
+        <translation>потрібний момент двигуна, перший розрахунок</translation>
+    </message>
+    <message>
+        <source>超过扭矩界限时以 Jm2 再算一次</source>
+        <translation>понад межу моменту — повторний розрахунок з Jm2</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>ні</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩，第二次计算</source>
+        <translation>потрібний момент двигуна, другий розрахунок</translation>
+    </message>
+    <message>
+        <source>电机需要的扭矩</source>
+        <translation>потрібний момент двигуна</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>标准伺服规格：额定扭矩不小于 T 的最小者</source>
+        <translation>стандартний серворозмір: найменший, чий номінальний момент покриває T</translation>
+    </message>
+    <message>
+        <source>系列的电机功率</source>
+        <translation>потужності двигунів серії</translation>
+    </message>
+    <message>
+        <source>推荐伺服电机：系列中不小于 Ps 的最小功率</source>
+        <translation>рекомендований сервомотор: найменша потужність серії, не менша за Ps</translation>
+    </message>
+    <message>
+        <source>单行程时间</source>
+        <translation>Час одного ходу</translation>
+    </message>
+    <message>
+        <source>加速与减速所用的行程</source>
+        <translation>хід на розгін і гальмування</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Розрахунок</translation>
+    </message>
+    <message>
+        <source>通过</source>
+        <translation>виконано</translation>
+    </message>
+    <message>
+        <source>不通过</source>
+        <translation>НЕ ВИКОНАНО</translation>
+    </message>
+    <message>
+        <source>符号</source>
+        <translation>Символ</translation>
+    </message>
+    <message>
+        <source>含义</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>公式</source>
+        <translation>Формула</translation>
+    </message>
+    <message>
+        <source>代入数值</source>
+        <translation>Підстановка</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Одиниця</translation>
+    </message>
+    <message>
+        <source>min(上限, 额定值 / k)</source>
+        <translation>min(межа, номінал / k)</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,7 @@ int RunHeadlessPdfExport(const QStringList &arguments)
     form.BuildStepPages();
     TSizingActions &actions = *form.SizingActions();
     actions.SetUserDialogs(std::make_unique<TStandardErrorDialogs>());
+    actions.SheetInDocument = arguments.contains(QStringLiteral("--explain"));
 
     // The record is filled from the file directly: the report needs no page to be typed in.
     TSizing sizing;

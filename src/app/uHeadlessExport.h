@@ -5,9 +5,10 @@
 
 #include <QStringList>
 
-// varek-sizer --export-pdf OUT.pdf FILE.vsz [--lang CODE]: the report of a sizing file with
-// its motion chart as PDF, made by the desktop program without showing a window. The
-// command line's size --pdf runs this, so that the command line itself needs the core only.
+// varek-sizer --export-pdf OUT.pdf FILE.vsz [--lang CODE] [--explain]: the report of a
+// sizing file with its motion chart (and with --explain the calculation sheet) as PDF, made
+// by the desktop program without showing a window. The command line's size --pdf runs
+// this, so that the command line itself needs the core only.
 
 // Whether the arguments ask for the export.
 bool IsHeadlessPdfExport(const QStringList &arguments);

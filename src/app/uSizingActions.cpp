@@ -14,10 +14,12 @@
 #include "pages/uReportViewLoader.h"
 #include "pages/uResultFrame.h"
 #include "pages/uSizingDocument.h"
+#include "report/SizingSheet.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QDropEvent>
 #include <QFile>
@@ -31,6 +33,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -206,10 +209,16 @@ QString TSizingActions::ReportWithChartHtml()
 {
     const TCaculate &record = FHost.Record();
     QString html = record.AllHtmlExportContent;
-    if (record.IsCaculateResultError)
-        return html;
-    const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
-    html.insert(end < 0 ? html.size() : end, ChartSection(FHost.ChartSvg()));
+    auto append = [&html](const QString &section) {
+        const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
+        html.insert(end < 0 ? html.size() : end, section);
+    };
+    if (!record.IsCaculateResultError)
+        append(ChartSection(FHost.ChartSvg()));
+    TSizingSheet sheet;
+    QString error;
+    if (SheetInDocument && TSizingSheet::Explain(record, sheet, error))
+        append(sheet.Html());
     return html;
 }
 
@@ -244,8 +253,9 @@ void TSizingActions::AskAndExportPdf()
     const QString file = FHost.Document().FilePath();
     if (!file.isEmpty())
         suggested = QFileInfo(file).completeBaseName();
-    const QString path = FDialogs->AskSaveFileName(
-        FHost.HostWindow(), {suggested + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")});
+    const QString path = FDialogs->AskSaveFileName(FHost.HostWindow(),
+                                                   {suggested + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"),
+                                                    QStringLiteral("pdf"), tr("附计算过程"), &SheetInDocument});
     if (!path.isEmpty())
         ExportPdfTo(path);
 }
@@ -281,8 +291,16 @@ void TSizingActions::AskAndPrint()
     printer->setPageSize(QPageSize(QPageSize::A4));
     printer->setPageOrientation(QPageLayout::Portrait);
     QPrintDialog dialog(printer.get(), FHost.HostWindow());
+    // The calculation sheet is offered on a tab of the dialog's options.
+    auto *sheetTab = new QWidget;
+    sheetTab->setWindowTitle(tr("计算过程"));
+    auto *sheetOption = new QCheckBox(tr("附计算过程"), sheetTab);
+    sheetOption->setChecked(SheetInDocument);
+    (new QVBoxLayout(sheetTab))->addWidget(sheetOption);
+    dialog.setOptionTabs({sheetTab});
     if (dialog.exec() != QDialog::Accepted)
         return;
+    SheetInDocument = sheetOption->isChecked();
     PrintTo(printer.get(), [this, printer](bool printed) {
         if (!printed)
             FDialogs->ShowWarning(FHost.HostWindow(), tr("打印失败"));

@@ -75,8 +75,12 @@ public:
     // changes of its file are saved, discarded, or the dropping is cancelled (false).
     bool MayDropSizing();
 
-    // The report as shown, followed by the motion chart when every check passed.
+    // The report as shown, followed by the motion chart when every check passed, and by
+    // the calculation sheet when it is asked for.
     QString ReportWithChartHtml();
+    // Whether the PDF and the print carry the calculation sheet as their last pages; the
+    // PDF's save dialog and the print dialog offer it as a check box.
+    bool SheetInDocument = false;
     // Writes that document as PDF; `done` tells whether the file was written.
     void ExportPdfTo(const QString &path, std::function<void(bool written)> done = {});
     void AskAndExportPdf();

@@ -96,8 +96,9 @@ QString TCaculate::NoFormulaMessage()
     return TranslateText(QStringLiteral("未找到计算公式"));
 }
 
-bool TCaculate::CaculateSizing(QString &ErrorMessage)
+bool TCaculate::CaculateSizing(QString &ErrorMessage, TSizingChain *chain)
 {
     // The body load validates the inputs first.
-    return CaculateBenTiFuZai(ErrorMessage) && CaculateMotorCapability(ErrorMessage);
+    return CaculateBenTiFuZai(ErrorMessage, chain ? &chain->BodyLoad : nullptr) &&
+           CaculateMotorCapability(ErrorMessage, chain ? &chain->Motor : nullptr);
 }

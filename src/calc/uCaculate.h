@@ -8,6 +8,7 @@
 #include "calc/Comparison.h"
 #include "calc/InstallPosition.h"
 #include "calc/Judgement.h"
+#include "calc/SizingChain.h"
 #include "catalog/Catalog.h"
 
 #include <QList>
@@ -80,7 +81,9 @@ public:
     bool HasSeveralLeads() const; // GetDaoCheng() lists more than one lead
 
     // Validate, body load and motor capability in one run, without building a report.
-    bool CaculateSizing(QString &ErrorMessage);
+    // With a chain, every intermediate quantity is recorded in it as well (the
+    // calculation sheet); without one the sizing records nothing beyond its results.
+    bool CaculateSizing(QString &ErrorMessage, TSizingChain *chain = nullptr);
     // The calculation's refusals, translated: a figure it cannot take or make, and a model
     // the product tables hold no row for. The load-case forms refuse unreadable numbers
     // with the first.
@@ -88,14 +91,14 @@ public:
     static QString NoFormulaMessage(); // "未找到计算公式"
 
     // --- Body load (uCaculateBodyLoad.cpp) ----------------------------------------------
-    bool CaculateBenTiFuZai(QString &ErrorMessage);
+    bool CaculateBenTiFuZai(QString &ErrorMessage, TBodyLoadChain *chain = nullptr);
     static double DerateBySpeed(double v, double rated, double cap);
     // The speeds (m/s) at which the derating steps to its next divisor, ascending; a speed
     // equal to one still takes the divisor below it.
     static QList<double> DerateSpeedSteps();
 
     // --- Motor capability and motion times (uCaculateMotor.cpp) -------------------------
-    bool CaculateMotorCapability(QString &ErrorMessage);
+    bool CaculateMotorCapability(QString &ErrorMessage, TMotorChain *chain = nullptr);
     int GetRecommendedMotorPower(double Torque) const; // W, -1 when the series has none
     static int GetServoPowerForTorque(double Torque);  // W, -1 above 3.18 N·m
 
@@ -118,6 +121,11 @@ public:
     const TChosenModel &ChosenModel() const;
 
 private:
+    // The two calculations, handing what they work out to a recorder: one that fills the
+    // chain, or one that does nothing, so that a sizing without a sheet does no more work.
+    template <class TRecorder> bool BodyLoad(QString &ErrorMessage, const TRecorder &record);
+    template <class TRecorder> bool MotorCapability(QString &ErrorMessage, const TRecorder &record);
+
     mutable TChosenModelCache FChosenModel;
 
     QString FWordPngAreaStr; // MIME parts of the icons used in the Word report

@@ -6,12 +6,14 @@
 
 #include "calc/BodyLoadTable.h"
 #include "calc/Gravity.h"
+#include "calc/SizingChain.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -39,57 +41,160 @@ struct TGuideLoadTerms
     double Fz, Fy, Mz, My, Mx;
 };
 
-double StandardUsage(const TGuideLoadTerms &c, TInstallPosition position)
+// Adds up a usage formula, R = 100 × (s1 + s2 + …) ± 100 × (one summand outside), in the
+// written order, so that the figure is the same to the last bit as the formula written
+// out in one expression. Each summand goes with its formula to the sink, which records
+// them for the calculation sheet or, for a sizing that does not ask, does nothing.
+template <class TSink> class TUsageSum
+{
+public:
+    explicit TUsageSum(const TSink &sink)
+        : FSink(sink)
+    {
+    }
+    TUsageSum &Add(const char16_t *formula, double summand)
+    {
+        FSum += summand;
+        FSink.Term(formula, 100 * summand);
+        return *this;
+    }
+    double Total() const { return 100 * FSum; }
+    // The summand outside the parentheses, already times 100.
+    double Plus(const char16_t *formula, double percent) const
+    {
+        FSink.Term(formula, percent);
+        return 100 * FSum + percent;
+    }
+    double Minus(const char16_t *formula, double percent) const
+    {
+        FSink.Term(formula, -percent);
+        return 100 * FSum - percent;
+    }
+
+private:
+    const TSink &FSink;
+    double FSum = 0;
+};
+
+// A sizing that records nothing.
+struct TNoBodyLoadRecord
+{
+    void Term(const char16_t *, double) const {}
+    template <class TFill> void Done(TFill &&) const {}
+};
+
+// Records the summands in percent, signed, and then the rest of the check.
+struct TBodyLoadRecorder
+{
+    TBodyLoadChain &Chain;
+    void Term(const char16_t *formula, double percent) const
+    {
+        Chain.TermStore[Chain.TermCount++] = {formula, percent};
+    }
+    template <class TFill> void Done(TFill &&fill) const { fill(Chain); }
+};
+
+template <class TSink> double StandardUsage(const TGuideLoadTerms &c, TInstallPosition position, const TSink &terms)
 {
     const double g = c.g, a = c.a, m = c.m, dx = c.dx, dy = c.dy, dz = c.dz;
     const double Z0 = c.Z0, DZ = c.DZ, Fz = c.Fz, Fy = c.Fy, Mz = c.Mz, My = c.My, Mx = c.Mx;
+    TUsageSum sum(terms);
     switch (position) {
     case TInstallPosition::SideHanging:
-        return 100 *
-                   (g * m * dx / Mz + g * m * (dz + Z0) / Mx + a * m * dy / Mz + a * m * (dz + Z0) / My + g * m / Fy) -
-               100 * a * m * DZ / My;
+        return sum.Add(u"g·m·dx/Mz", g * m * dx / Mz)
+            .Add(u"g·m·(dz + Z0)/Mx", g * m * (dz + Z0) / Mx)
+            .Add(u"a·m·dy/Mz", a * m * dy / Mz)
+            .Add(u"a·m·(dz + Z0)/My", a * m * (dz + Z0) / My)
+            .Add(u"g·m/Fy", g * m / Fy)
+            .Minus(u"a·m·DZ/My", 100 * a * m * DZ / My);
     case TInstallPosition::Vertical:
-        return 100 * (g * m * (dz + Z0 - DZ) / My + g * m * dy / Mz + a * m * dy / Mz + a * m * (dz + Z0 - DZ) / My);
+        return sum.Add(u"g·m·(dz + Z0 − DZ)/My", g * m * (dz + Z0 - DZ) / My)
+            .Add(u"g·m·dy/Mz", g * m * dy / Mz)
+            .Add(u"a·m·dy/Mz", a * m * dy / Mz)
+            .Add(u"a·m·(dz + Z0 − DZ)/My", a * m * (dz + Z0 - DZ) / My)
+            .Total();
     case TInstallPosition::Horizontal:
     case TInstallPosition::UpsideDown:
         break;
     }
-    return 100 * (g * m * dx / My + g * m * dy / Mx + a * m * dy / Mz + a * m * (dz + Z0) / My + g * m / Fz) -
-           100 * a * m * DZ / My;
+    return sum.Add(u"g·m·dx/My", g * m * dx / My)
+        .Add(u"g·m·dy/Mx", g * m * dy / Mx)
+        .Add(u"a·m·dy/Mz", a * m * dy / Mz)
+        .Add(u"a·m·(dz + Z0)/My", a * m * (dz + Z0) / My)
+        .Add(u"g·m/Fz", g * m / Fz)
+        .Minus(u"a·m·DZ/My", 100 * a * m * DZ / My);
 }
 
 // KBE100/KBF100: the screw lies beside the rail, so DY lengthens the Y lever arm of the
 // inertia force and DZ adds to the tilting moment instead of relieving it.
-double PrimedUsage(const TGuideLoadTerms &c, TInstallPosition position)
+template <class TSink> double PrimedUsage(const TGuideLoadTerms &c, TInstallPosition position, const TSink &terms)
 {
     const double g = c.g, a = c.a, m = c.m, dx = c.dx, dy = c.dy, dz = c.dz;
     const double Z0 = c.Z0, DZ = c.DZ, DY = c.DY, Fz = c.Fz, Fy = c.Fy, Mz = c.Mz, My = c.My, Mx = c.Mx;
+    TUsageSum sum(terms);
     switch (position) {
     case TInstallPosition::SideHanging:
-        return 100 * (g * m * dx / Mz + g * m * (dz + Z0) / Mx + a * m * (dy + DY) / Mz + a * m * (dz + Z0) / My +
-                      g * m / Fy) +
-               100 * a * m * DZ / My;
+        return sum.Add(u"g·m·dx/Mz", g * m * dx / Mz)
+            .Add(u"g·m·(dz + Z0)/Mx", g * m * (dz + Z0) / Mx)
+            .Add(u"a·m·(dy + DY)/Mz", a * m * (dy + DY) / Mz)
+            .Add(u"a·m·(dz + Z0)/My", a * m * (dz + Z0) / My)
+            .Add(u"g·m/Fy", g * m / Fy)
+            .Plus(u"a·m·DZ/My", 100 * a * m * DZ / My);
     case TInstallPosition::Vertical:
-        return 100 * (g * m * (dy + DY) / Mz + g * m * (dz + Z0 + DZ) / My + a * m * (dy + DY) / Mz +
-                      a * m * (dz + Z0 + DZ) / My);
+        return sum.Add(u"g·m·(dy + DY)/Mz", g * m * (dy + DY) / Mz)
+            .Add(u"g·m·(dz + Z0 + DZ)/My", g * m * (dz + Z0 + DZ) / My)
+            .Add(u"a·m·(dy + DY)/Mz", a * m * (dy + DY) / Mz)
+            .Add(u"a·m·(dz + Z0 + DZ)/My", a * m * (dz + Z0 + DZ) / My)
+            .Total();
     case TInstallPosition::Horizontal:
     case TInstallPosition::UpsideDown:
         break;
     }
-    return 100 * (g * m * dx / My + g * m * dy / Mx + a * m * (dy + DY) / Mz + a * m * (dz + Z0) / My + g * m / Fz) +
-           100 * a * m * DZ / My;
+    return sum.Add(u"g·m·dx/My", g * m * dx / My)
+        .Add(u"g·m·dy/Mx", g * m * dy / Mx)
+        .Add(u"a·m·(dy + DY)/Mz", a * m * (dy + DY) / Mz)
+        .Add(u"a·m·(dz + Z0)/My", a * m * (dz + Z0) / My)
+        .Add(u"g·m/Fz", g * m / Fz)
+        .Plus(u"a·m·DZ/My", 100 * a * m * DZ / My);
 }
 
-// NRW60 standing vertically: the load without the drive's added mass, plus the moving
-// part of the axis itself (0.51 kg per 100 mm of stroke and 1.4 kg) on its own lever arms.
-double VerticalAxisUsage(const TGuideLoadTerms &c, double stroke)
+// The moving part of the NRW60 axis itself: 0.51 kg per 100 mm of stroke and 1.4 kg.
+double AxisMass(double stroke)
+{
+    return stroke / 1000 / 0.1 * 0.51 + 1.4;
+}
+
+// NRW60 standing vertically: the load without the drive's added mass, plus the axis'
+// own moving mass mb on its own lever arms.
+template <class TSink> double VerticalAxisUsage(const TGuideLoadTerms &c, double mb, const TSink &terms)
 {
     const double g = c.g, a = c.a, dy = c.dy, dz = c.dz;
     const double Z0 = c.Z0, DZ = c.DZ, Mz = c.Mz, My = c.My;
     const double M = c.m;
-    const double mb = stroke / 1000 / 0.1 * 0.51 + 1.4;
-    return 100 * (g * M * (dz + Z0 - DZ) / My + g * M * dy / Mz + a * M * dy / Mz + a * M * (dz + Z0 - DZ) / My +
-                  (g + a) * 0.015 * mb / Mz + (g + a) * 0.0135 * mb / My);
+    return TUsageSum(terms)
+        .Add(u"g·M·(dz + Z0 − DZ)/My", g * M * (dz + Z0 - DZ) / My)
+        .Add(u"g·M·dy/Mz", g * M * dy / Mz)
+        .Add(u"a·M·dy/Mz", a * M * dy / Mz)
+        .Add(u"a·M·(dz + Z0 − DZ)/My", a * M * (dz + Z0 - DZ) / My)
+        .Add(u"(g + a)·0.015·mb/Mz", (g + a) * 0.015 * mb / Mz)
+        .Add(u"(g + a)·0.0135·mb/My", (g + a) * 0.0135 * mb / My)
+        .Total();
+}
+
+// The usage by the row's family of formulas.
+template <class TSink>
+double Usage(TBodyLoadFormula family, const TGuideLoadTerms &load, TInstallPosition position, double mb,
+             const TSink &terms)
+{
+    switch (family) {
+    case TBodyLoadFormula::Primed:
+        return PrimedUsage(load, position, terms);
+    case TBodyLoadFormula::VerticalAxis:
+        return VerticalAxisUsage(load, mb, terms);
+    case TBodyLoadFormula::Standard:
+        break;
+    }
+    return StandardUsage(load, position, terms);
 }
 
 double SpeedDivisor(double v)
@@ -103,6 +208,37 @@ double SpeedDivisor(double v)
 double Derate(double divisor, const TRatedCap &value)
 {
     return std::min(value.Cap, value.Rated / divisor);
+}
+
+TPermissibleChain Permissible(const TRatedCap &row, double value)
+{
+    return {row.Rated, row.Cap, value};
+}
+
+// The quantities of a check for the calculation sheet, besides its summands.
+void Record(TBodyLoadChain &chain, const TBodyLoadRow &row, const TGuideLoadTerms &load, double divisor, double mb)
+{
+    chain.Row = &row;
+    chain.SpeedDivisor = divisor;
+    chain.BandFrom = 0;
+    chain.BandTo = std::numeric_limits<double>::infinity();
+    for (const TDerateBand &band : DerateBands) {
+        if (band.Divisor == divisor) {
+            chain.BandTo = band.UpToSpeed;
+            break;
+        }
+        chain.BandFrom = band.UpToSpeed;
+    }
+    chain.Fz = Permissible(row.Fz, load.Fz);
+    chain.Fy = Permissible(row.Fy, load.Fy);
+    chain.Mz = Permissible(row.Mz, load.Mz);
+    chain.My = Permissible(row.My, load.My);
+    chain.Mx = Permissible(row.Mx, load.Mx);
+    chain.LoadMass = load.m;
+    chain.Dx = load.dx;
+    chain.Dy = load.dy;
+    chain.Dz = load.dz;
+    chain.AxisMass = mb;
 }
 
 } // namespace
@@ -121,7 +257,15 @@ QList<double> TCaculate::DerateSpeedSteps()
     return steps;
 }
 
-bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
+bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage, TBodyLoadChain *chain)
+{
+    if (!chain)
+        return BodyLoad(ErrorMessage, TNoBodyLoadRecord{});
+    chain->TermCount = 0;
+    return BodyLoad(ErrorMessage, TBodyLoadRecorder{*chain});
+}
+
+template <class TRecorder> bool TCaculate::BodyLoad(QString &ErrorMessage, const TRecorder &record)
 {
     QString validateMessage;
     if (!Validate(validateMessage)) {
@@ -162,18 +306,8 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
                                Mz,
                                My,
                                Mx};
-    double usage = 0;
-    switch (row->Formula) {
-    case TBodyLoadFormula::Standard:
-        usage = StandardUsage(load, InstallPosition);
-        break;
-    case TBodyLoadFormula::Primed:
-        usage = PrimedUsage(load, InstallPosition);
-        break;
-    case TBodyLoadFormula::VerticalAxis:
-        usage = VerticalAxisUsage(load, YouXiaoXingCheng);
-        break;
-    }
+    const double mb = verticalAxis ? AxisMass(YouXiaoXingCheng) : 0;
+    const double usage = Usage(row->Formula, load, InstallPosition, mb, record);
     // The divisors are positive product data, but an absurd load (a mass near the
     // largest double) still overflows; that is a failed calculation, not a figure.
     if (!std::isfinite(usage)) {
@@ -181,5 +315,13 @@ bool TCaculate::CaculateBenTiFuZai(QString &ErrorMessage)
         return false;
     }
     BenTiFuZaiJiSuanJieGuo = usage;
+    record.Done([&](TBodyLoadChain &chain) {
+        Record(chain, *row, load, divisor, mb);
+        chain.Position = InstallPosition;
+        chain.Speed = ZuiDaSuDu;
+        chain.Acceleration = JiaSuDu;
+        chain.Stroke = YouXiaoXingCheng;
+        chain.Usage = usage;
+    });
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "calc/Gravity.h"
 #include "calc/MotorSeriesTable.h"
+#include "calc/SizingChain.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
@@ -27,9 +28,35 @@ bool Divide(double numerator, double denominator, double &quotient)
     return std::isfinite(quotient);
 }
 
+// A sizing that records nothing: the chain it is handed is never made.
+struct TNoMotorRecord
+{
+    template <class TMakeChain> void operator()(TMakeChain &&) const {}
+};
+
+// Records the chain with the servo choice that follows from its torque.
+struct TMotorRecorder
+{
+    const TCaculate &Record;
+    TMotorChain &Chain;
+    template <class TMakeChain> void operator()(TMakeChain &&make) const
+    {
+        Chain = make();
+        Chain.ServoPower = TCaculate::GetServoPowerForTorque(Chain.Torque);
+        Chain.RecommendedPower = Record.GetRecommendedMotorPower(Chain.Torque);
+    }
+};
+
 } // namespace
 
-bool TCaculate::CaculateMotorCapability(QString &ErrorMessage)
+bool TCaculate::CaculateMotorCapability(QString &ErrorMessage, TMotorChain *chain)
+{
+    if (chain)
+        return MotorCapability(ErrorMessage, TMotorRecorder{*this, *chain});
+    return MotorCapability(ErrorMessage, TNoMotorRecord{});
+}
+
+template <class TRecorder> bool TCaculate::MotorCapability(QString &ErrorMessage, const TRecorder &record)
 {
     const TMotorSeriesRow *row = ChosenModel().MotorSeriesRow(InstallPosition);
     if (!row) {
@@ -97,7 +124,8 @@ bool TCaculate::CaculateMotorCapability(QString &ErrorMessage)
     DianJiXuYaoNiuJu = firstTorque;
     // Beyond the limit the next motor size is needed; its rotor inertia is assumed and
     // the torque computed once more, which then stands whatever its size.
-    if (GreaterThan(DianJiXuYaoNiuJu, row->TorqueLimit, LimitTolerance)) {
+    const bool secondPass = GreaterThan(DianJiXuYaoNiuJu, row->TorqueLimit, LimitTolerance);
+    if (secondPass) {
         const double secondTorque = torque(row->BigMotorInertia);
         if (!std::isfinite(secondTorque))
             return fail();
@@ -128,6 +156,40 @@ bool TCaculate::CaculateMotorCapability(QString &ErrorMessage)
 
     ZuiDaZhuanSu = n;
     JiaSuShiJian = t;
+    record([&] {
+        return TMotorChain{.Row = row,
+                           .Belt = belt,
+                           .LoadMass = load,
+                           .Acceleration = a,
+                           .Speed = v,
+                           .Stroke = S,
+                           .Lead = DaoCheng,
+                           .Ratio = i,
+                           .MovingMass = Ms,
+                           .RotorInertia = row->MotorInertia,
+                           .TorqueLimit = row->TorqueLimit,
+                           .BigRotorInertia = row->BigMotorInertia,
+                           .CouplingInertia = row->CouplingInertia,
+                           .RowNoLoadTorque = row->NoLoadTorque,
+                           .NoLoadTorque = T0,
+                           .Friction = mu,
+                           .StrokeTerm = E,
+                           .EffectiveLead = Le,
+                           .AccelTime = t,
+                           .MotorSpeed = n,
+                           .Revolutions = r,
+                           .AngularAccel = alpha,
+                           .ForceAccel = g,
+                           .FirstTorque = firstTorque,
+                           .SecondPass = secondPass,
+                           .Torque = DianJiXuYaoNiuJu,
+                           .WarningTime = warning,
+                           .StrokeTime = strokeTime,
+                           .Travel = rampTravel,
+                           .ServoPower = -1,
+                           .SeriesPowers = ChosenModel().MotorPowers,
+                           .RecommendedPower = -1};
+    });
     return true;
 }
 

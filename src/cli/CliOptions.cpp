@@ -73,6 +73,10 @@ std::vector<TCliOption> MakeOptions()
          "changes; a file is replaced only once its new contents are complete. A\n"
          "device or FIFO is written into; FILE - is the standard output, which then\n"
          "carries that file alone"},
+        {"explain", nullptr, TCliCommand::Size, TOptionPart::Output, nullptr,
+         "size: also the calculation sheet, every intermediate quantity with its\n"
+         "formula, its numbers and its unit (with --json: an object \"explain\";\n"
+         "with --pdf: as the PDF's last pages)"},
         {"csv", nullptr, TCliCommand::Batch, TOptionPart::Output, nullptr,
          "batch: answer in CSV, one row per line, instead of JSON lines"},
         {"margins", nullptr, TCliCommand::Batch, TOptionPart::Output, nullptr,

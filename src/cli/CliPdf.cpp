@@ -35,7 +35,7 @@ QString LastLine(const QByteArray &text)
 
 } // namespace
 
-bool MakeReportPdf(const TSizing &sizing, const QString &languageCode, QByteArray &pdf, QString &error)
+bool MakeReportPdf(const TSizing &sizing, const QString &languageCode, bool withSheet, QByteArray &pdf, QString &error)
 {
     const QString program = DesktopProgram();
     if (program.isEmpty()) {
@@ -61,8 +61,10 @@ bool MakeReportPdf(const TSizing &sizing, const QString &languageCode, QByteArra
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.start(program,
-                  {QStringLiteral("--export-pdf"), pdfPath, sizingPath, QStringLiteral("--lang"), languageCode});
+    QStringList arguments{QStringLiteral("--export-pdf"), pdfPath, sizingPath, QStringLiteral("--lang"), languageCode};
+    if (withSheet)
+        arguments << QStringLiteral("--explain");
+    process.start(program, arguments);
     if (!process.waitForFinished(ExportTimeoutMs)) {
         process.kill();
         process.waitForFinished();

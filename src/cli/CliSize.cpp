@@ -21,6 +21,7 @@
 #include "common/WholeFiles.h"
 #include "common/uDefVar.h"
 #include "report/ReportFiles.h"
+#include "report/SizingSheet.h"
 
 #include <algorithm>
 
@@ -285,8 +286,12 @@ int TCliApp::RunSize(TCliArguments &arguments)
         record.JiaSuDu = move->Acceleration;
         record.ZuiDaSuDu = SpeedInMetresPerSecond(move->Speed);
     }
+    // --explain records every intermediate quantity of the sizing: the calculation sheet.
+    std::optional<TSizingChain> chain;
+    if (arguments.IsSet(QStringLiteral("explain")))
+        chain.emplace();
     QString message;
-    if (!record.CaculateSizing(message)) {
+    if (!record.CaculateSizing(message, chain ? &*chain : nullptr)) {
         if (json)
             PrintUtf8(RefusalJson(message));
         PrintError(QStringLiteral("varek-sizer-cli: the calculation refused the load case: ") + message);
@@ -315,7 +320,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
         } else if (doc) {
             bytes = DocFileBytes(record.AllDocExportContent);
         } else if (target.Option == QLatin1String("pdf")) {
-            if (!MakeReportPdf(sizing, TLanguageStore::Instance().CurrentCode(), bytes, message)) {
+            if (!MakeReportPdf(sizing, TLanguageStore::Instance().CurrentCode(), chain.has_value(), bytes, message)) {
                 PrintError(QStringLiteral("varek-sizer-cli: --pdf %1 cannot be made: %2")
                                .arg(EchoedFileName(target.Path), message));
                 return 3;
@@ -337,7 +342,10 @@ int TCliApp::RunSize(TCliArguments &arguments)
     if (!fileOnStandardOutput) {
         const TMargins margins = FindMargins(record);
         if (json)
-            PrintUtf8(TSizingText::Json(record, judgements, margins, move));
+            PrintUtf8(TSizingText::Json(record, judgements, margins, move, chain ? &*chain : nullptr));
+        else if (chain)
+            Print(TSizingText::Plain(record, judgements, margins, move) + QLatin1Char('\n') +
+                  TSizingSheet::Of(record, *chain).Text());
         else
             Print(TSizingText::Plain(record, judgements, margins, move));
     }

@@ -4,6 +4,7 @@
 #include "cli/SizingText.h"
 
 #include "calc/LoadCaseFields.h"
+#include "calc/SizingChain.h"
 #include "cli/CliArguments.h"
 #include "cli/FigureKeys.h"
 #include "common/JsonWriter.h"
@@ -94,7 +95,8 @@ void WriteMargins(TJsonWriter &json, const TMargins &margins)
 } // namespace
 
 void TSizingText::WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
-                               const std::optional<TMargins> &margins, const std::optional<TMove> &fastest)
+                               const std::optional<TMargins> &margins, const std::optional<TMove> &fastest,
+                               const TSizingChain *chain)
 {
     bool anyFailed = false;
     for (const TJudgement &judgement : judgements)
@@ -118,6 +120,10 @@ void TSizingText::WriteMembers(TJsonWriter &json, const TCaculate &record, const
         json.Key("margins");
         WriteMargins(json, *margins);
     }
+    if (chain) {
+        json.Key("explain");
+        WriteExplain(json, *chain);
+    }
 }
 
 void TSizingText::WriteRefusal(TJsonWriter &json, const QString &message)
@@ -132,12 +138,12 @@ void TSizingText::WriteFastest(TJsonWriter &json, const TMove &move)
 }
 
 std::string TSizingText::Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
-                              const std::optional<TMove> &fastest)
+                              const std::optional<TMove> &fastest, const TSizingChain *chain)
 {
     std::string out;
     TJsonWriter json(out);
     json.BeginObject();
-    WriteMembers(json, record, judgements, margins, fastest);
+    WriteMembers(json, record, judgements, margins, fastest, chain);
     json.EndObject();
     return out += '\n';
 }
@@ -159,11 +165,104 @@ QString TSizingText::MarginsLine(const TMargins &margins)
     return margins.Passing ? parts : QStringLiteral("to pass: ") + parts;
 }
 
+namespace {
+
+const char *FamilyKey(TBodyLoadFormula family)
+{
+    switch (family) {
+    case TBodyLoadFormula::Primed:
+        return "primed";
+    case TBodyLoadFormula::VerticalAxis:
+        return "vertical_axis";
+    case TBodyLoadFormula::Standard:
+        break;
+    }
+    return "standard";
+}
+
+void WriteBodyLoadChain(TJsonWriter &json, const TBodyLoadChain &c)
+{
+    json.BeginObject().Key("family").String(QString::fromLatin1(FamilyKey(c.Row->Formula)));
+    json.Key("speed_factor").Number(c.SpeedDivisor).Key("permissible").BeginObject();
+    for (const auto &[key, value] : {std::pair("Fz", &c.Fz), std::pair("Fy", &c.Fy), std::pair("Mz", &c.Mz),
+                                     std::pair("My", &c.My), std::pair("Mx", &c.Mx)}) {
+        json.Key(key).BeginObject().Key("rated").Number(value->Rated).Key("cap").Number(value->Cap);
+        json.Key("value").Number(value->Value).EndObject();
+    }
+    json.EndObject().Key("load_mass_kg").Number(c.LoadMass);
+    json.Key("lever_m").BeginObject().Key("dx").Number(c.Dx).Key("dy").Number(c.Dy).Key("dz").Number(c.Dz);
+    json.EndObject().Key("terms").BeginArray();
+    for (const TUsageTerm &term : c.Terms())
+        json.BeginObject().Key("formula").String(term.Formula).Key("percent").Number(term.Percent).EndObject();
+    json.EndArray().Key(FigureKey::UsagePercent).Number(c.Usage).EndObject();
+}
+
+void WriteMotorChain(TJsonWriter &json, const TMotorChain &c)
+{
+    json.BeginObject()
+        .Key("moving_mass_kg")
+        .Number(c.MovingMass)
+        .Key("rotor_inertia_kg_m2")
+        .Number(c.RotorInertia)
+        .Key("torque_limit_nm")
+        .Number(c.TorqueLimit)
+        .Key("rotor_inertia_above_limit_kg_m2")
+        .Number(c.BigRotorInertia)
+        .Key("gear_or_coupling_inertia_kg_m2")
+        .Number(c.CouplingInertia)
+        .Key("no_load_torque_nm")
+        .Number(c.NoLoadTorque)
+        .Key("friction")
+        .Number(c.Friction)
+        .Key("screw_inertia_or_belt_mass")
+        .Number(c.StrokeTerm)
+        .Key("effective_lead_mm")
+        .Number(c.EffectiveLead)
+        .Key(FigureKey::AccelTimeS)
+        .Number(c.AccelTime)
+        .Key("motor_speed_rpm")
+        .Number(c.MotorSpeed)
+        .Key("accel_revolutions")
+        .Number(c.Revolutions)
+        .Key("angular_accel_rad_s2")
+        .Number(c.AngularAccel)
+        .Key("force_accel_m_s2")
+        .Number(c.ForceAccel)
+        .Key("torque_first_nm")
+        .Number(c.FirstTorque)
+        .Key("second_pass")
+        .Bool(c.SecondPass)
+        .Key(FigureKey::TorqueNm)
+        .Number(c.Torque)
+        .Key("warning_time_s")
+        .Number(c.WarningTime)
+        .Key(FigureKey::StrokeTimeS)
+        .Number(c.StrokeTime)
+        .Key("travel_mm")
+        .Number(c.Travel)
+        .Key("servo_w")
+        .Integer(c.ServoPower)
+        .Key("series_powers_w")
+        .BeginArray();
+    for (int power : c.SeriesPowers)
+        json.Integer(power);
+    json.EndArray().Key("recommended_w").Integer(c.RecommendedPower).EndObject();
+}
+
+} // namespace
+
+void TSizingText::WriteExplain(TJsonWriter &json, const TSizingChain &chain)
+{
+    json.BeginObject().Key("body_load");
+    WriteBodyLoadChain(json, chain.BodyLoad);
+    json.Key("motor");
+    WriteMotorChain(json, chain.Motor);
+    json.EndObject();
+}
+
 QString TSizingText::Figure(double value)
 {
-    double rounded = 0;
-    ReadNumber(QString::number(value, 'g', 6), &rounded);
-    return FormatGeneral(rounded);
+    return SignificantNumberText(6, value, DecimalSeparator()).View().toString();
 }
 
 QString TSizingText::Plain(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,

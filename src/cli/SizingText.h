@@ -14,6 +14,7 @@
 #include <string>
 
 class TJsonWriter;
+struct TSizingChain;
 
 // The answer of one sizing, as JSON or as text for the terminal.
 class TSizingText
@@ -22,16 +23,19 @@ public:
     // {"ok": true, "error": "", "designation": ..., "body_load": {...}, "motor": {...},
     //  "judgements": [...], "any_failed": ..., "margins": {...}} and a line break, in UTF-8;
     // numbers unrounded. A record sized at its fastest move says so first: "fastest": {...}
-    // after "error".
+    // after "error". With a chain (--explain) the answer ends with "explain": WriteExplain.
     static std::string Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
-                            const std::optional<TMove> &fastest = std::nullopt);
+                            const std::optional<TMove> &fastest = std::nullopt, const TSizingChain *chain = nullptr);
     // The members of that object, into an object the writer has open. Without margins
     // (batch unless asked), the answer ends after "any_failed".
     static void WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
-                             const std::optional<TMargins> &margins,
-                             const std::optional<TMove> &fastest = std::nullopt);
+                             const std::optional<TMargins> &margins, const std::optional<TMove> &fastest = std::nullopt,
+                             const TSizingChain *chain = nullptr);
     // {"accel": …, "speed_mm_s": …, "stroke_time_s": …}
     static void WriteFastest(TJsonWriter &json, const TMove &move);
+    // {"body_load": {"family", "speed_factor", "permissible", "load_mass_kg", "lever_m",
+    //  "terms", "usage_percent"}, "motor": {...}}: the recorded chain, numbers unrounded.
+    static void WriteExplain(TJsonWriter &json, const TSizingChain &chain);
     // The answer of a load case the calculation refused: {"ok": false, "error": ...}, into
     // an object the writer has open.
     static void WriteRefusal(TJsonWriter &json, const QString &message);

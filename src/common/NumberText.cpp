@@ -17,13 +17,13 @@ namespace {
 
 QChar GSeparatorOverride;
 
-// A finite double as at most 15 significant decimal digits: the digits without trailing
-// zeros, and the decimal exponent of the first digit. Kept in fixed buffers: the number
-// texts are built several times per sizing run.
+// A finite double as decimal digits (15 significant, or the shortest that read back): the
+// digits without trailing zeros, and the decimal exponent of the first digit. Kept in fixed
+// buffers: the number texts are built several times per sizing run.
 struct TDecimalDigits
 {
     bool negative = false;
-    char digits[16] = {}; // "1005" for 1.005; room for a carry
+    char digits[18] = {}; // "1005" for 1.005; up to 17 (a shortest text) and room for a carry
     int count = 0;
     int exponent = 0; // 0 for 1.005, -6 for 0.000001
 };
@@ -290,6 +290,25 @@ TNumberText RoundedNumberText(int decimals, double value, QChar separator)
 QString FormatRounded(int decimals, double value)
 {
     return RoundedNumberText(decimals, value, DecimalSeparator()).View().toString();
+}
+
+TNumberText SignificantNumberText(int digits, double value, QChar separator)
+{
+    if (value == 0 || !std::isfinite(value))
+        return GeneralText(value, separator);
+    digits = std::clamp(digits, 1, 15);
+    // The shortest digits that read back to the value, rounded at the last kept digit, give
+    // the value correctly rounded, unless what is cut off reads exactly half: then the
+    // binary value decides which side of the half it lies, and printf's rounding is asked.
+    char buffer[40];
+    const TDecimalDigits d = ParseScientific(
+        buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr);
+    const bool exactHalf = d.count == digits + 1 && d.digits[digits] == '5';
+    if (!exactHalf)
+        return Layout(RoundDigits(d, digits - 1 - d.exponent), separator);
+    const char *const end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1).ptr;
+    return Layout(ParseScientific(buffer, end), separator);
 }
 
 namespace {

@@ -39,6 +39,10 @@ struct TNumberText
 TNumberText RoundedNumberText(int decimals, double value, QChar separator);
 QString FormatRounded(int decimals, double value); // with DecimalSeparator()
 
+// The general number text of a value rounded to `digits` (1 to 15) significant digits: a
+// figure for reading, as the command line's text and the calculation sheet show them.
+TNumberText SignificantNumberText(int digits, double value, QChar separator);
+
 // Reads a number written with the full stop as decimal separator. Accepts what the
 // number text writes (including "1E-6"); rejects empty text, NaN and infinities.
 bool ReadNumber(const QString &text, double *value);

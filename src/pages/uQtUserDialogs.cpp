@@ -5,8 +5,10 @@
 
 #include "common/uDefVar.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 
@@ -54,9 +56,22 @@ QString TQtUserDialogs::AskSaveFileName(QWidget *parent, const TSaveFileRequest 
             dialog.setDefaultSuffix(
                 filter.mid(star + 2).section(QLatin1Char(')'), 0, 0).section(QLatin1Char(' '), 0, 0));
     });
+    // The option goes under the file name: the toolkit's own dialog takes a control there.
+    QCheckBox *option = nullptr;
+    if (request.Option) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            option = new QCheckBox(request.OptionText, &dialog);
+            option->setObjectName(QStringLiteral("SaveOption"));
+            option->setChecked(*request.Option);
+            grid->addWidget(option, grid->rowCount(), 0, 1, -1);
+        }
+    }
     // Overwriting an existing file is confirmed by the dialog itself (the default).
     if (dialog.exec() != QDialog::Accepted)
         return {};
+    if (option)
+        *request.Option = option->isChecked();
     return dialog.selectedFiles().value(0);
 }
 

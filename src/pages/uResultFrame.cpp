@@ -6,6 +6,7 @@
 #include "calc/uCaculate.h"
 #include "common/WholeFiles.h"
 #include "common/uDefVar.h"
+#include "pages/uCalculationSheetWindow.h"
 #include "pages/uMarginsBox.h"
 #include "pages/uPageParts.h"
 #include "pages/uPictureBox.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +43,7 @@ TResultFrame::TResultFrame(TCaculate &record, QWidget *parent)
     TranslateOwnTexts();
 
     connect(ExportReportButton, &QPushButton::clicked, this, &TResultFrame::ExportReportButtonClick);
+    connect(CalculationButton, &QPushButton::clicked, this, &TResultFrame::ShowCalculationSheet);
 }
 
 TResultFrame::~TResultFrame() = default;
@@ -109,16 +112,28 @@ QWidget *TResultFrame::BuildRenderingHalf(QWidget *parent)
     MarginsBox = new TMarginsBox(half);
     MarginsBox->hide();
     marginsArea->addWidget(MarginsBox);
-    // The whole plane of speed and acceleration behind the margins, in a window of its own;
-    // here rather than in the button bar, which a small window fills in the longer languages.
+    layout->addLayout(marginsArea);
+    // Under the margins, where the button bar has no room left at the narrowest window and
+    // the longer languages: the calculation sheet, and the whole plane of speed and
+    // acceleration behind the margins, each in a window of its own.
+    auto *sheetArea = new QHBoxLayout;
+    sheetArea->setContentsMargins(20, 0, 20, 10);
+    sheetArea->setSpacing(8);
+    sheetArea->addStretch(1);
+    CalculationButton = new QPushButton(half);
+    CalculationButton->setObjectName(QStringLiteral("CalculationButton"));
+    CalculationButton->setProperty(KeepTextProperty, true);
+    CalculationButton->setCursor(Qt::PointingHandCursor);
+    CalculationButton->setFocusPolicy(Qt::NoFocus);
+    sheetArea->addWidget(CalculationButton);
     OperatingWindowButton = new QPushButton(half);
     OperatingWindowButton->setObjectName(QStringLiteral("OperatingWindowButton"));
     OperatingWindowButton->setProperty(KeepTextProperty, true);
     OperatingWindowButton->setCursor(Qt::PointingHandCursor);
     OperatingWindowButton->setFocusPolicy(Qt::NoFocus);
     OperatingWindowButton->hide();
-    marginsArea->addWidget(OperatingWindowButton, 0, Qt::AlignRight);
-    layout->addLayout(marginsArea);
+    sheetArea->addWidget(OperatingWindowButton);
+    layout->addLayout(sheetArea);
     return half;
 }
 
@@ -157,6 +172,31 @@ void TResultFrame::LoadReport(const QString &html)
     // fall back to a serif face, so it gets the family the interface itself shows.
     factory->SetFontFamily(view, QFontInfo(QFont(InterfaceFontName)).family());
     factory->SetHtml(view, html);
+    if (FSheetWindow && FSheetWindow->isVisible())
+        RefreshCalculationSheet();
+}
+
+void TResultFrame::ShowCalculationSheet()
+{
+    if (!FSheetWindow) {
+        FSheetWindow = new TCalculationSheetWindow(this);
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1280, 800);
+        FSheetWindow->resize(qMin(1180, screen.width() - 20), qMin(720, screen.height() - 60));
+    }
+    RefreshCalculationSheet();
+    FSheetWindow->show();
+    FSheetWindow->raise();
+    FSheetWindow->activateWindow();
+}
+
+void TResultFrame::RefreshCalculationSheet()
+{
+    TSizingSheet sheet;
+    QString message;
+    if (TSizingSheet::Explain(FRecord, sheet, message))
+        FSheetWindow->ShowSheet(sheet);
+    else
+        FSheetWindow->ShowMessage(message);
 }
 
 void TResultFrame::PrepareReportView()
@@ -200,8 +240,12 @@ void TResultFrame::TranslateOwnTexts()
     ExportPdfButton->setToolTip(tr("报告和数据图导出为PDF；Ctrl+P 打印"));
     OperatingWindowButton->setText(tr("工作范围"));
     OperatingWindowButton->setToolTip(tr("速度与加速度的可行区域和最快运动"));
+    CalculationButton->setText(tr("计算过程"));
+    CalculationButton->setToolTip(tr("每个结果的公式、代入的数值和所用的产品数据"));
     FitToolButtonWidth(SaveSizingButton, OwnButtonMinimumWidth);
     FitToolButtonWidth(ExportPdfButton, OwnButtonMinimumWidth);
+    if (FSheetWindow)
+        FSheetWindow->TranslateSelf();
 }
 
 void TResultFrame::TranslateSelf()

@@ -11,6 +11,7 @@ class QDateTime;
 class QPushButton;
 class QVBoxLayout;
 class TCaculate;
+class TCalculationSheetWindow;
 class TMarginsBox;
 class TPictureBox;
 class TUserDialogs;
@@ -31,7 +32,8 @@ public:
     // Beyond the language tables: keep the sizing as a file, and the report as a PDF.
     QPushButton *SaveSizingButton = nullptr;
     QPushButton *ExportPdfButton = nullptr;
-
+    // Opens the calculation sheet of the sizing shown: every figure with its formula.
+    QPushButton *CalculationButton = nullptr;
     QWidget *TopLayout = nullptr;        // the button bar
     QWidget *ResultRectangleA = nullptr; // "(A)详细报告"
     QWidget *ResultRectangleB = nullptr; // "(B)预览图"
@@ -57,6 +59,11 @@ public:
     // Shows the margins of the configuration the record holds (sized).
     void ShowMargins();
 
+    // The calculation sheet of the record's sizing in its own window; while the window is
+    // open it follows every new report and the language switch.
+    void ShowCalculationSheet();
+    TCalculationSheetWindow *CalculationSheetWindow() const { return FSheetWindow; }
+
     // Rebuilds the Word report and saves it where the user chooses.
     void ExportReportButtonClick();
     void PreSetupButtonClick() {}
@@ -80,9 +87,11 @@ private:
     QWidget *BuildReportHalf(QWidget *parent);
     QWidget *BuildRenderingHalf(QWidget *parent);
     QWidget *EnsureWebBrowser();
+    void RefreshCalculationSheet();
 
     TCaculate &FRecord;
     std::unique_ptr<TUserDialogs> FDialogs;
     QVBoxLayout *FReportLayout = nullptr;
+    TCalculationSheetWindow *FSheetWindow = nullptr; // made at the first click
     bool FReportVisible = true;
 };

@@ -13,6 +13,10 @@ struct TSaveFileRequest
     QString SuggestedName; // without folder
     QString NameFilter;    // file types, e.g. "Word(*.doc)", several joined by ";;"
     QString DefaultSuffix; // added when the user types a name without one
+    // An option shown as a check box in the dialog when set: its text, and where its state
+    // is read from and, when the user accepts, written back.
+    QString OptionText = {};
+    bool *Option = nullptr;
 };
 
 // The dialogs a page opens. The desktop program shows the toolkit's own; tests put
