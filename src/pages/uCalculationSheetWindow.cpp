@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 #include "pages/uCalculationSheetWindow.h"
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 Varek
+
 // The calculation sheet: the recorded chain of a sizing laid out quantity by quantity,
 // each with its formula, the formula with the numbers put in, its value and its unit.
 
