@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QtTest>
 
 #include <limits>
@@ -96,7 +97,7 @@ private slots:
         }
         const TRecommender::TSweep sweep = TRecommender(catalog).Sweep(IssueLoadCase(mounting));
         QCOMPARE(sweep.Configurations.size(), expected);
-        QCOMPARE(sweep.SkippedPaths, skipped);
+        QCOMPARE(sweep.SkippedPaths.size(), skipped);
     }
 
     // Siblings share one evaluation; each must still be what sizing that path gives.
@@ -388,6 +389,62 @@ private slots:
             listed << cells.first() + ' ' + cells[cells.size() - 8] + ' ' + cells[cells.size() - 7];
         }
         QCOMPARE(listed, expected);
+    }
+
+    // Each model once with the failing ones too: its best passing lead and ratio where one
+    // passes, else its best failing one, after every passing model.
+    void eachModelOnceWithTheFailing()
+    {
+        TLoadCase heavy = IssueLoadCase();
+        heavy.ZhiLiang = 60;
+        const TCatalog catalog;
+        const TRecommender::TSweep sweep = TRecommender(catalog).Sweep(heavy);
+        auto model = [](const TCatalogPath &path) { return path.Captions().mid(0, 3).join(QLatin1Char('/')); };
+        QSet<QString> models;
+        QSet<QString> passingModels;
+        for (const TSizedConfiguration &c : sweep.Configurations) {
+            models.insert(model(c.Path));
+            if (c.Passed())
+                passingModels.insert(model(c.Path));
+        }
+        QVERIFY(!passingModels.isEmpty() && passingModels.size() < models.size());
+
+        const QList<TRecommender::TRow> rows =
+            TRecommender::Rows(sweep, TRecommender::TSortKey::Power, TRecommender::TRowChoice{false, true});
+        QCOMPARE(rows.size(), models.size());
+        const QList<TRecommender::TRow> passingOnly = TRecommender::Rows(sweep, TRecommender::TSortKey::Power, false);
+        QCOMPARE(passingOnly.size(), passingModels.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const TSizedConfiguration &c = rows[i].Configuration;
+            QCOMPARE(c.Passed(), i < passingOnly.size());
+            QCOMPARE(c.Passed(), passingModels.contains(model(c.Path)));
+            if (c.Passed()) {
+                QCOMPARE(c.Path.C, passingOnly[i].Configuration.Path.C);
+                QCOMPARE(c.DaoCheng, passingOnly[i].Configuration.DaoCheng);
+                QCOMPARE(c.JianSuBi, passingOnly[i].Configuration.JianSuBi);
+            }
+        }
+    }
+
+    // Ranked by the fastest moves, the order is the same whether the other figures were
+    // sized at the load case's move or at each configuration's fastest: equally fast
+    // configurations rank by their fastest moves' figures.
+    void fastestRankingIgnoresTheSizedMove()
+    {
+        const TCatalog catalog;
+        const TRecommender recommender(catalog);
+        auto listed = [&recommender](bool sizeAtFastest) {
+            const TRecommender::TSweep sweep = recommender.Sweep(IssueLoadCase(), {true, sizeAtFastest, {}});
+            QStringList names;
+            for (const TRecommender::TRow &row : TRecommender::Rows(sweep, TRecommender::TSortKey::Fastest, true))
+                names << row.Configuration.Path.Captions().join(QLatin1Char('/')) + QLatin1Char(' ') +
+                             QString::number(row.Configuration.DaoCheng) + QLatin1Char(' ') +
+                             QString::number(row.Configuration.JianSuBi);
+            return names;
+        };
+        const QStringList alongside = listed(false);
+        QVERIFY(alongside.size() > 100);
+        QCOMPARE(alongside, listed(true));
     }
 
     void tableTopAndSummary()

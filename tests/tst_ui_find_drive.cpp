@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTableView>
 #include <QtTest>
@@ -41,9 +42,9 @@ enum TPage { SelectionPage = 0, ParameterPage = 1, ResultPage = 2 };
 // The load case of the recommend example: 20 kg, 50 mm above the carriage, 5 m/s²,
 // 800 mm at 1000 mm/s, horizontal.
 const QStringList LoadCaseTexts{"0", "0", "50", "20", "5", "800", "1000"};
-const QStringList RecommendArguments{"recommend", "--position", "horizontal", "--dx",  "0",       "--dy",   "0",
-                                     "--dz",      "50",         "--mass",     "20",    "--accel", "5",      "--stroke",
-                                     "800",       "--speed",    "1000",       "--all", "--json",  "--lang", "en"};
+const QStringList LoadCaseArguments{"--position", "horizontal", "--dx",     "0",   "--dy",   "0",      "--dz", "50",
+                                    "--mass",     "20",         "--stroke", "800", "--json", "--lang", "en"};
+const QStringList MoveArguments{"--accel", "5", "--speed", "1000"};
 
 // Types the load case into the window field by field, each committed with Enter.
 void EnterLoadCase(TFindDriveWindow *window, const QStringList &texts, int position = 0)
@@ -61,16 +62,45 @@ void EnterLoadCase(TFindDriveWindow *window, const QStringList &texts, int posit
     }
 }
 
-// Designation, lead and ratio of every row the view shows.
-QSet<QString> ShownRows(const TFindDriveWindow *window)
+// A row as designation, lead and ratio: the designation alone does not name them.
+QString RowName(const QString &designation, double lead, double ratio)
 {
-    QSet<QString> rows;
+    return designation + QLatin1Char('/') + QString::number(lead) + QLatin1Char('/') + QString::number(ratio);
+}
+
+// The rows the view shows, top down.
+QStringList ShownRows(const TFindDriveWindow *window)
+{
+    QStringList rows;
     const QAbstractItemModel *view = window->ResultView->model();
     for (int i = 0; i < view->rowCount(); ++i) {
         const QModelIndex source = window->Filter->mapToSource(view->index(i, 0));
         const TSizedConfiguration &c = window->Model->Row(source.row()).Configuration;
-        rows.insert(view->index(i, TFoundConfigurationModel::Designation).data().toString() + QLatin1Char('/') +
-                    QString::number(c.DaoCheng) + QLatin1Char('/') + QString::number(c.JianSuBi));
+        rows << RowName(view->index(i, TFoundConfigurationModel::Designation).data().toString(), c.DaoCheng,
+                        c.JianSuBi);
+    }
+    return rows;
+}
+
+// What recommend lists, top down, with each row's model and whether it passes.
+struct TListedRow
+{
+    QString Name;
+    QString Model;
+    bool Passed;
+};
+
+QList<TListedRow> Recommended(const QStringList &arguments)
+{
+    QList<TListedRow> rows;
+    const QJsonObject answer = ParseJson(RunCli(QStringList{"recommend"} + LoadCaseArguments + arguments).Out);
+    for (const QJsonValue &value : answer.value("rows").toArray()) {
+        const QJsonObject row = value.toObject();
+        rows.append({RowName(row.value("designation").toString(), row.value("lead_mm").toDouble(),
+                             row.value("ratio").toDouble()),
+                     row.value("drive_type").toString() + QLatin1Char('/') + row.value("series").toString() +
+                         QLatin1Char('/') + row.value("variant").toString(),
+                     row.value("pass").toBool()});
     }
     return rows;
 }
@@ -92,8 +122,67 @@ private slots:
         TLanguageStore::Instance().Choose(QStringLiteral("cn"));
     }
 
-    // The passing rows are those recommend --all lists for the same load case.
-    void samePassingSetAsRecommend()
+    // The window ranks as recommend does, key by key: each model once by default, every
+    // lead and ratio when asked, and the failing configurations after the passing ones.
+    // Ranked by the fastest moves, recommend needs no acceleration and speed: the window
+    // finds each configuration's fastest within the drive's own limits and lists what
+    // carries the move entered.
+    void rankingIsRecommends_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("everyLead");
+        QTest::addColumn<bool>("failing");
+        for (const char *key : {"power", "time", "usage", "margin", "fastest"}) {
+            QTest::addRow("%s, each model", key) << QString::fromLatin1(key) << false << false;
+            QTest::addRow("%s, every lead", key) << QString::fromLatin1(key) << true << false;
+            QTest::addRow("%s, each model, failing too", key) << QString::fromLatin1(key) << false << true;
+            QTest::addRow("%s, all", key) << QString::fromLatin1(key) << true << true;
+        }
+    }
+
+    void rankingIsRecommends()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, everyLead);
+        QFETCH(bool, failing);
+        TFindDriveWindow window(FCatalog);
+        EnterLoadCase(&window, LoadCaseTexts);
+        window.EveryLeadCheckBox->setChecked(everyLead);
+        window.ShowFailingCheckBox->setChecked(failing);
+        const QStringList keys{"power", "time", "usage", "margin", "fastest"};
+        window.SortComboBox->setCurrentIndex(static_cast<int>(keys.indexOf(key)));
+
+        const bool fastest = key == QLatin1String("fastest");
+        const QList<TListedRow> ranked =
+            Recommended(QStringList{"--sort", key, "--all"} + (fastest ? QStringList{} : MoveArguments));
+        QSet<QString> passing;
+        for (const TListedRow &row : Recommended(QStringList{"--all"} + MoveArguments))
+            if (row.Passed)
+                passing.insert(row.Name);
+        QStringList expected;
+        QSet<QString> models;
+        for (const TListedRow &row : ranked) {
+            if (!failing && !passing.contains(row.Name))
+                continue;
+            if (!everyLead && models.contains(row.Model))
+                continue;
+            models.insert(row.Model);
+            expected << row.Name;
+        }
+        QVERIFY(expected.size() > 20);
+        QCOMPARE(ShownRows(&window), expected);
+        QCOMPARE(window.ResultView->isColumnHidden(TFoundConfigurationModel::FailedChecks), !failing);
+        if (!everyLead && !failing && !fastest) {
+            QStringList byDefault;
+            for (const TListedRow &row : Recommended(QStringList{"--sort", key} + MoveArguments))
+                byDefault << row.Name;
+            QCOMPARE(ShownRows(&window), byDefault);
+        }
+    }
+
+    // The status line counts the drive type shown and names the paths the mounting skips
+    // (the NRW60 belt drive does not lie flat).
+    void statusLineCountsWhatIsShown()
     {
         TFindDriveWindow window(FCatalog);
         window.show();
@@ -101,22 +190,39 @@ private slots:
         QVERIFY(!window.CountLabel->text().isEmpty()); // says what to enter
         QCOMPARE(window.ResultView->model()->rowCount(), 0);
         EnterLoadCase(&window, LoadCaseTexts);
+        const QJsonObject answer = ParseJson(RunCli(QStringList{"recommend"} + LoadCaseArguments + MoveArguments).Out);
+        const int evaluated = answer.value("evaluated").toInt();
+        const int passing = answer.value("passing").toInt();
+        QCOMPARE(answer.value("skipped_paths").toInt(), 2);
+        const QString skipped = QStringLiteral(" 另有 2 条路径未计算：其系列不能按“水平”安装。");
+        QCOMPARE(window.CountLabel->text(), QStringLiteral("%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。")
+                                                    .arg(evaluated)
+                                                    .arg(passing)
+                                                    .arg(window.ResultView->model()->rowCount()) +
+                                                skipped);
 
-        QSet<QString> expected;
-        const QJsonObject answer = ParseJson(RunCli(RecommendArguments).Out);
-        for (const QJsonValue &value : answer.value("rows").toArray()) {
-            const QJsonObject row = value.toObject();
-            if (row.value("pass").toBool())
-                expected.insert(row.value("designation").toString() + QLatin1Char('/') +
-                                QString::number(row.value("lead_mm").toDouble()) + QLatin1Char('/') +
-                                QString::number(row.value("ratio").toDouble()));
+        const QRegularExpression counts(
+            QStringLiteral("^(\\d+) 个配置中有 (\\d+) 个能承载此负载，表中显示 (\\d+) 行。"));
+        int evaluatedTogether = 0;
+        int passingTogether = 0;
+        for (int type = 1; type < window.DriveTypeComboBox->count(); ++type) {
+            window.DriveTypeComboBox->setCurrentIndex(type);
+            const QString text = window.CountLabel->text();
+            const QRegularExpressionMatch match = counts.match(text);
+            QVERIFY2(match.hasMatch(), qPrintable(text));
+            evaluatedTogether += match.captured(1).toInt();
+            passingTogether += match.captured(2).toInt();
+            QCOMPARE(match.captured(3).toInt(), window.ResultView->model()->rowCount());
+            QCOMPARE(text.endsWith(skipped), window.DriveTypeComboBox->currentText() == QStringLiteral("单轨皮带型"));
+            for (int i = 0; i < window.ResultView->model()->rowCount(); ++i)
+                QCOMPARE(window.ResultView->model()->index(i, TFoundConfigurationModel::DriveType).data().toString(),
+                         window.DriveTypeComboBox->currentText());
         }
-        QVERIFY(expected.size() > 10);
-        QCOMPARE(ShownRows(&window), expected);
-        QVERIFY(window.CountLabel->text().contains(QString::number(answer.value("passing").toInt())));
-        QVERIFY(window.CountLabel->text().contains(QString::number(answer.value("evaluated").toInt())));
+        QCOMPARE(evaluatedTogether, evaluated);
+        QCOMPARE(passingTogether, passing);
 
         // A commit that changes a figure changes the answer at once.
+        window.DriveTypeComboBox->setCurrentIndex(0);
         window.ZhiLiangLabelEditFrame->Edit->setFocus();
         window.ZhiLiangLabelEditFrame->Edit->selectAll();
         QTest::keyClicks(window.ZhiLiangLabelEditFrame->Edit, QStringLiteral("2000"));
@@ -128,49 +234,136 @@ private slots:
             qPrintable(window.CountLabel->text()));
     }
 
-    void sortingAndFiltering()
+    // A click on a ranked column's header ranks by it and the chooser says so; a column
+    // that ranks nothing leaves the ranking and its arrow as they were.
+    void headerClickChoosesTheRanking()
     {
         TFindDriveWindow window(FCatalog);
+        window.resize(1260, 660);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         EnterLoadCase(&window, LoadCaseTexts);
+        QHeaderView *header = window.ResultView->horizontalHeader();
+        auto click = [header](int column) {
+            const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                                header->height() / 2);
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+        };
+        QCOMPARE(header->sortIndicatorSection(), int(TFoundConfigurationModel::Power));
+        const QStringList byPower = ShownRows(&window);
+
+        using C = TFoundConfigurationModel;
+        using K = TRecommender::TSortKey;
+        struct TClick
+        {
+            int Column;
+            int Chosen; // the chooser's item
+            K Key;
+            int Arrow; // the column the header's arrow stands on
+            Qt::SortOrder Order;
+        };
+        const TClick clicks[] = {
+            {C::StrokeTime, 1, K::Time, C::StrokeTime, Qt::AscendingOrder},
+            {C::Designation, 1, K::Time, C::StrokeTime, Qt::AscendingOrder},
+            {C::StrokeTime, 1, K::Time, C::StrokeTime, Qt::AscendingOrder}, // one direction
+            {C::MassMax, 3, K::Margin, C::MassMax, Qt::DescendingOrder},
+            {C::Torque, 3, K::Margin, C::MassMax, Qt::DescendingOrder},
+            {C::Fastest, 4, K::Fastest, C::Fastest, Qt::AscendingOrder},
+            {C::Usage, 2, K::Usage, C::Usage, Qt::AscendingOrder},
+            {C::Power, 0, K::Power, C::Power, Qt::AscendingOrder},
+        };
+        for (const TClick &c : clicks) {
+            click(c.Column);
+            QCOMPARE(window.SortComboBox->currentIndex(), c.Chosen);
+            QCOMPARE(window.SortKey(), c.Key);
+            QCOMPARE(header->sortIndicatorSection(), c.Arrow);
+            QCOMPARE(header->sortIndicatorOrder(), c.Order);
+            if (c.Key == K::Usage || c.Key == K::Fastest)
+                QVERIFY(ShownRows(&window) != byPower);
+        }
+        QCOMPARE(ShownRows(&window), byPower);
+    }
+
+    // KBF50 with a 10 mm lead carrying 5 kg: over 300 mm the motor speed bounds the move,
+    // 5 m/s² up to 500 mm/s, 0.3 m / 0.5 m/s plus one ramp of 0.1 s; over 30 mm the ramps
+    // bound it, v = √(a·S) and a triangle of 2 √(S / a) = 0.1549 s. At 500 kg the guide
+    // carries no move at all.
+    void fastestColumn_data()
+    {
+        QTest::addColumn<QString>("mass");
+        QTest::addColumn<QString>("stroke");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("move");
+        QTest::newRow("motor speed") << "5"
+                                     << "300"
+                                     << "0.7"
+                                     << "加速度 5 m/s²，最大速度 500 mm/s";
+        QTest::newRow("stroke") << "5"
+                                << "30"
+                                << "0.155"
+                                << "加速度 5 m/s²，最大速度 387.29 mm/s";
+        QTest::newRow("nothing passes") << "500"
+                                        << "300"
+                                        << "–" << NoPassingMoveMessage();
+    }
+
+    void fastestColumn()
+    {
+        QFETCH(QString, mass);
+        QFETCH(QString, stroke);
+        QFETCH(QString, time);
+        QFETCH(QString, move);
+        TFindDriveWindow window(FCatalog);
+        window.EveryLeadCheckBox->setChecked(true);
+        window.ShowFailingCheckBox->setChecked(true);
+        EnterLoadCase(&window, {"0", "0", "0", mass, "1", stroke, "100"});
         const QAbstractItemModel *view = window.ResultView->model();
-        const int passing = view->rowCount();
-
-        // One drive type at a time: its rows only, and together all of them.
-        int together = 0;
-        for (int type = 1; type < window.DriveTypeComboBox->count(); ++type) {
-            window.DriveTypeComboBox->setCurrentIndex(type);
-            const QString driveType = window.DriveTypeComboBox->currentText();
-            for (int i = 0; i < view->rowCount(); ++i)
-                QCOMPARE(view->index(i, TFoundConfigurationModel::DriveType).data().toString(), driveType);
-            QVERIFY(view->rowCount() < passing);
-            together += view->rowCount();
-        }
-        QCOMPARE(together, passing);
-        window.DriveTypeComboBox->setCurrentIndex(0);
-        QCOMPARE(view->rowCount(), passing);
-
-        // Failing configurations with the checks that fail, in a column of their own.
-        const int columns = view->columnCount();
-        QTest::keyClick(window.ShowFailingCheckBox, Qt::Key_Space);
-        QVERIFY(window.ShowFailingCheckBox->isChecked());
-        QVERIFY(view->rowCount() > passing);
-        QCOMPARE(view->columnCount(), columns + 1);
-        const QModelIndex last = view->index(view->rowCount() - 1, columns);
-        QVERIFY(!last.data().toString().isEmpty());
-
-        // The heaviest load first when sorted by mass margin; back to best first.
-        window.SortComboBox->setCurrentIndex(window.SortComboBox->count() - 1);
-        double previous = std::numeric_limits<double>::infinity();
+        int found = 0;
         for (int i = 0; i < view->rowCount(); ++i) {
-            const double value =
-                view->index(i, TFoundConfigurationModel::MassMax).data(TFoundConfigurationModel::SortRole).toDouble();
-            QVERIFY(value <= previous);
-            previous = value;
+            if (view->index(i, TFoundConfigurationModel::Series).data().toString() != QLatin1String("KBF50") ||
+                view->index(i, TFoundConfigurationModel::Lead).data().toString() != QLatin1String("10"))
+                continue;
+            const QModelIndex cell = view->index(i, TFoundConfigurationModel::Fastest);
+            QCOMPARE(cell.data().toString(), time);
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), move);
+            ++found;
         }
-        window.SortComboBox->setCurrentIndex(0);
-        QVERIFY(view->index(0, 0).data(TFoundConfigurationModel::PassedRole).toBool());
-        QCOMPARE(view->index(0, 0).data().toString(),
-                 window.Model->index(0, TFoundConfigurationModel::Designation).data().toString());
+        QCOMPARE(found, 1); // KBF50 has one variant; its motor directions share a row
+    }
+
+    // Every field of the load case and of the filters is named by its caption, in the
+    // language shown.
+    void fieldsNamedByTheirCaptions()
+    {
+        TFindDriveWindow window(FCatalog);
+        auto check = [&window] {
+            const QList<std::pair<QWidget *, QString>> fields{
+                {window.InstallPositionComboBox, TranslateText(QStringLiteral("负载位置："))},
+                {window.PianXinXLabelEditFrame->Edit, TranslateText(QStringLiteral("Dx："))},
+                {window.ZhiLiangLabelEditFrame->Edit, TranslateText(QStringLiteral("质量："))},
+                {window.JiaSuDuLabelEditFrame->Edit, TranslateText(QStringLiteral("加速度："))},
+                {window.ZuiDaSuDuLabelEditFrame->Edit, TranslateText(QStringLiteral("最大速度："))},
+                {window.DriveTypeComboBox, TFindDriveWindow::tr("传动方式：")},
+                {window.SortComboBox, TFindDriveWindow::tr("排序：")}};
+            for (const auto &[field, caption] : fields) {
+                QString name = caption;
+                while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+                    name.chop(1);
+                QCOMPARE(field->accessibleName(), name.trimmed());
+            }
+            for (QWidget *field : window.findChildren<QWidget *>())
+                if (qobject_cast<QLineEdit *>(field) || qobject_cast<QComboBox *>(field))
+                    QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+            QCOMPARE(window.EveryLeadCheckBox->accessibleName(), QString()); // a check box is named by its text
+            QVERIFY(!window.EveryLeadCheckBox->text().isEmpty());
+        };
+        check();
+        QCOMPARE(window.ZhiLiangLabelEditFrame->Edit->accessibleName(), QStringLiteral("质量"));
+        TLanguageStore::Instance().Choose(QStringLiteral("eg"));
+        window.TranslateSelf();
+        check();
+        QCOMPARE(window.ZhiLiangLabelEditFrame->Edit->accessibleName(), QStringLiteral("Mass"));
+        TLanguageStore::Instance().Choose(QStringLiteral("cn"));
     }
 
     // Ctrl+F, the load case, Enter on a row: the result page shows the report of the same

@@ -329,16 +329,24 @@ Please verify the correct file name was given.</source>
         <translation>Double-click a row or press Enter: use that configuration and show its results</translation>
     </message>
     <message>
-        <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation>%2 of %1 configurations carry this load case.</translation>
-    </message>
-    <message>
         <source>计算拒绝了 %1 个配置：%2</source>
         <translation>The calculation refuses %1 configurations: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
         <translation>The check that fails most often: %1 (%2 configurations)</translation>
+    </message>
+    <message>
+        <source>所有导程和减速比</source>
+        <translation>All leads and ratios</translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。</source>
+        <translation>%2 of %1 configurations carry this load case; the table shows %3 rows.</translation>
+    </message>
+    <message>
+        <source>另有 %1 条路径未计算：其系列不能按“%2”安装。</source>
+        <translation>%1 paths skipped: their series does not take the mounting “%2”.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +426,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>未通过的校核</source>
         <translation>Failed checks</translation>
+    </message>
+    <message>
+        <source>加速度 %1 m/s²，最大速度 %2 mm/s</source>
+        <translation>Acceleration %1 m/s², maximum speed %2 mm/s</translation>
+    </message>
+    <message>
+        <source>最快单行程</source>
+        <translation>Fastest stroke</translation>
     </message>
 </context>
 <context>

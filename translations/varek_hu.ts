@@ -329,16 +329,24 @@ Please verify the correct file name was given.</source>
         <translation>Dupla kattintás egy soron vagy Enter: a konfiguráció használata és eredményei</translation>
     </message>
     <message>
-        <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation>%1 konfigurációból %2 bírja ezt a terhelést.</translation>
-    </message>
-    <message>
         <source>计算拒绝了 %1 个配置：%2</source>
         <translation>A számítás %1 konfigurációt elutasít: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
         <translation>A leggyakrabban nem teljesülő ellenőrzés: %1 (%2 konfiguráció)</translation>
+    </message>
+    <message>
+        <source>所有导程和减速比</source>
+        <translation>Minden emelkedés és áttétel</translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。</source>
+        <translation>%1 konfigurációból %2 bírja ezt a terhelést; a táblázat %3 sort mutat.</translation>
+    </message>
+    <message>
+        <source>另有 %1 条路径未计算：其系列不能按“%2”安装。</source>
+        <translation>%1 útvonal kimaradt: a sorozatuk nem szerelhető „%2” helyzetben.</translation>
     </message>
 </context>
 <context>
@@ -418,6 +426,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>未通过的校核</source>
         <translation>Nem teljesült ellenőrzések</translation>
+    </message>
+    <message>
+        <source>加速度 %1 m/s²，最大速度 %2 mm/s</source>
+        <translation>Gyorsulás %1 m/s², maximális sebesség %2 mm/s</translation>
+    </message>
+    <message>
+        <source>最快单行程</source>
+        <translation>Leggyorsabb löket</translation>
     </message>
 </context>
 <context>

@@ -334,16 +334,24 @@ Proverite da li je ime datoteke ispravno.</translation>
         <translation>Dvostruki klik na red ili Enter: izaberi konfiguraciju i prikaži rezultate</translation>
     </message>
     <message>
-        <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation>%2 od %1 konfiguracija nosi ovo opterećenje.</translation>
-    </message>
-    <message>
         <source>计算拒绝了 %1 个配置：%2</source>
         <translation>Proračun odbija %1 konfiguracija: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
         <translation>Provera koja najčešće ne prolazi: %1 (%2 konfiguracija)</translation>
+    </message>
+    <message>
+        <source>所有导程和减速比</source>
+        <translation>Svi koraci i prenosi</translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。</source>
+        <translation>%2 od %1 konfiguracija nosi ovo opterećenje; tabela prikazuje %3 redova.</translation>
+    </message>
+    <message>
+        <source>另有 %1 条路径未计算：其系列不能按“%2”安装。</source>
+        <translation>%1 putanja preskočeno: njihova serija ne dozvoljava montažu „%2”.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +431,14 @@ Proverite da li je ime datoteke ispravno.</translation>
     <message>
         <source>未通过的校核</source>
         <translation>Neispunjene provere</translation>
+    </message>
+    <message>
+        <source>加速度 %1 m/s²，最大速度 %2 mm/s</source>
+        <translation>Ubrzanje %1 m/s², maksimalna brzina %2 mm/s</translation>
+    </message>
+    <message>
+        <source>最快单行程</source>
+        <translation>Najbrži hod</translation>
     </message>
 </context>
 <context>

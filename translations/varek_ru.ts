@@ -334,16 +334,24 @@ Verificați dacă numele fișierului este corect.</translation>
         <translation>Dublu clic pe un rând sau Enter: folosește configurația și afișează rezultatele</translation>
     </message>
     <message>
-        <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation>%2 din %1 configurații suportă această sarcină.</translation>
-    </message>
-    <message>
         <source>计算拒绝了 %1 个配置：%2</source>
         <translation>Calculul refuză %1 configurații: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
         <translation>Verificarea care eșuează cel mai des: %1 (%2 configurații)</translation>
+    </message>
+    <message>
+        <source>所有导程和减速比</source>
+        <translation>Toți pașii și rapoartele</translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。</source>
+        <translation>%2 din %1 configurații suportă această sarcină; tabelul arată %3 rânduri.</translation>
+    </message>
+    <message>
+        <source>另有 %1 条路径未计算：其系列不能按“%2”安装。</source>
+        <translation>%1 căi omise: seria lor nu permite montajul „%2”.</translation>
     </message>
 </context>
 <context>
@@ -423,6 +431,14 @@ Verificați dacă numele fișierului este corect.</translation>
     <message>
         <source>未通过的校核</source>
         <translation>Verificări nereușite</translation>
+    </message>
+    <message>
+        <source>加速度 %1 m/s²，最大速度 %2 mm/s</source>
+        <translation>Accelerație %1 m/s², viteză maximă %2 mm/s</translation>
+    </message>
+    <message>
+        <source>最快单行程</source>
+        <translation>Cea mai rapidă cursă</translation>
     </message>
 </context>
 <context>

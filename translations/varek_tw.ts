@@ -329,16 +329,24 @@ Please verify the correct file name was given.</source>
         <translation>雙擊一行或按 Enter：選用該配置，顯示其計算結果</translation>
     </message>
     <message>
-        <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation>%1 個配置中有 %2 個能承載此負載。</translation>
-    </message>
-    <message>
         <source>计算拒绝了 %1 个配置：%2</source>
         <translation>計算拒絕了 %1 個配置：%2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
         <translation>最常未通過的校核：%1（%2 個配置）</translation>
+    </message>
+    <message>
+        <source>所有导程和减速比</source>
+        <translation>所有導程和減速比</translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。</source>
+        <translation>%1 個配置中有 %2 個能承載此負載，表中顯示 %3 行。</translation>
+    </message>
+    <message>
+        <source>另有 %1 条路径未计算：其系列不能按“%2”安装。</source>
+        <translation>另有 %1 條路徑未計算：其系列不能按「%2」安裝。</translation>
     </message>
 </context>
 <context>
@@ -418,6 +426,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>未通过的校核</source>
         <translation>未通過的校核</translation>
+    </message>
+    <message>
+        <source>加速度 %1 m/s²，最大速度 %2 mm/s</source>
+        <translation>加速度 %1 m/s²，最大速度 %2 mm/s</translation>
+    </message>
+    <message>
+        <source>最快单行程</source>
+        <translation>最快單行程</translation>
     </message>
 </context>
 <context>

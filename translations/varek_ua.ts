@@ -329,16 +329,24 @@ Please verify the correct file name was given.</source>
         <translation>Подвійне клацання або Enter: вибрати конфігурацію та показати результати</translation>
     </message>
     <message>
-        <source>%1 个配置中有 %2 个能承载此负载。</source>
-        <translation>%2 з %1 конфігурацій витримують це навантаження.</translation>
-    </message>
-    <message>
         <source>计算拒绝了 %1 个配置：%2</source>
         <translation>Розрахунок відхиляє %1 конфігурацій: %2</translation>
     </message>
     <message>
         <source>最常未通过的校核：%1（%2 个配置）</source>
         <translation>Найчастіше не проходить перевірка: %1 (%2 конфігурацій)</translation>
+    </message>
+    <message>
+        <source>所有导程和减速比</source>
+        <translation>Усі кроки та передачі</translation>
+    </message>
+    <message>
+        <source>%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。</source>
+        <translation>%2 з %1 конфігурацій витримують це навантаження; таблиця показує %3 рядків.</translation>
+    </message>
+    <message>
+        <source>另有 %1 条路径未计算：其系列不能按“%2”安装。</source>
+        <translation>%1 шляхів пропущено: їхня серія не допускає монтажу «%2».</translation>
     </message>
 </context>
 <context>
@@ -418,6 +426,14 @@ Please verify the correct file name was given.</source>
     <message>
         <source>未通过的校核</source>
         <translation>Невиконані перевірки</translation>
+    </message>
+    <message>
+        <source>加速度 %1 m/s²，最大速度 %2 mm/s</source>
+        <translation>Прискорення %1 м/с², макс. швидкість %2 мм/с</translation>
+    </message>
+    <message>
+        <source>最快单行程</source>
+        <translation>Найшвидший хід</translation>
     </message>
 </context>
 <context>

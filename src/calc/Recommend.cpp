@@ -12,6 +12,11 @@
 
 namespace {
 
+int RecommendedPower(const TCaculate &record)
+{
+    return record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
+}
+
 TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
 {
     TSizedConfiguration configuration;
@@ -31,10 +36,19 @@ TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
     configuration.JiaSuShiJianJingGao = record.JiaSuShiJianJingGao;
     configuration.YiGeXingChengShiJian = record.YiGeXingChengShiJian;
     configuration.YiGeXingCheng = record.YiGeXingCheng;
-    configuration.RecommendedMotorPower = record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
+    configuration.RecommendedMotorPower = RecommendedPower(record);
     configuration.Verdicts = record.Judge();
     configuration.MassMargin = FindMargin(record, TMarginQuantity::Mass);
     return configuration;
+}
+
+// The ranking figures of a move that passes, sized without the margins.
+TRankFigures RankFiguresAt(TCaculate record)
+{
+    QString message;
+    if (!record.CaculateSizing(message))
+        return {};
+    return {RecommendedPower(record), record.YiGeXingChengShiJian, record.BenTiFuZaiJiSuanJieGuo};
 }
 
 // Sized at the load case's move, or at the configuration's fastest.
@@ -43,41 +57,46 @@ TSizedConfiguration EvaluateMove(TCaculate &record, const TCatalogPath &path, co
     if (!rule.FindFastest)
         return Evaluate(record, path);
     const std::optional<TMove> fastest = FindFastestMove(record, rule.Limits);
+    if (!fastest) {
+        if (!rule.SizeAtFastest)
+            return Evaluate(record, path);
+        TSizedConfiguration configuration;
+        configuration.Path = path;
+        configuration.DaoCheng = record.DaoCheng;
+        configuration.JianSuBi = record.JianSuBi;
+        // The calculation's own refusal where it refuses the load case, else that no move passes.
+        TCaculate probe = record;
+        probe.JiaSuDu = 1;
+        probe.ZuiDaSuDu = 0.1;
+        if (probe.CaculateSizing(configuration.ErrorMessage))
+            configuration.ErrorMessage = NoPassingMoveMessage();
+        return configuration;
+    }
+    TCaculate atFastest = record;
+    atFastest.JiaSuDu = fastest->Acceleration;
+    atFastest.ZuiDaSuDu = SpeedInMetresPerSecond(fastest->Speed);
     TSizedConfiguration configuration;
     if (rule.SizeAtFastest) {
-        if (!fastest) {
-            configuration.Path = path;
-            configuration.DaoCheng = record.DaoCheng;
-            configuration.JianSuBi = record.JianSuBi;
-            // The calculation's own refusal where it refuses the load case, else that no move passes.
-            TCaculate probe = record;
-            probe.JiaSuDu = 1;
-            probe.ZuiDaSuDu = 0.1;
-            if (probe.CaculateSizing(configuration.ErrorMessage))
-                configuration.ErrorMessage = NoPassingMoveMessage();
-            return configuration;
-        }
-        TCaculate atFastest = record;
-        atFastest.JiaSuDu = fastest->Acceleration;
-        atFastest.ZuiDaSuDu = SpeedInMetresPerSecond(fastest->Speed);
         configuration = Evaluate(atFastest, path);
+        configuration.AtFastest = configuration.RankFigures();
     } else {
         configuration = Evaluate(record, path);
+        configuration.AtFastest = RankFiguresAt(atFastest);
     }
     configuration.Fastest = fastest;
     return configuration;
 }
 
-double SortValue(const TSizedConfiguration &configuration, TRecommender::TSortKey key)
+double SortValue(const TSizedConfiguration &configuration, const TRankFigures &figures, TRecommender::TSortKey key)
 {
     constexpr double none = std::numeric_limits<double>::infinity();
     switch (key) {
     case TRecommender::TSortKey::Power:
-        return configuration.RecommendedMotorPower < 0 ? none : configuration.RecommendedMotorPower;
+        return figures.RecommendedMotorPower < 0 ? none : figures.RecommendedMotorPower;
     case TRecommender::TSortKey::Time:
-        return configuration.YiGeXingChengShiJian;
+        return figures.YiGeXingChengShiJian;
     case TRecommender::TSortKey::Usage:
-        return configuration.BenTiFuZaiJiSuanJieGuo;
+        return figures.BenTiFuZaiJiSuanJieGuo;
     case TRecommender::TSortKey::Fastest:
         if (!configuration.Fastest)
             return none;
@@ -88,6 +107,17 @@ double SortValue(const TSizedConfiguration &configuration, TRecommender::TSortKe
         return configuration.MassMargin->Max ? -*configuration.MassMargin->Max : -none;
     }
     return none;
+}
+
+// Which group a configuration ranks in, best first: passing, failing a check, refused;
+// by the fastest moves, those with one and those without.
+int Standing(const TSizedConfiguration &configuration, TRecommender::TSortKey key)
+{
+    if (key == TRecommender::TSortKey::Fastest)
+        return configuration.Fastest ? 0 : 1;
+    if (configuration.Passed())
+        return 0;
+    return configuration.Sized ? 1 : 2;
 }
 
 // Drive type, series and variant: what a user calls one model.
@@ -133,7 +163,7 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveR
     for (const auto &[paths, positions] : FVariants) {
         const TCatalogPath &first = paths.first();
         if (!positions.contains(loadCase.InstallPosition)) {
-            sweep.SkippedPaths += static_cast<int>(paths.size());
+            sweep.SkippedPaths += paths;
             continue;
         }
         ChooseModel(record, first);
@@ -163,26 +193,31 @@ QString TRecommender::ChoiceCaption(const TCatalogPath &path)
 
 bool TRecommender::Before(const TSizedConfiguration &a, const TSizedConfiguration &b, TSortKey firstKey)
 {
+    // Equally fast configurations rank by what their fastest moves ask, so that the order
+    // does not hang on the move the other figures were sized at.
+    const bool atFastest = firstKey == TSortKey::Fastest;
+    const TRankFigures figuresA = atFastest ? a.AtFastest : a.RankFigures();
+    const TRankFigures figuresB = atFastest ? b.AtFastest : b.RankFigures();
     QList<TSortKey> keys{firstKey};
     for (TSortKey key : {TSortKey::Power, TSortKey::Time, TSortKey::Usage})
         if (key != firstKey)
             keys.append(key);
     for (TSortKey key : keys) {
-        const double x = SortValue(a, key);
-        const double y = SortValue(b, key);
+        const double x = SortValue(a, figuresA, key);
+        const double y = SortValue(b, figuresB, key);
         if (x != y)
             return x < y;
     }
     return false;
 }
 
-QList<TRecommender::TRow> TRecommender::Rows(const TSweep &sweep, TSortKey firstKey, bool all)
+QList<TRecommender::TRow> TRecommender::Rows(const TSweep &sweep, TSortKey firstKey, TRowChoice choice)
 {
     // The sweep lists the configurations that differ only in exit or motor direction
     // one after the other.
     QList<TRow> rows;
     for (const TSizedConfiguration &configuration : sweep.Configurations) {
-        if (!all && !configuration.Passed())
+        if (!choice.Failing && !configuration.Passed())
             continue;
         if (!rows.isEmpty() && SameRow(rows.last().Configuration, configuration)) {
             rows.last().Choices.append(ChoiceCaption(configuration.Path));
@@ -193,16 +228,14 @@ QList<TRecommender::TRow> TRecommender::Rows(const TSweep &sweep, TSortKey first
     }
 
     auto better = [firstKey](const TRow &a, const TRow &b) {
-        const bool aPassed = a.Configuration.Passed();
-        const bool bPassed = b.Configuration.Passed();
-        if (aPassed != bPassed)
-            return aPassed;
-        if (a.Configuration.Sized != b.Configuration.Sized)
-            return a.Configuration.Sized;
+        const int standingA = Standing(a.Configuration, firstKey);
+        const int standingB = Standing(b.Configuration, firstKey);
+        if (standingA != standingB)
+            return standingA < standingB;
         return Before(a.Configuration, b.Configuration, firstKey);
     };
 
-    if (!all) {
+    if (!choice.EveryLeadAndRatio) {
         // Each model once, with its best lead and ratio.
         QMap<QString, qsizetype> bestOf;
         QList<TRow> best;

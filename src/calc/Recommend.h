@@ -34,7 +34,7 @@ public:
     {
         // By variant in catalog order, then lead, then ratio, then exit or motor direction.
         QList<TSizedConfiguration> Configurations;
-        int SkippedPaths = 0; // series that do not take the mounting
+        QList<TCatalogPath> SkippedPaths; // of series that do not take the mounting
         int PassingCount() const;
     };
 
@@ -45,6 +45,14 @@ public:
         TSizedConfiguration Configuration; // the first of them
         QStringList Choices;               // their exit or motor-direction captions
         QList<TCatalogPath> Paths;         // their paths, in catalog order
+    };
+
+    // Which rows a ranking lists: by default the passing ones, each model once with its
+    // best lead and ratio.
+    struct TRowChoice
+    {
+        bool EveryLeadAndRatio = false;
+        bool Failing = false; // after the passing ones
     };
 
     // The check that fails most often over a sweep: a judgement, or a refusal message.
@@ -63,15 +71,22 @@ public:
     TSweep Sweep(const TLoadCase &loadCase, const TMoveRule &move) const;
     TSweep Sweep(const TLoadCase &loadCase) const; // at the load case's move
 
-    // Passing rows first, best first. By default only passing rows, one per model (drive
-    // type, series, variant) with its best lead and ratio; with `all` every lead and
-    // ratio, and the failing rows after the passing ones.
-    static QList<TRow> Rows(const TSweep &sweep, TSortKey firstKey, bool all);
+    // Passing rows first, best first, then the failing ones and those the calculation
+    // refused, each group best first; ranked by the fastest moves, those with one come
+    // first, however the rest of their figures fare. Unless every lead and ratio is asked
+    // for, each model (drive type, series, variant) comes once, with its best row.
+    static QList<TRow> Rows(const TSweep &sweep, TSortKey firstKey, TRowChoice choice);
+    // `all`: every lead and ratio, and the failing rows.
+    static QList<TRow> Rows(const TSweep &sweep, TSortKey firstKey, bool all)
+    {
+        return Rows(sweep, firstKey, {all, all});
+    }
     static TFailure MostFrequentFailure(const TSweep &sweep);
 
     // The order of the list: smallest recommended motor power, then shortest single-stroke
     // time, then lowest body-load usage; `firstKey` goes before the other two. The margin
-    // key puts the largest mass margin first, a mass without limit before any bound.
+    // key puts the largest mass margin first, a mass without limit before any bound. The
+    // fastest key ranks equally fast configurations by the figures of their fastest moves.
     static bool Before(const TSizedConfiguration &a, const TSizedConfiguration &b, TSortKey firstKey);
 
     // The exit of a path where the catalog offers one, else its motor direction.

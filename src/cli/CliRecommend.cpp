@@ -242,7 +242,7 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         json.BeginObject().Key("ok").Bool(!refusedEverywhere);
         json.Key("error").String(refusedEverywhere ? failure.Message : QString());
         json.Key("evaluated").Integer(evaluated).Key("passing").Integer(passing);
-        json.Key("skipped_paths").Integer(sweep.SkippedPaths).Key("most_frequent_failure");
+        json.Key("skipped_paths").Integer(sweep.SkippedPaths.size()).Key("most_frequent_failure");
         WriteFailure(json, failure);
         json.Key("rows").BeginArray(",\n  ");
         for (const TRecommender::TRow &row : rows)
@@ -268,9 +268,9 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         if (table.RowCount() > 0)
             Print(table.Text() + QLatin1Char('\n'));
         QString summary = QStringLiteral("%1 configurations evaluated, %2 pass").arg(evaluated).arg(passing);
-        if (sweep.SkippedPaths > 0)
+        if (!sweep.SkippedPaths.isEmpty())
             summary += QStringLiteral(" (%1 paths skipped: their series does not take the %2 mounting)")
-                           .arg(sweep.SkippedPaths)
+                           .arg(sweep.SkippedPaths.size())
                            .arg(TCliArguments::PositionName(loadCase.InstallPosition));
         Print(summary + QStringLiteral(".\n"));
         if (passing == 0)

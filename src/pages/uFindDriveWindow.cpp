@@ -22,6 +22,25 @@
 
 namespace {
 
+using TColumn = TFoundConfigurationModel::TColumn;
+using TSortKey = TRecommender::TSortKey;
+
+// The recommender's sort keys in the order the chooser lists them, each with the column
+// it ranks by; the largest mass comes first, every other figure smallest first.
+struct TSortChoice
+{
+    TSortKey Key;
+    TColumn Column;
+    Qt::SortOrder Order;
+};
+constexpr TSortChoice SortChoices[] = {
+    {TSortKey::Power, TColumn::Power, Qt::AscendingOrder},
+    {TSortKey::Time, TColumn::StrokeTime, Qt::AscendingOrder},
+    {TSortKey::Usage, TColumn::Usage, Qt::AscendingOrder},
+    {TSortKey::Margin, TColumn::MassMax, Qt::DescendingOrder},
+    {TSortKey::Fastest, TColumn::Fastest, Qt::AscendingOrder},
+};
+
 // One numeric input of the form, as the parameter page builds it.
 TLabelEditFrame *MakeRow(const QString &objectName, QWidget *parent)
 {
@@ -66,11 +85,13 @@ TFindDriveWindow::TFindDriveWindow(const TCatalog &catalog, QWidget *parent)
     ResultView->setTabKeyNavigation(false); // Tab leaves the table, arrows move in it
     ResultView->setAlternatingRowColors(true);
     ResultView->setWordWrap(false);
-    ResultView->setSortingEnabled(true);
-    ResultView->sortByColumn(-1, Qt::AscendingOrder); // best first, as found
     ResultView->verticalHeader()->hide();
-    ResultView->horizontalHeader()->setHighlightSections(false);
-    ResultView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The rows come ranked; a click on a ranked column's header asks for that ranking.
+    QHeaderView *header = ResultView->horizontalHeader();
+    header->setHighlightSections(false);
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    connect(header, &QHeaderView::sectionClicked, this, &TFindDriveWindow::SortByColumn);
     ResultView->verticalHeader()->setDefaultSectionSize(ResultView->fontMetrics().height() + 8);
     layout->addWidget(ResultView, 1);
     // Double-click, or Enter on the current row.
@@ -83,13 +104,12 @@ TFindDriveWindow::TFindDriveWindow(const TCatalog &catalog, QWidget *parent)
     connect(InstallPositionComboBox, &QComboBox::currentIndexChanged, this, &TFindDriveWindow::Refresh);
     connect(DriveTypeComboBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         Filter->SetDriveType(index > 0 ? FDriveTypes.value(index - 1) : QString());
+        FitColumns();
         ShowCount();
     });
-    connect(ShowFailingCheckBox, &QCheckBox::toggled, this, [this](bool show) {
-        Filter->SetShowFailing(show);
-        ShowCount();
-    });
-    connect(SortComboBox, &QComboBox::currentIndexChanged, this, &TFindDriveWindow::ApplySort);
+    connect(EveryLeadCheckBox, &QCheckBox::toggled, this, &TFindDriveWindow::ShowRows);
+    connect(ShowFailingCheckBox, &QCheckBox::toggled, this, &TFindDriveWindow::ShowRows);
+    connect(SortComboBox, &QComboBox::currentIndexChanged, this, &TFindDriveWindow::ShowRows);
 
     const QList<QWidget *> tabOrder{InstallPositionComboBox,
                                     PianXinXLabelEditFrame->Edit,
@@ -101,8 +121,9 @@ TFindDriveWindow::TFindDriveWindow(const TCatalog &catalog, QWidget *parent)
                                     ZuiDaSuDuLabelEditFrame->Edit,
                                     XianWeiChuanGanQiComboBox,
                                     DriveTypeComboBox,
-                                    ShowFailingCheckBox,
                                     SortComboBox,
+                                    EveryLeadCheckBox,
+                                    ShowFailingCheckBox,
                                     ResultView};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -183,37 +204,50 @@ QWidget *TFindDriveWindow::BuildLoadCaseForm()
 
 QWidget *TFindDriveWindow::BuildFilterRow()
 {
-    auto *row = new QWidget(this);
-    auto *box = new QHBoxLayout(row);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    auto *driveTypeLabel = new QLabel(row);
+    // What to show and in which order on one line, which rows on the next: the switches'
+    // texts are long in some languages.
+    auto *rows = new QWidget(this);
+    auto *lines = new QVBoxLayout(rows);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    auto *choosers = new QHBoxLayout;
+    choosers->setSpacing(8);
+    auto *switches = new QHBoxLayout;
+    switches->setSpacing(16);
+    lines->addLayout(choosers);
+    lines->addLayout(switches);
+
+    auto *driveTypeLabel = new QLabel(rows);
     driveTypeLabel->setObjectName(QStringLiteral("DriveTypeLabel"));
-    DriveTypeComboBox = new QComboBox(row);
+    DriveTypeComboBox = new QComboBox(rows);
     DriveTypeComboBox->setObjectName(QStringLiteral("DriveTypeComboBox"));
     DriveTypeComboBox->addItem(QString());
     for (const QString &caption : FDriveTypes)
         DriveTypeComboBox->addItem(caption);
     DriveTypeComboBox->setCurrentIndex(0);
     driveTypeLabel->setBuddy(DriveTypeComboBox);
-    ShowFailingCheckBox = new QCheckBox(row);
-    ShowFailingCheckBox->setObjectName(QStringLiteral("ShowFailingCheckBox"));
-    auto *sortLabel = new QLabel(row);
+    auto *sortLabel = new QLabel(rows);
     sortLabel->setObjectName(QStringLiteral("SortLabel"));
-    SortComboBox = new QComboBox(row);
+    SortComboBox = new QComboBox(rows);
     SortComboBox->setObjectName(QStringLiteral("SortComboBox"));
-    // Best first, then every figure column the table can sort by.
-    for (int i = TFoundConfigurationModel::Lead - 1; i <= TFoundConfigurationModel::MassMax; ++i)
+    for (qsizetype i = 0; i < std::ssize(SortChoices); ++i)
         SortComboBox->addItem(QString());
     sortLabel->setBuddy(SortComboBox);
-    box->addWidget(driveTypeLabel);
-    box->addWidget(DriveTypeComboBox);
-    box->addSpacing(16);
-    box->addWidget(ShowFailingCheckBox);
-    box->addStretch(1);
-    box->addWidget(sortLabel);
-    box->addWidget(SortComboBox);
-    return row;
+    choosers->addWidget(driveTypeLabel);
+    choosers->addWidget(DriveTypeComboBox);
+    choosers->addSpacing(24);
+    choosers->addWidget(sortLabel);
+    choosers->addWidget(SortComboBox);
+    choosers->addStretch(1);
+
+    EveryLeadCheckBox = new QCheckBox(rows);
+    EveryLeadCheckBox->setObjectName(QStringLiteral("EveryLeadCheckBox"));
+    ShowFailingCheckBox = new QCheckBox(rows);
+    ShowFailingCheckBox->setObjectName(QStringLiteral("ShowFailingCheckBox"));
+    switches->addWidget(EveryLeadCheckBox);
+    switches->addWidget(ShowFailingCheckBox);
+    switches->addStretch(1);
+    return rows;
 }
 
 void TFindDriveWindow::SetTexts()
@@ -249,14 +283,13 @@ void TFindDriveWindow::SetTexts()
     DriveTypeComboBox->setItemText(0, tr("全部"));
     for (int i = 0; i < FDriveTypes.size(); ++i)
         DriveTypeComboBox->setItemText(i + 1, TranslateText(FDriveTypes.at(i)));
+    EveryLeadCheckBox->setText(tr("所有导程和减速比"));
     ShowFailingCheckBox->setText(tr("也显示未通过的配置及其未通过的校核"));
     findChild<QLabel *>(QStringLiteral("SortLabel"))->setText(tr("排序："));
+    // The recommended order is smallest motor power first.
     SortComboBox->setItemText(0, tr("推荐顺序"));
-    for (int column = TFoundConfigurationModel::Lead; column <= TFoundConfigurationModel::MassMax; ++column)
-        SortComboBox->setItemText(column - TFoundConfigurationModel::Lead + 1,
-                                  (TFoundConfigurationModel::ColumnName(column) + QLatin1Char(' ') +
-                                   TFoundConfigurationModel::ColumnUnit(column))
-                                      .trimmed());
+    for (qsizetype i = 1; i < std::ssize(SortChoices); ++i)
+        SortComboBox->setItemText(i, TFoundConfigurationModel::ColumnName(SortChoices[i].Column));
     ResultView->setToolTip(tr("双击一行或按回车：选用该配置，显示其计算结果"));
     NameAfterCaption(InstallPositionComboBox, findChild<QLabel *>(QStringLiteral("PositionLabel")));
     for (const TRowText &row : rows)
@@ -327,13 +360,49 @@ void TFindDriveWindow::Refresh()
     if (FShownEntry == entry)
         return;
     FShownEntry = entry;
-    TLoadCase loadCase;
-    FComplete = entry.ToLoadCase(loadCase, FMessage);
-    FSweep = FComplete ? FRecommender.Sweep(loadCase) : TRecommender::TSweep{};
-    Model->SetRows(loadCase, TRecommender::Rows(FSweep, TRecommender::TSortKey::Power, true));
+    FLoadCase = {};
+    FComplete = entry.ToLoadCase(FLoadCase, FMessage);
+    // Each configuration's fastest move alongside, within the drive's own limits.
+    const TRecommender::TMoveRule fastestAlongside{true, false, {}};
+    FSweep = FComplete ? FRecommender.Sweep(FLoadCase, fastestAlongside) : TRecommender::TSweep{};
+    ShowRows();
+}
+
+TRecommender::TSortKey TFindDriveWindow::SortKey() const
+{
+    return SortChoices[qMax(0, SortComboBox->currentIndex())].Key;
+}
+
+void TFindDriveWindow::ShowRows()
+{
+    const TRecommender::TRowChoice choice{EveryLeadCheckBox->isChecked(), ShowFailingCheckBox->isChecked()};
+    Model->SetRows(FLoadCase, TRecommender::Rows(FSweep, SortKey(), choice));
+    ResultView->setColumnHidden(TFoundConfigurationModel::FailedChecks, !choice.Failing);
+    ShowSortIndicator();
+    FitColumns();
     ShowCount();
     if (Filter->rowCount() > 0)
         ResultView->setCurrentIndex(Filter->index(0, 0));
+}
+
+void TFindDriveWindow::ShowSortIndicator()
+{
+    const TSortChoice &sort = SortChoices[qMax(0, SortComboBox->currentIndex())];
+    ResultView->horizontalHeader()->setSortIndicator(sort.Column, sort.Order);
+}
+
+void TFindDriveWindow::SortByColumn(int column)
+{
+    for (qsizetype i = 0; i < std::ssize(SortChoices); ++i)
+        if (SortChoices[i].Column == column)
+            SortComboBox->setCurrentIndex(static_cast<int>(i));
+    // The header turned its arrow on the click; a column that ranks nothing leaves the ranking.
+    ShowSortIndicator();
+}
+
+void TFindDriveWindow::FitColumns()
+{
+    ResultView->resizeColumnsToContents();
 }
 
 void TFindDriveWindow::ShowCount()
@@ -342,11 +411,27 @@ void TFindDriveWindow::ShowCount()
         CountLabel->setText(FMessage);
         return;
     }
-    const qsizetype evaluated = FSweep.Configurations.size();
-    const int passing = FSweep.PassingCount();
-    QString text = tr("%1 个配置中有 %2 个能承载此负载。").arg(evaluated).arg(passing);
+    // The counts of the drive type shown.
+    TRecommender::TSweep shown;
+    const QString &driveType = Filter->DriveType();
+    for (const TSizedConfiguration &configuration : FSweep.Configurations)
+        if (driveType.isEmpty() || GetNodeCaption(configuration.Path.A) == driveType)
+            shown.Configurations.append(configuration);
+    for (const TCatalogPath &path : FSweep.SkippedPaths)
+        if (driveType.isEmpty() || GetNodeCaption(path.A) == driveType)
+            shown.SkippedPaths.append(path);
+
+    const int passing = shown.PassingCount();
+    QString text = tr("%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。")
+                       .arg(shown.Configurations.size())
+                       .arg(passing)
+                       .arg(Filter->rowCount());
+    if (!shown.SkippedPaths.isEmpty())
+        text += QLatin1Char(' ') + tr("另有 %1 条路径未计算：其系列不能按“%2”安装。")
+                                       .arg(shown.SkippedPaths.size())
+                                       .arg(TCaculate::GetInstallPositionName(FLoadCase.InstallPosition));
     if (passing == 0) {
-        const TRecommender::TFailure failure = TRecommender::MostFrequentFailure(FSweep);
+        const TRecommender::TFailure failure = TRecommender::MostFrequentFailure(shown);
         if (failure.Refusal)
             text += QLatin1Char(' ') + tr("计算拒绝了 %1 个配置：%2").arg(failure.Count).arg(failure.Message);
         else if (failure.Count > 0)
@@ -355,20 +440,6 @@ void TFindDriveWindow::ShowCount()
                                            .arg(failure.Count);
     }
     CountLabel->setText(text);
-}
-
-void TFindDriveWindow::ApplySort()
-{
-    const int item = SortComboBox->currentIndex();
-    if (item <= 0) {
-        Filter->sort(-1);
-        ResultView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-        return;
-    }
-    const int column = TFoundConfigurationModel::Lead + item - 1;
-    // The heaviest load first; every other figure smallest first.
-    ResultView->sortByColumn(column,
-                             column == TFoundConfigurationModel::MassMax ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void TFindDriveWindow::TranslateSelf()

@@ -20,9 +20,10 @@ class TFoundConfigurationModel;
 class TLabelEditFrame;
 
 // Finding a drive for a load case without a model: the load case in the same fields as
-// the parameter page, and below it every configuration that carries it, in a sortable
-// table that follows each committed field at once. Choosing a row (double-click or
-// Enter) hands it on and closes the window.
+// the parameter page, and below it what carries it, ranked as the recommender ranks it
+// (by default each model once with its best lead and ratio), in a table that follows each
+// committed field at once. A click on a ranked column's header ranks by it. Choosing a row
+// (double-click or Enter) hands it on and closes the window.
 class TFindDriveWindow : public QDialog
 {
     Q_OBJECT
@@ -51,9 +52,10 @@ public:
     TLabelEditFrame *ZuiDaSuDuLabelEditFrame = nullptr;
     QComboBox *XianWeiChuanGanQiComboBox = nullptr;
     QComboBox *DriveTypeComboBox = nullptr; // filter: all, or one drive type
+    QCheckBox *EveryLeadCheckBox = nullptr; // every lead and ratio, not each model's best
     QCheckBox *ShowFailingCheckBox = nullptr;
-    QComboBox *SortComboBox = nullptr;
-    QLabel *CountLabel = nullptr; // how many pass, or what is missing, or what fails
+    QComboBox *SortComboBox = nullptr; // the recommender's sort keys
+    QLabel *CountLabel = nullptr;      // how many pass, or what is missing, or what fails
     QTableView *ResultView = nullptr;
     TFoundConfigurationModel *Model = nullptr;
     TFoundConfigurationFilter *Filter = nullptr;
@@ -68,6 +70,8 @@ public:
     void TranslateSelf();
     // The row of the view, or false.
     bool ChoiceAt(int viewRow, TChoice &choice) const;
+    // The key the table is ranked by.
+    TRecommender::TSortKey SortKey() const;
 
 signals:
     void ConfigurationChosen(const TFindDriveWindow::TChoice &choice);
@@ -81,13 +85,17 @@ private:
     QWidget *BuildFilterRow();
     void SetTexts();
     void FitCaptions();
-    void ApplySort();
+    void ShowRows();
+    void ShowSortIndicator();
+    void SortByColumn(int column);
+    void FitColumns();
     void ShowCount();
     void ChooseRow(const QModelIndex &viewIndex);
 
     TRecommender FRecommender;
     QStringList FDriveTypes; // catalog captions of the drive types, in catalog order
     TRecommender::TSweep FSweep;
+    TLoadCase FLoadCase;                       // of the sweep
     std::optional<TLoadCaseEntry> FShownEntry; // the entry the table answers
     bool FComplete = false;
     QString FMessage; // what is missing, while the load case is incomplete

@@ -6,11 +6,7 @@
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
-#include <limits>
-
 namespace {
-
-constexpr double Missing = std::numeric_limits<double>::infinity();
 
 // The row's first path sized as the report names it for this load case.
 TCaculate RecordOf(const TLoadCase &loadCase, const TRecommender::TRow &row)
@@ -53,38 +49,37 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
     const QStringList captions = c.Path.Captions();
     const TCaculate record = RecordOf(FLoadCase, row);
     const bool belt = record.IsBeltDrive();
+    const QString none = QStringLiteral("–");
     TCells cells;
-    cells.Numbers.fill(Missing);
-    auto figure = [&cells](TColumn column, const QString &text, double number) {
-        cells.Texts[column] = text;
-        cells.Numbers[column] = number;
-    };
     cells.Texts[Designation] = record.GetModelDesignation();
     cells.Texts[DriveType] = TranslateText(captions.at(0));
     cells.Texts[Series] = captions.at(1);
     // A series without variants has only the placeholder: nothing to tell.
-    cells.Texts[Variant] = captions.at(2) == NoInputCaption ? QStringLiteral("–") : TranslateText(captions.at(2));
+    cells.Texts[Variant] = captions.at(2) == NoInputCaption ? none : TranslateText(captions.at(2));
     cells.Texts[Choices] = row.Choices.join(QLatin1Char(' '));
-    figure(Lead, FormatGeneral(c.DaoCheng), c.DaoCheng);
-    figure(Ratio, belt ? FormatGeneral(c.JianSuBi) : QStringLiteral("–"), belt ? c.JianSuBi : 0);
+    cells.Texts[Lead] = FormatGeneral(c.DaoCheng);
+    cells.Texts[Ratio] = belt ? FormatGeneral(c.JianSuBi) : none;
     if (c.Sized) {
-        figure(Usage, FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo), c.BenTiFuZaiJiSuanJieGuo);
-        figure(Torque, FormatRounded(4, c.DianJiXuYaoNiuJu), c.DianJiXuYaoNiuJu);
-        if (c.RecommendedMotorPower >= 0)
-            figure(Power, QString::number(c.RecommendedMotorPower), c.RecommendedMotorPower);
-        else
-            figure(Power, QStringLiteral("–"), Missing);
-        figure(MotorSpeed, FormatRounded(0, c.ZuiDaZhuanSu), c.ZuiDaZhuanSu);
-        figure(StrokeTime, FormatRounded(3, c.YiGeXingChengShiJian), c.YiGeXingChengShiJian);
+        cells.Texts[Usage] = FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo);
+        cells.Texts[Torque] = FormatRounded(4, c.DianJiXuYaoNiuJu);
+        cells.Texts[Power] = c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower) : none;
+        cells.Texts[MotorSpeed] = FormatRounded(0, c.ZuiDaZhuanSu);
+        cells.Texts[StrokeTime] = FormatRounded(3, c.YiGeXingChengShiJian);
     }
-    // Largest mass first when sorted descending: no bound found above every bound,
-    // no passing mass below every figure.
+    if (c.Fastest) {
+        cells.Texts[Fastest] = FormatRounded(3, c.Fastest->StrokeTime);
+        cells.FastestMove = tr("加速度 %1 m/s²，最大速度 %2 mm/s")
+                                .arg(FormatGeneral(c.Fastest->Acceleration), FormatGeneral(c.Fastest->Speed));
+    } else {
+        cells.Texts[Fastest] = none;
+        cells.FastestMove = NoPassingMoveMessage();
+    }
     if (!c.MassMargin)
-        figure(MassMax, QStringLiteral("–"), -Missing);
+        cells.Texts[MassMax] = none;
     else if (!c.MassMargin->Max)
-        figure(MassMax, QLatin1Char('>') + FormatGeneral(MarginSearchLimit(FLoadCase.ZhiLiang, true)), Missing);
+        cells.Texts[MassMax] = QLatin1Char('>') + FormatGeneral(MarginSearchLimit(FLoadCase.ZhiLiang, true));
     else
-        figure(MassMax, FormatGeneral(ShownMarginBound(*c.MassMargin->Max, false)), *c.MassMargin->Max);
+        cells.Texts[MassMax] = FormatGeneral(ShownMarginBound(*c.MassMargin->Max, false));
 
     if (!c.Sized) {
         cells.Texts[FailedChecks] = c.ErrorMessage;
@@ -140,10 +135,8 @@ QVariant TFoundConfigurationModel::data(const QModelIndex &index, int role) cons
         return cells.Texts.at(column);
     case Qt::TextAlignmentRole:
         return figure ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    case SortRole:
-        return figure ? QVariant(cells.Numbers.at(column)) : QVariant(cells.Texts.at(column));
-    case PassedRole:
-        return FRows.at(index.row()).Configuration.Passed();
+    case Qt::ToolTipRole:
+        return column == Fastest ? QVariant(cells.FastestMove) : QVariant();
     case DriveTypeRole:
         return GetNodeCaption(FRows.at(index.row()).Configuration.Path.A);
     default:
@@ -178,6 +171,8 @@ QString TFoundConfigurationModel::ColumnName(int column)
         return tr("转速");
     case StrokeTime:
         return tr("单行程");
+    case Fastest:
+        return tr("最快单行程");
     case MassMax:
         return tr("最大质量");
     case FailedChecks:
@@ -201,6 +196,7 @@ QString TFoundConfigurationModel::ColumnUnit(int column)
     case MotorSpeed:
         return QStringLiteral("r/min");
     case StrokeTime:
+    case Fastest:
         return QStringLiteral("s");
     case MassMax:
         return QStringLiteral("kg");
@@ -223,7 +219,6 @@ QVariant TFoundConfigurationModel::headerData(int section, Qt::Orientation orien
 TFoundConfigurationFilter::TFoundConfigurationFilter(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
-    setSortRole(TFoundConfigurationModel::SortRole);
 }
 
 void TFoundConfigurationFilter::SetDriveType(const QString &caption)
@@ -234,23 +229,8 @@ void TFoundConfigurationFilter::SetDriveType(const QString &caption)
     invalidateFilter();
 }
 
-void TFoundConfigurationFilter::SetShowFailing(bool show)
-{
-    if (show == FShowFailing)
-        return;
-    FShowFailing = show;
-    invalidateFilter();
-}
-
 bool TFoundConfigurationFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    if (!FShowFailing && !index.data(TFoundConfigurationModel::PassedRole).toBool())
-        return false;
     return FDriveType.isEmpty() || index.data(TFoundConfigurationModel::DriveTypeRole).toString() == FDriveType;
-}
-
-bool TFoundConfigurationFilter::filterAcceptsColumn(int sourceColumn, const QModelIndex &) const
-{
-    return FShowFailing || sourceColumn != TFoundConfigurationModel::FailedChecks;
 }

@@ -12,10 +12,10 @@
 
 #include <array>
 
-// The configurations of a reverse sizing as a table: one row per model, lead and ratio
-// (exits and motor directions with the same figures share a row), passing rows best
-// first, then the failing ones. Texts are made when the rows are set and when the
-// language changes, so that sorting and painting only read them.
+// The rows of a reverse sizing as a table, in the order the recommender ranked them: one
+// row per model, or per model, lead and ratio (exits and motor directions with the same
+// figures share a row). Texts are made when the rows are set and when the language
+// changes, so that painting only reads them.
 class TFoundConfigurationModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,16 +34,13 @@ public:
         Power,
         MotorSpeed,
         StrokeTime,
+        Fastest,
         MassMax,
         FailedChecks,
         ColumnCount
     };
-    // The value a column sorts by: a number for the figures, the text otherwise.
-    static constexpr int SortRole = Qt::UserRole;
-    // Whether the row passes every check (bool).
-    static constexpr int PassedRole = Qt::UserRole + 1;
     // The drive-type caption as the catalog stores it (QString).
-    static constexpr int DriveTypeRole = Qt::UserRole + 2;
+    static constexpr int DriveTypeRole = Qt::UserRole;
 
     explicit TFoundConfigurationModel(QObject *parent = nullptr);
 
@@ -67,7 +64,7 @@ private:
     struct TCells
     {
         std::array<QString, ColumnCount> Texts;
-        std::array<double, ColumnCount> Numbers{}; // sort values of the figure columns
+        QString FastestMove; // the fastest move's acceleration and speed
     };
     TCells MakeCells(const TRecommender::TRow &row) const;
 
@@ -76,8 +73,7 @@ private:
     QList<TCells> FCells;
 };
 
-// The rows the user asked to see: one drive type or all, and the failing configurations
-// with the checks that fail only when asked for.
+// The rows of one drive type, or of all, in the order of the table.
 class TFoundConfigurationFilter : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -86,14 +82,11 @@ public:
     explicit TFoundConfigurationFilter(QObject *parent = nullptr);
 
     void SetDriveType(const QString &caption); // empty: every drive type
-    void SetShowFailing(bool show);
-    bool ShowFailing() const { return FShowFailing; }
+    const QString &DriveType() const { return FDriveType; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
-    bool filterAcceptsColumn(int sourceColumn, const QModelIndex &sourceParent) const override;
 
 private:
     QString FDriveType;
-    bool FShowFailing = false;
 };
