@@ -9,6 +9,7 @@
 #include "calc/uCaculate.h"
 #include "catalog/ModelPath.h"
 #include "cli/CliApp.h"
+#include "cli/ModelPathText.h"
 #include "common/uDefVar.h"
 #include "report/ReportFiles.h"
 
@@ -55,7 +56,7 @@ bool SetKbf50Case(TCaculate &record)
 {
     const TCatalog catalog;
     TCatalogPath path;
-    QString error;
+    TModelPath::TError error;
     if (!TModelPath(catalog).Resolve({"", "KBF50", "", "", "MS"}, path, error))
         return false;
     ChooseModel(record, path);
@@ -194,9 +195,9 @@ private slots:
         QFETCH(QStringList, path);
         const TCatalog catalog;
         TCatalogPath found;
-        QString error;
+        TModelPath::TError error;
         QVERIFY2(TModelPath(catalog).Resolve({given[0], given[1], given[2], given[3], given[4]}, found, error),
-                 qPrintable(error));
+                 qPrintable(ModelPathMessage(error)));
         QCOMPARE(found.Captions(), path);
     }
 
@@ -207,9 +208,9 @@ private slots:
         for (const TCatalogPath &path : catalog.Paths()) {
             const QStringList captions = path.Captions();
             TCatalogPath found;
-            QString error;
+            TModelPath::TError error;
             QVERIFY2(resolver.Resolve({captions[0], captions[1], captions[2], captions[3], captions[4]}, found, error),
-                     qPrintable(error));
+                     qPrintable(ModelPathMessage(error)));
             QVERIFY(found.E == path.E);
         }
     }

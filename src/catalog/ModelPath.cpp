@@ -3,22 +3,20 @@
 
 #include "catalog/ModelPath.h"
 
-#include "common/EchoedValue.h"
-
 #include <QRegularExpression>
-#include <QStringList>
 
 namespace {
 
-const QString DriveTypeLevel = QStringLiteral("drive type (--type)");
-const QString SeriesLevel = QStringLiteral("series (--series)");
-const QString VariantLevel = QStringLiteral("variant (--variant)");
-const QString ExitLevel = QStringLiteral("shaft exit (--exit)");
-const QString MotorLevel = QStringLiteral("motor direction (--motor)");
+using TError = TModelPath::TError;
+using TLevel = TModelPath::TLevel;
+using TProblem = TModelPath::TError::TProblem;
 
-QString Quoted(const QString &text)
+QStringList CaptionsOf(const QList<TCatalogNode> &nodes)
 {
-    return EchoedValue(text);
+    QStringList captions;
+    for (const TCatalogNode &node : nodes)
+        captions << GetNodeCaption(node);
+    return captions;
 }
 
 bool IsPlaceholderLevel(const QList<TCatalogNode> &children)
@@ -44,8 +42,8 @@ TCatalogNode ChildWithCaption(const QList<TCatalogNode> &children, const QString
     return {};
 }
 
-// "did you mean ..." for a caption that differs only in letter case, or that names one
-// half of a paired caption such as "NRE60/NRF60".
+// The caption meant by one that differs only in letter case, or that names one half of a
+// paired caption such as "NRE60/NRF60".
 QString Suggestion(const QList<TCatalogNode> &children, const QString &wanted)
 {
     for (const TCatalogNode &child : children) {
@@ -54,7 +52,7 @@ QString Suggestion(const QList<TCatalogNode> &children, const QString &wanted)
         const bool oneHalf =
             caption.contains(QLatin1Char('/')) && caption.split(QLatin1Char('/')).contains(wanted, Qt::CaseInsensitive);
         if (sameButCase || oneHalf)
-            return QStringLiteral(" (did you mean %1?)").arg(Quoted(caption));
+            return caption;
     }
     return {};
 }
@@ -68,9 +66,21 @@ QString OwnerText(const TCatalogNode &series, const TCatalogNode &variant)
     return GetNodeCaption(series) + QStringLiteral(" / ") + variantCaption;
 }
 
+TError LevelError(TProblem problem, TLevel level, const QString &given, const QString &owner,
+                  const QList<TCatalogNode> &offered)
+{
+    TError error;
+    error.Problem = problem;
+    error.Level = level;
+    error.Given = given;
+    error.Owner = owner;
+    error.Offered = CaptionsOf(offered);
+    return error;
+}
+
 // Picks the child named by `wanted`; with nothing wanted, the only child.
-bool PickChild(const TCatalogNode &parent, const QString &wanted, const QString &level, const QString &owner,
-               TCatalogNode &picked, QString &errorMessage)
+bool PickChild(const TCatalogNode &parent, const QString &wanted, TLevel level, const QString &owner,
+               TCatalogNode &picked, TError &error)
 {
     const QList<TCatalogNode> children = TCatalog::Children(parent);
     if (wanted.isEmpty()) {
@@ -78,18 +88,15 @@ bool PickChild(const TCatalogNode &parent, const QString &wanted, const QString 
             picked = children.first();
             return true;
         }
-        errorMessage = QStringLiteral("%1 is needed for %2; the catalog offers: %3")
-                           .arg(level, owner, TModelPath::OfferedCaptions(children));
+        error = LevelError(TProblem::Missing, level, wanted, owner, children);
         return false;
     }
     picked = ChildWithCaption(children, wanted);
     if (!picked.isNull())
         return true;
-    QString offered = TModelPath::OfferedCaptions(children);
-    if (IsPlaceholderLevel(children))
-        offered += QStringLiteral(" (nothing to choose there: leave the option out)");
-    errorMessage = QStringLiteral("%1 %2 does not match for %3; the catalog offers: %4%5")
-                       .arg(level, Quoted(wanted), owner, offered, Suggestion(children, wanted));
+    error = LevelError(TProblem::NoMatch, level, wanted, owner, children);
+    error.PlaceholderOnly = IsPlaceholderLevel(children);
+    error.Suggestion = Suggestion(children, wanted);
     return false;
 }
 
@@ -100,23 +107,14 @@ TModelPath::TModelPath(const TCatalog &catalog)
 {
 }
 
-QString TModelPath::OfferedCaptions(const QList<TCatalogNode> &nodes)
-{
-    QStringList captions;
-    for (const TCatalogNode &node : nodes)
-        captions << GetNodeCaption(node);
-    return captions.join(QStringLiteral(", "));
-}
-
-bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const
+bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, TError &error) const
 {
     QList<TCatalogNode> driveTypes = FCatalog.DriveTypes();
     if (!choice.DriveType.isEmpty()) {
         const TCatalogNode driveType = ChildWithCaption(driveTypes, choice.DriveType);
         if (driveType.isNull()) {
-            errorMessage = QStringLiteral("%1 %2 is not in the catalog; it offers: %3%4")
-                               .arg(DriveTypeLevel, Quoted(choice.DriveType), OfferedCaptions(driveTypes),
-                                    Suggestion(driveTypes, choice.DriveType));
+            error = LevelError(TProblem::NoMatch, TLevel::DriveType, choice.DriveType, QString(), driveTypes);
+            error.Suggestion = Suggestion(driveTypes, choice.DriveType);
             return false;
         }
         driveTypes = {driveType};
@@ -134,18 +132,15 @@ bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, QString &
         offered += series;
     }
 
-    const QString scope = choice.DriveType.isEmpty() ? QStringLiteral("the catalog")
-                                                     : QStringLiteral("drive type ") + Quoted(choice.DriveType);
-    if (choice.Series.isEmpty())
-        errorMessage = QStringLiteral("%1 is needed; %2 offers: %3").arg(SeriesLevel, scope, OfferedCaptions(offered));
-    else
-        errorMessage = QStringLiteral("%1 %2 is not in %3; it offers: %4%5")
-                           .arg(SeriesLevel, Quoted(choice.Series), scope, OfferedCaptions(offered),
-                                Suggestion(offered, choice.Series));
+    error = LevelError(choice.Series.isEmpty() ? TProblem::Missing : TProblem::NoMatch, TLevel::Series, choice.Series,
+                       QString(), offered);
+    error.DriveType = choice.DriveType;
+    if (!choice.Series.isEmpty())
+        error.Suggestion = Suggestion(offered, choice.Series);
     return false;
 }
 
-bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const
+bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, TError &error) const
 {
     QString key;
     key.reserve(choice.DriveType.size() + choice.Series.size() + choice.Variant.size() + choice.Exit.size() +
@@ -158,20 +153,20 @@ bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, QString &err
         path = *known;
         return true;
     }
-    if (!Find(choice, path, errorMessage))
+    if (!Find(choice, path, error))
         return false;
     FFound.insert(key, path);
     return true;
 }
 
-bool TModelPath::Find(const TChoice &choice, TCatalogPath &path, QString &errorMessage) const
+bool TModelPath::Find(const TChoice &choice, TCatalogPath &path, TError &error) const
 {
     TCatalogPath found;
-    if (!FindSeries(choice, found, errorMessage))
+    if (!FindSeries(choice, found, error))
         return false;
 
     const QString series = GetNodeCaption(found.B);
-    if (!PickChild(found.B, choice.Variant, VariantLevel, series, found.C, errorMessage))
+    if (!PickChild(found.B, choice.Variant, TLevel::Variant, series, found.C, error))
         return false;
 
     // Where the shaft-exit level holds only the placeholder, an exit caption belongs to
@@ -184,30 +179,28 @@ bool TModelPath::Find(const TChoice &choice, TCatalogPath &path, QString &errorM
         exitForMotorLevel = choice.Exit;
         exitWanted.clear();
     }
-    if (!PickChild(found.C, exitWanted, ExitLevel, owner, found.D, errorMessage))
+    if (!PickChild(found.C, exitWanted, TLevel::Exit, owner, found.D, error))
         return false;
 
     const QList<TCatalogNode> leaves = TCatalog::Children(found.D);
     QString motorWanted = choice.Motor;
-    QString motorLevel = MotorLevel;
+    TLevel motorLevel = TLevel::Motor;
     if (!exitForMotorLevel.isEmpty()) {
         if (!AreExits(leaves)) {
-            errorMessage = QStringLiteral("%1 %2 does not match for %3; the catalog offers no shaft exit there "
-                                          "(its motor directions: %4)")
-                               .arg(ExitLevel, Quoted(exitForMotorLevel), owner, OfferedCaptions(leaves));
+            error = LevelError(TProblem::NoExitThere, TLevel::Exit, exitForMotorLevel, owner, leaves);
             return false;
         }
         if (!choice.Motor.isEmpty() && choice.Motor != exitForMotorLevel) {
-            errorMessage = QStringLiteral("--exit %1 and --motor %2 name the same level for %3; give one of them")
-                               .arg(Quoted(exitForMotorLevel), Quoted(choice.Motor), owner);
+            error = LevelError(TProblem::ExitAndMotor, TLevel::Exit, exitForMotorLevel, owner, leaves);
+            error.Motor = choice.Motor;
             return false;
         }
         motorWanted = exitForMotorLevel;
-        motorLevel = ExitLevel;
+        motorLevel = TLevel::Exit;
     } else if (AreExits(leaves)) {
-        motorLevel = QStringLiteral("shaft exit (--exit or --motor)");
+        motorLevel = TLevel::ExitOrMotor;
     }
-    if (!PickChild(found.D, motorWanted, motorLevel, owner, found.E, errorMessage))
+    if (!PickChild(found.D, motorWanted, motorLevel, owner, found.E, error))
         return false;
 
     path = found;

@@ -13,6 +13,7 @@
 #include "catalog/ModelPath.h"
 #include "cli/CliArguments.h"
 #include "cli/CliPdf.h"
+#include "cli/ModelPathText.h"
 #include "cli/SizingText.h"
 #include "cli/UsageError.h"
 #include "common/EchoedValue.h"
@@ -146,7 +147,7 @@ TCatalog CatalogFor(const TModelPath::TChoice &choice)
 {
     const TCatalog series = TCatalog::BuiltInSeries(choice.Series);
     TCatalogPath path;
-    QString error;
+    TModelPath::TError error;
     if (TModelPath(series).Resolve(choice, path, error))
         return series;
     return TCatalog();
@@ -224,9 +225,9 @@ void TCliApp::PrepareSizing(const TCliArguments &arguments, const TModelPath &mo
                             bool moveOptional)
 {
     TCatalogPath path;
-    QString error;
+    TModelPath::TError error;
     if (!models.Resolve(arguments.ModelChoice(), path, error))
-        throw TUsageError(error);
+        throw TUsageError(ModelPathMessage(error));
 
     ChooseModel(record, path);
     const QList<TInstallPosition> positions = OfferedInstallPositions(record);
@@ -254,7 +255,7 @@ int TCliApp::RunSize(TCliArguments &arguments)
         // A model changed on the command line may not offer the file's lead or ratio; then
         // each is chosen as if the file had none.
         TCatalogPath path;
-        QString error;
+        TModelPath::TError error;
         arguments.SetDefaults(defaults);
         if (TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error)) {
             TCaculate model;
