@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSet>
 #include <QTableView>
 #include <QtTest>
@@ -103,6 +104,39 @@ QList<TListedRow> Recommended(const QStringList &arguments)
                      row.value("pass").toBool()});
     }
     return rows;
+}
+
+// Nothing to scroll sideways, and the designations and figures whole with their headers:
+// only the describing columns may be shortened, their texts whole in a tooltip.
+void CheckColumnsFit(const TFindDriveWindow *window, const QString &when)
+{
+    QCoreApplication::processEvents();
+    const QTableView *view = window->ResultView;
+    QVERIFY2(view->model()->rowCount() > 0, qPrintable(when));
+    QVERIFY2(view->horizontalScrollBar()->maximum() == 0, qPrintable(when));
+    const QHeaderView *header = view->horizontalHeader();
+    QVERIFY2(header->length() <= view->viewport()->width(), qPrintable(when));
+    for (int column = 0; column < TFoundConfigurationModel::ColumnCount; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const QString where = when + QStringLiteral(", column ") +
+                              view->model()->headerData(column, Qt::Horizontal).toString().replace('\n', ' ');
+        if (TFoundConfigurationModel::IsDescribing(column)) {
+            const QModelIndex cell = view->model()->index(0, column);
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), cell.data().toString());
+            continue;
+        }
+        QVERIFY2(header->sectionSize(column) >= static_cast<const QAbstractItemView *>(view)->sizeHintForColumn(column),
+                 qPrintable(where));
+        // The ranked column has room for the header's arrow too.
+        if (column == header->sortIndicatorSection())
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(where));
+        else
+            QVERIFY2(
+                header->sectionSize(column) >=
+                    header->fontMetrics().size(0, view->model()->headerData(column, Qt::Horizontal).toString()).width(),
+                qPrintable(where));
+    }
 }
 
 } // namespace
@@ -284,6 +318,31 @@ private slots:
         QCOMPARE(ShownRows(&window), byPower);
     }
 
+    // At the size the window opens at on a 1280 × 800 screen the columns fit after every
+    // change of what is shown, the drive type switched back included.
+    void columnsFitAfterEveryChange()
+    {
+        TFindDriveWindow window(FCatalog);
+        window.resize(1260, 660);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        EnterLoadCase(&window, LoadCaseTexts);
+        CheckColumnsFit(&window, QStringLiteral("entered"));
+        for (int type : {2, 0, 3, 0, 4}) {
+            window.DriveTypeComboBox->setCurrentIndex(type);
+            CheckColumnsFit(&window, QStringLiteral("drive type %1").arg(type));
+        }
+        window.EveryLeadCheckBox->setChecked(true);
+        CheckColumnsFit(&window, QStringLiteral("every lead"));
+        window.ShowFailingCheckBox->setChecked(true);
+        CheckColumnsFit(&window, QStringLiteral("failing too"));
+        window.DriveTypeComboBox->setCurrentIndex(0);
+        window.SortComboBox->setCurrentIndex(4);
+        CheckColumnsFit(&window, QStringLiteral("fastest first"));
+        window.resize(1000, 600);
+        CheckColumnsFit(&window, QStringLiteral("narrower"));
+    }
+
     // KBF50 with a 10 mm lead carrying 5 kg: over 300 mm the motor speed bounds the move,
     // 5 m/s² up to 500 mm/s, 0.3 m / 0.5 m/s plus one ramp of 0.1 s; over 30 mm the ramps
     // bound it, v = √(a·S) and a triangle of 2 √(S / a) = 0.1549 s. At 500 kg the guide
@@ -320,8 +379,7 @@ private slots:
         const QAbstractItemModel *view = window.ResultView->model();
         int found = 0;
         for (int i = 0; i < view->rowCount(); ++i) {
-            if (view->index(i, TFoundConfigurationModel::Series).data().toString() != QLatin1String("KBF50") ||
-                view->index(i, TFoundConfigurationModel::Lead).data().toString() != QLatin1String("10"))
+            if (!view->index(i, TFoundConfigurationModel::Designation).data().toString().startsWith("KBF50-L10-"))
                 continue;
             const QModelIndex cell = view->index(i, TFoundConfigurationModel::Fastest);
             QCOMPARE(cell.data().toString(), time);
@@ -498,7 +556,11 @@ private slots:
         QTest::mouseClick(form.TypeFrame->FindDriveButton, Qt::LeftButton);
         TFindDriveWindow *window = form.FindDriveWindow();
         QVERIFY(window && window->isVisible());
+        window->resize(1260, 660); // as it opens on a 1280 × 800 screen
         EnterLoadCase(window, LoadCaseTexts);
+        // The widest table: every lead and ratio, with the failed checks.
+        window->EveryLeadCheckBox->setChecked(true);
+        window->ShowFailingCheckBox->setChecked(true);
         const int rows = window->ResultView->model()->rowCount();
         const QString chineseCaption = window->ZhiLiangLabelEditFrame->CaptionLabel->text();
         const QString chineseDriveType = window->ResultView->model()->index(0, 1).data().toString();
@@ -521,9 +583,10 @@ private slots:
                 if (label->isVisible() && !label->wordWrap())
                     QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
                              qPrintable(code + QLatin1Char(' ') + label->text()));
-            QVERIFY2(window->ShowFailingCheckBox->width() >= window->ShowFailingCheckBox->sizeHint().width(),
-                     qPrintable(code + QLatin1Char(' ') + window->ShowFailingCheckBox->text()));
+            for (const QCheckBox *box : {window->EveryLeadCheckBox, window->ShowFailingCheckBox})
+                QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(code + QLatin1Char(' ') + box->text()));
             QCOMPARE(window->ResultView->model()->rowCount(), rows);
+            CheckColumnsFit(window, code);
         }
     }
 

@@ -380,10 +380,6 @@ Please verify the correct file name was given.</source>
         <translation>传动方式</translation>
     </message>
     <message>
-        <source>系列</source>
-        <translation>系列</translation>
-    </message>
-    <message>
         <source>型号特征</source>
         <translation>型号特征</translation>
     </message>

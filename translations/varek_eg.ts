@@ -380,10 +380,6 @@ Please verify the correct file name was given.</source>
         <translation>Drive type</translation>
     </message>
     <message>
-        <source>系列</source>
-        <translation>Series</translation>
-    </message>
-    <message>
         <source>型号特征</source>
         <translation>Variant</translation>
     </message>

@@ -380,10 +380,6 @@ Please verify the correct file name was given.</source>
         <translation>Hajtásmód</translation>
     </message>
     <message>
-        <source>系列</source>
-        <translation>Sorozat</translation>
-    </message>
-    <message>
         <source>型号特征</source>
         <translation>Változat</translation>
     </message>

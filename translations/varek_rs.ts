@@ -385,10 +385,6 @@ Proverite da li je ime datoteke ispravno.</translation>
         <translation>Način pogona</translation>
     </message>
     <message>
-        <source>系列</source>
-        <translation>Serija</translation>
-    </message>
-    <message>
         <source>型号特征</source>
         <translation>Varijanta</translation>
     </message>

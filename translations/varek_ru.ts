@@ -385,10 +385,6 @@ Verificați dacă numele fișierului este corect.</translation>
         <translation>Acționare</translation>
     </message>
     <message>
-        <source>系列</source>
-        <translation>Seria</translation>
-    </message>
-    <message>
         <source>型号特征</source>
         <translation>Varianta</translation>
     </message>

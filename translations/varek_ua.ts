@@ -380,10 +380,6 @@ Please verify the correct file name was given.</source>
         <translation>Тип приводу</translation>
     </message>
     <message>
-        <source>系列</source>
-        <translation>Серія</translation>
-    </message>
-    <message>
         <source>型号特征</source>
         <translation>Варіант</translation>
     </message>

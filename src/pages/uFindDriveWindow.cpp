@@ -17,8 +17,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,6 +44,20 @@ constexpr TSortChoice SortChoices[] = {
     {TSortKey::Margin, TColumn::MassMax, Qt::DescendingOrder},
     {TSortKey::Fastest, TColumn::Fastest, Qt::AscendingOrder},
 };
+
+// The width the widest of `widths` are cut to so that together they give up `excess`.
+int CommonCap(QList<int> widths, int excess)
+{
+    std::sort(widths.begin(), widths.end(), std::greater<>());
+    int cut = 0;
+    for (qsizetype k = 0; k < widths.size(); ++k) {
+        cut += widths[k];
+        const int cap = (cut - excess) / static_cast<int>(k + 1);
+        if (k + 1 == widths.size() || cap >= widths[k + 1])
+            return cap;
+    }
+    return 0;
+}
 
 // One numeric input of the form, as the parameter page builds it.
 TLabelEditFrame *MakeRow(const QString &objectName, QWidget *parent)
@@ -402,7 +420,42 @@ void TFindDriveWindow::SortByColumn(int column)
 
 void TFindDriveWindow::FitColumns()
 {
+    // Each column as wide as its texts; only the ranked column needs room for the header's arrow.
+    QHeaderView *header = ResultView->horizontalHeader();
+    header->setSortIndicatorShown(false);
     ResultView->resizeColumnsToContents();
+    header->setSortIndicatorShown(true);
+    const int ranked = header->sortIndicatorSection();
+    header->resizeSection(ranked, qMax(header->sectionSize(ranked), header->sectionSizeHint(ranked)));
+
+    QList<int> shown;
+    QList<int> describing;
+    for (int column = 0; column < TFoundConfigurationModel::ColumnCount; ++column)
+        if (!header->isSectionHidden(column)) {
+            shown << column;
+            if (TFoundConfigurationModel::IsDescribing(column))
+                describing << column;
+        }
+    // Room for the vertical scroll bar, whether the rows need it yet or not.
+    const int room = ResultView->contentsRect().width() - ResultView->verticalScrollBar()->sizeHint().width();
+    const int spare = room - header->length();
+    if (spare >= 0) {
+        // What is left keeps the columns apart, up to a few characters each.
+        const int gap = qMin(spare / static_cast<int>(shown.size()), 3 * ResultView->fontMetrics().averageCharWidth());
+        for (int column : shown)
+            header->resizeSection(column, header->sectionSize(column) + gap);
+        return;
+    }
+    // Too narrow: the describing columns give up the difference, the widest first, and show
+    // their texts shortened, whole in a tooltip. Designations and figures stay whole.
+    QList<int> widths;
+    for (int column : describing)
+        widths << header->sectionSize(column);
+    const int narrowest = ResultView->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM"));
+    const int cap = qMax(CommonCap(widths, -spare), narrowest);
+    for (int column : describing)
+        if (header->sectionSize(column) > cap)
+            header->resizeSection(column, cap);
 }
 
 void TFindDriveWindow::ShowCount()
@@ -476,6 +529,13 @@ void TFindDriveWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FitCaptions();
+    FitColumns();
+}
+
+void TFindDriveWindow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FitColumns();
 }
 
 void TFindDriveWindow::changeEvent(QEvent *event)
@@ -483,6 +543,8 @@ void TFindDriveWindow::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
     // The captions are measured in the font they are drawn in: the interface font of a
     // new language reaches this window after its texts.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         FitCaptions();
+        FitColumns();
+    }
 }

@@ -53,7 +53,6 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
     TCells cells;
     cells.Texts[Designation] = record.GetModelDesignation();
     cells.Texts[DriveType] = TranslateText(captions.at(0));
-    cells.Texts[Series] = captions.at(1);
     // A series without variants has only the placeholder: nothing to tell.
     cells.Texts[Variant] = captions.at(2) == NoInputCaption ? none : TranslateText(captions.at(2));
     cells.Texts[Choices] = row.Choices.join(QLatin1Char(' '));
@@ -104,15 +103,6 @@ void TFoundConfigurationModel::SetRows(const TLoadCase &loadCase, const QList<TR
     endResetModel();
 }
 
-void TFoundConfigurationModel::Retranslate()
-{
-    for (qsizetype i = 0; i < FRows.size(); ++i)
-        FCells[i] = MakeCells(FRows.at(i));
-    if (!FRows.isEmpty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
-    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
 int TFoundConfigurationModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(FRows.size());
@@ -136,7 +126,11 @@ QVariant TFoundConfigurationModel::data(const QModelIndex &index, int role) cons
     case Qt::TextAlignmentRole:
         return figure ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return column == Fastest ? QVariant(cells.FastestMove) : QVariant();
+        // The fastest move's acceleration and speed; a describing text whole where the
+        // column is too narrow for it.
+        if (column == Fastest)
+            return cells.FastestMove;
+        return IsDescribing(column) ? QVariant(cells.Texts.at(column)) : QVariant();
     case DriveTypeRole:
         return GetNodeCaption(FRows.at(index.row()).Configuration.Path.A);
     default:
@@ -151,8 +145,6 @@ QString TFoundConfigurationModel::ColumnName(int column)
         return tr("型号");
     case DriveType:
         return tr("传动方式");
-    case Series:
-        return tr("系列");
     case Variant:
         return tr("型号特征");
     case Choices:
@@ -209,9 +201,23 @@ QVariant TFoundConfigurationModel::headerData(int section, Qt::Orientation orien
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    // The unit on a line of its own keeps the figure columns narrow.
+    // A long name on two lines and the unit on a line of its own keep the figure columns
+    // narrow.
+    QString name = ColumnName(section);
+    const qsizetype middle = name.size() / 2;
+    qsizetype split = -1;
+    for (qsizetype i = name.indexOf(QLatin1Char(' ')); i >= 0; i = name.indexOf(QLatin1Char(' '), i + 1))
+        if (split < 0 || qAbs(i - middle) < qAbs(split - middle))
+            split = i;
+    if (name.size() > LongName && split > 0)
+        name[split] = QLatin1Char('\n');
     const QString unit = ColumnUnit(section);
-    return unit.isEmpty() ? ColumnName(section) : ColumnName(section) + QLatin1Char('\n') + unit;
+    return unit.isEmpty() ? name : name + QLatin1Char('\n') + unit;
+}
+
+bool TFoundConfigurationModel::IsDescribing(int column)
+{
+    return column == DriveType || column == Variant || column == Choices || column == FailedChecks;
 }
 
 // --- Filter -----------------------------------------------------------------------------

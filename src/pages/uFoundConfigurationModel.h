@@ -21,10 +21,10 @@ class TFoundConfigurationModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
+    // The designation begins with the series: it needs no column of its own.
     enum TColumn {
         Designation,
         DriveType,
-        Series,
         Variant,
         Choices,
         Lead,
@@ -46,8 +46,6 @@ public:
 
     void SetRows(const TLoadCase &loadCase, const QList<TRecommender::TRow> &rows);
     const TRecommender::TRow &Row(int row) const { return FRows.at(row); }
-    // Texts of the cells and headers in the current language.
-    void Retranslate();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -59,8 +57,13 @@ public:
     // A column's name in the current language, and its unit.
     static QString ColumnName(int column);
     static QString ColumnUnit(int column);
+    // Whether a column describes the row in words (drive type, variant, exits, failed
+    // checks) rather than naming it or giving a figure: such a text may be shortened.
+    static bool IsDescribing(int column);
 
 private:
+    static constexpr qsizetype LongName = 10; // characters; a longer column name takes two lines
+
     struct TCells
     {
         std::array<QString, ColumnCount> Texts;
