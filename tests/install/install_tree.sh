@@ -132,11 +132,13 @@ status=$?
 set -e
 ((status == 124)) || fail "the installed varek-sizer ended by itself (status $status): $(cat "$work/gui.log")"
 
-# The installed programs name no folder of the build or the source, and look for their parts
-# in the installation only: without its plugin the desktop program makes no PDF, and without
-# the desktop program the command line makes none, though the build holds both.
+# The programs, installed and stripped or in the build with their debugging information, name
+# no folder of the build or the source, and the installed ones look for their parts in the
+# installation only: without its plugin the desktop program makes no PDF, and without the
+# desktop program the command line makes none, though the build holds both.
 plugin=$usr/bin/$VAREK_REPORTVIEW_FROM_BINDIR/libvarek_reportview.so
-for elf in "$usr/bin/varek-sizer" "$usr/bin/varek-sizer-cli" "$plugin"; do
+for elf in "$usr/bin/varek-sizer" "$usr/bin/varek-sizer-cli" "$plugin" \
+    "$VAREK_BUILD_DIR"/varek-sizer "$VAREK_BUILD_DIR"/varek-sizer-cli "$VAREK_BUILD_DIR"/libvarek_reportview.so; do
     for folder in "$(realpath "$VAREK_BUILD_DIR")" "$(realpath "$VAREK_SOURCE_DIR")"; do
         ! strings -a "$elf" | grep -qF "$folder" || fail "$elf names the folder $folder"
     done
