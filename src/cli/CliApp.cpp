@@ -130,7 +130,7 @@ QString TCliApp::HelpText()
                "\n"
                "Usage: varek-sizer-cli models    [--json]\n"
                "  or:  varek-sizer-cli size      MODEL LOADCASE [OPTION]...\n"
-               "  or:  varek-sizer-cli recommend LOADCASE [--lang CODE] [--json] [--top N] [--all] [--sort KEY]\n"
+               "  or:  varek-sizer-cli recommend LOADCASE [OPTION]...\n"
                "  or:  varek-sizer-cli batch     [FILE|-] [--csv] [--margins] [--lang CODE]\n"
                "  or:  varek-sizer-cli --help | --version\n"
                "\n"
@@ -147,9 +147,12 @@ QString TCliApp::HelpText()
            CliOptionsHelp() +
            QStringLiteral(
                "\n"
-               "Exit status: 0 the calculation ran (checks may fail), 1 the calculation refused the load case\n"
-               "(its message on stderr), 2 bad usage (one line on stderr saying what was wrong), 3 an output\n"
-               "file or the standard output could not be made or written (one line on stderr; no output\n"
-               "file changed).\n"
+               "Exit status:\n"
+               "  0  the calculation ran (checks may fail)\n"
+               "  1  the calculation refused the load case (its message on stderr)\n"
+               "  2  bad usage (one line on stderr saying what was wrong)\n"
+               "  3  an output file or the standard output could not be made or written (one line on stderr;\n"
+               "     no output file changed)\n"
+               "\n"
                "batch: 0 every line sized, 1 some line refused by the calculation, 2 some line malformed.\n");
 }

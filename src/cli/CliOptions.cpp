@@ -68,11 +68,7 @@ std::vector<TCliOption> MakeOptions()
          "size: also write the sizing as a sizing file (.vsz)"},
         {"pdf", "file", TCliCommand::Size, TOptionPart::Output, "FILE",
          "size: also write the report, and the motion chart when every check passes,\n"
-         "as PDF on A4 (made by the desktop program's report view, without a window)\n"
-         "The files of --html, --doc, --pdf and --save are all written or none\n"
-         "changes; a file is replaced only once its new contents are complete. A\n"
-         "device or FIFO is written into; FILE - is the standard output, which then\n"
-         "carries that file alone"},
+         "as PDF on A4 (made by the desktop program's report view, without a window)"},
         {"explain", nullptr, TCliCommand::Size, TOptionPart::Output, nullptr,
          "size: also the calculation sheet, every intermediate quantity with its\n"
          "formula, its numbers and its unit (with --json: an object \"explain\";\n"
@@ -116,14 +112,17 @@ struct TPartText
 {
     TOptionPart Part;
     const char *Title;
-    const char *Note; // after its options
+    const char *Note; // a paragraph of its own after the options
 };
 
 const TPartText Parts[] = {
     {TOptionPart::Model, "MODEL (captions exactly as the catalog stores them; see 'models'):",
      "A level with a single entry, or only the placeholder 无需输入, may be left out."},
     {TOptionPart::LoadCase, "LOADCASE (numbers with the full stop as decimal separator):", nullptr},
-    {TOptionPart::Output, "Output:", nullptr},
+    {TOptionPart::Output, "Output:",
+     "Output files: those of --html, --doc, --pdf and --save are all written or none changes; a\n"
+     "file is replaced only once its new contents are complete. A device or FIFO is written into;\n"
+     "FILE - is the standard output, which then carries that file alone."},
     {TOptionPart::FastestMove, "The fastest move:", nullptr},
 };
 
@@ -167,7 +166,7 @@ QString CliOptionsHelp()
             if (option.Part == part.Part && option.Help)
                 text += OptionHelp(option);
         if (part.Note)
-            text += QStringLiteral("  ") + QString::fromUtf8(part.Note) + QLatin1Char('\n');
+            text += QLatin1Char('\n') + QString::fromUtf8(part.Note) + QLatin1Char('\n');
         parts << text;
     }
     return parts.join(QLatin1Char('\n'));

@@ -60,9 +60,9 @@ for png in "$usr"/share/icons/hicolor/*/apps/$id.png; do
 done
 ((icons >= 8)) || fail "only $icons icon sizes installed"
 
-# Both manual pages render without a complaint from groff.
+# Both manual pages render without a complaint from groff (unhyphenated, to compare their words).
 for page in varek-sizer varek-sizer-cli; do
-    MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err" ||
+    MANWIDTH=80 man --warnings --nh --nj -l "$usr/share/man/man1/$page.1.gz" >"$work/$page.txt" 2>"$work/$page.err" ||
         fail "man -l $page"
     [[ ! -s $work/$page.err ]] || fail "man -l $page warns: $(cat "$work/$page.err")"
     grep -q '^SYNOPSIS' "$work/$page.txt" && grep -q '^SEE ALSO' "$work/$page.txt" ||
@@ -83,6 +83,15 @@ done
 for page in varek-sizer varek-sizer-cli; do
     ! section "$page" DESCRIPTION | grep -qE '^ *or: ' || fail "$page(1)'s DESCRIPTION holds usage forms"
 done
+[[ $(grep -E '^[A-Z]' "$work/varek-sizer.txt" | sed 1d | tr '\n' ,) == NAME,SYNOPSIS,DESCRIPTION,OPTIONS,ENVIRONMENT,FILES,COPYRIGHT,SEE\ ALSO, ]] ||
+    fail "varek-sizer(1)'s sections: $(grep -E '^[A-Z]' "$work/varek-sizer.txt" | tr '\n' ' ')"
+# The command line's page is its --help: each usage form on a line of the SYNOPSIS, and each
+# heading, entry and paragraph of the help one of the DESCRIPTION, none run into the next.
+"$usr/bin/varek-sizer-cli" --help >"$work/varek-sizer-cli.help"
+python3 "$VAREK_SOURCE_DIR/tests/install/man_matches_help.py" "$work/varek-sizer-cli.help" "$work/varek-sizer-cli.txt" ||
+    fail "varek-sizer-cli(1) is not its --help, piece by piece"
+grep -q '^       Output files: ' "$work/varek-sizer-cli.txt" ||
+    fail "varek-sizer-cli(1): the rule on output files is not a paragraph of its own"
 # The desktop program answers --help without a screen, in the form help2man reads.
 env -u DISPLAY -u WAYLAND_DISPLAY help2man --no-info "$usr/bin/varek-sizer" >"$work/varek-sizer.h2m" 2>"$work/h2m.err" ||
     fail "help2man cannot read varek-sizer --help: $(cat "$work/h2m.err")"
