@@ -180,6 +180,67 @@ private slots:
         QVERIFY(cases.size() - refused - failing > 5);
     }
 
+    // --fastest sizes each line at its own fastest move and --explain adds its sheet, each
+    // line answering (with --margins) as size --fastest --json --explain does for its options; a line where
+    // nothing passes says so with "fastest": null. CSV carries the move in three columns.
+    void batchAtTheFastestMoveWithTheSheet()
+    {
+        QList<TCase> cases = Cases().mid(0, 40);
+        TCase heavy = cases.first();
+        heavy.Sizing.LoadCase.ZhiLiang = 90000;
+        heavy.Options[heavy.Options.indexOf("--mass") + 1] = "90000";
+        cases << heavy;
+        QString jsonLines;
+        QString csv = CsvLine(cases.first().Options, true) + '\n';
+        for (const TCase &item : cases) {
+            jsonLines += TSizingFile::Line(item.Sizing) + '\n';
+            csv += CsvLine(item.Options, false) + '\n';
+        }
+        const QTemporaryDir dir;
+        const TCliRun json = RunCli(
+            {"batch", WriteText(dir, "axes.jsonl", jsonLines), "--lang", "eg", "--fastest", "--explain", "--margins"});
+        const TCliRun fromCsv =
+            RunCli({"batch", WriteText(dir, "axes.csv", csv), "--lang", "eg", "--fastest", "--csv"});
+        QCOMPARE(json.Code, 1);
+        QCOMPARE(fromCsv.Code, 1);
+        const QStringList answers = json.Out.split('\n', Qt::SkipEmptyParts);
+        const QStringList rows = fromCsv.Out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(answers.size(), cases.size());
+        QCOMPARE(rows.size(), cases.size() + 1);
+        const QStringList header = rows.first().split(',');
+        QCOMPARE(header.mid(4, 3), (QStringList{"fastest_accel", "fastest_speed_mm_s", "fastest_stroke_time_s"}));
+
+        int moved = 0;
+        for (int i = 0; i < cases.size(); ++i) {
+            // size --fastest finds the move itself and takes no acceleration or speed.
+            QStringList options = cases[i].Options;
+            for (const QString &given : {QStringLiteral("--accel"), QStringLiteral("--speed")})
+                options.remove(options.indexOf(given), 2);
+            const TCliRun size =
+                RunCli(QStringList{"size", "--json", "--lang", "eg", "--fastest", "--explain"} + options);
+            QCOMPARE(WithoutLineNumber(answers[i], i + 1) + '\n', size.Out);
+            const QJsonObject move = ParseJson(size.Out).value(QStringLiteral("fastest")).toObject();
+            const QStringList cells = rows[i + 1].split(',');
+            if (move.isEmpty()) {
+                QCOMPARE(cells.at(1), QStringLiteral("false"));
+                continue;
+            }
+            ++moved;
+            QVERIFY(answers[i].contains(QStringLiteral("\"explain\": {\"body_load\"")));
+            QCOMPARE(cells.at(4).toDouble(), move.value(QStringLiteral("accel")).toDouble());
+            QCOMPARE(cells.at(5).toDouble(), move.value(QStringLiteral("speed_mm_s")).toDouble());
+            QCOMPARE(cells.at(6).toDouble(), move.value(QStringLiteral("stroke_time_s")).toDouble());
+        }
+        QVERIFY(moved > 10);
+        QVERIFY(answers.last().contains(QStringLiteral("\"fastest\": null")));
+
+        const TCliRun sheetAsCsv = RunCli({"batch", WriteText(dir, "x.csv", csv), "--csv", "--explain"});
+        QCOMPARE(sheetAsCsv.Code, 2);
+        QVERIFY(sheetAsCsv.Out.isEmpty());
+        QVERIFY2(sheetAsCsv.Err.contains("does not apply with --csv"), qPrintable(sheetAsCsv.Err));
+        QCOMPARE(RunCli({"batch", WriteText(dir, "y.csv", csv), "--accel-max", "2"}).Code, 2);
+    }
+
     void badLineInTheMiddle_data()
     {
         QTest::addColumn<QString>("input");

@@ -131,7 +131,7 @@ QString TCliApp::HelpText()
                "Usage: varek-sizer-cli models    [--json]\n"
                "  or:  varek-sizer-cli size      MODEL LOADCASE [OPTION]...\n"
                "  or:  varek-sizer-cli recommend LOADCASE [OPTION]...\n"
-               "  or:  varek-sizer-cli batch     [FILE|-] [--csv] [--margins] [--lang CODE]\n"
+               "  or:  varek-sizer-cli batch     [FILE|-] [OPTION]...\n"
                "  or:  varek-sizer-cli --help | --version\n"
                "\n"
                "Commands:\n"

@@ -20,6 +20,7 @@ class TCaculate;
 class TCliArguments;
 class TModelPath;
 struct TCatalogPath;
+struct TMoveLimits;
 struct TSizing;
 
 // The command-line front end: takes the argument list and two streams. Commands:
@@ -45,6 +46,13 @@ public:
     // wrong. With `moveOptional` acceleration and speed may be left out (0).
     static void PrepareSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
                               bool moveOptional = false);
+
+    // --fastest: the machine's limits --accel-max and --speed-max; throws TUsageError when
+    // they are given without --fastest, or a move's own figure with it.
+    static TMoveLimits ReadMoveLimits(const TCliArguments &arguments);
+    // Why no acceleration and speed pass for the load case: the calculation's refusal, or
+    // the run's words for "no move passes".
+    static QString NoMoveMessage(const TCaculate &record);
 
 private:
     int Dispatch(TCliArguments &arguments);

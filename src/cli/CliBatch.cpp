@@ -8,7 +8,10 @@
 
 #include "cli/CliApp.h"
 
+#include "calc/FastestMove.h"
+#include "calc/LoadCaseFields.h"
 #include "calc/Margins.h"
+#include "calc/SizingChain.h"
 #include "calc/SizingFile.h"
 #include "calc/uCaculate.h"
 #include "catalog/ModelPath.h"
@@ -42,7 +45,19 @@ struct TLineResult
     TKind Kind = TKind::Sized;
     QString Error;
     QList<TJudgement> Judgements;
-    std::optional<TMargins> Margins; // only when asked for: the search is most of the work
+    std::optional<TMargins> Margins;   // only when asked for: the search is most of the work
+    std::optional<TMove> Move;         // --fastest: the move the line is sized at
+    bool NoMove = false;               // --fastest, and no acceleration and speed pass
+    std::optional<TSizingChain> Chain; // --explain
+};
+
+// What a batch gives for each line beyond the sizing, as its options ask.
+struct TBatchAnswer
+{
+    bool Margins = false;
+    bool Fastest = false; // each line sized at its own fastest move
+    TMoveLimits Limits;   // the machine's limits on that move
+    bool Explain = false; // the calculation sheet of each line (JSON lines only)
 };
 
 // The options a CSV header may name: those of size that describe one sizing.
@@ -146,14 +161,18 @@ constexpr std::span<const TSizedFigure> FigureGroups[] = {BodyLoadFigures, Motor
 
 // The columns of a CSV answer: the line and its outcome, the designation, the figures of
 // the sizing as size --json names them, the margins when asked for, the five checks.
-QList<std::string> CsvOutputColumns(bool withMargins)
+QList<std::string> CsvOutputColumns(const TBatchAnswer &answer)
 {
     QList<std::string> columns = {"line", "ok", "error", "designation"};
+    if (answer.Fastest)
+        columns << "fastest_accel"
+                << "fastest_speed_mm_s"
+                << "fastest_stroke_time_s";
     for (std::span<const TSizedFigure> figures : FigureGroups)
         for (const TSizedFigure &figure : figures)
             columns << std::string(figure.Key);
     columns << std::string(FigureKey::RecommendedPowerW);
-    if (withMargins)
+    if (answer.Margins)
         for (const TMarginQuantityKey &quantity : MarginKeys)
             for (const char *bound : {"_min", "_max"})
                 columns << std::string(quantity.Key) + bound;
@@ -195,6 +214,11 @@ void AppendCsvRow(std::string &out, int lineNumber, const TLineResult &result, c
     }
     out += ",true,,";
     AppendCsvCell(out, record.GetModelDesignation());
+    if (result.Move)
+        for (double figure : {result.Move->Acceleration, result.Move->Speed, result.Move->StrokeTime}) {
+            out += ',';
+            AppendNumber(out, figure);
+        }
     for (std::span<const TSizedFigure> figures : FigureGroups)
         for (const TSizedFigure &figure : figures) {
             out += ',';
@@ -229,9 +253,12 @@ void AppendJsonLine(std::string &out, int lineNumber, const TLineResult &result,
     TJsonWriter json(out);
     json.BeginObject().Key("line").Integer(lineNumber);
     if (result.Kind == TLineResult::TKind::Sized) {
-        TSizingText::WriteMembers(json, record, result.Judgements, result.Margins);
+        TSizingText::WriteMembers(json, record, result.Judgements, result.Margins, result.Move,
+                                  result.Chain ? &*result.Chain : nullptr);
     } else {
         TSizingText::WriteRefusal(json, result.Error);
+        if (result.NoMove)
+            json.Key("fastest").Null();
         if (result.Kind == TLineResult::TKind::Malformed)
             json.Key("malformed").Bool(true);
     }
@@ -239,15 +266,29 @@ void AppendJsonLine(std::string &out, int lineNumber, const TLineResult &result,
     out += '\n';
 }
 
-TLineResult Calculate(TCaculate &record, bool withMargins)
+TLineResult Calculate(TCaculate &record, const TBatchAnswer &answer)
 {
     TLineResult result;
-    if (!record.CaculateSizing(result.Error)) {
+    if (answer.Fastest) {
+        // As size --fastest: the line's own acceleration and speed give way to the move.
+        result.Move = FindFastestMove(record, answer.Limits);
+        if (!result.Move) {
+            result.Kind = TLineResult::TKind::Refused;
+            result.NoMove = true;
+            result.Error = TCliApp::NoMoveMessage(record);
+            return result;
+        }
+        record.JiaSuDu = result.Move->Acceleration;
+        record.ZuiDaSuDu = SpeedInMetresPerSecond(result.Move->Speed);
+    }
+    if (answer.Explain)
+        result.Chain.emplace();
+    if (!record.CaculateSizing(result.Error, result.Chain ? &*result.Chain : nullptr)) {
         result.Kind = TLineResult::TKind::Refused;
         return result;
     }
     result.Judgements = record.AssessResults();
-    if (withMargins)
+    if (answer.Margins)
         result.Margins = FindMargins(record);
     return result;
 }
@@ -289,9 +330,9 @@ QByteArray TrimmedLine(QByteArrayView line)
 class TBatchSizer
 {
 public:
-    TBatchSizer(TCliArguments &arguments, bool withMargins)
+    TBatchSizer(TCliArguments &arguments, const TBatchAnswer &answer)
         : FArguments(arguments)
-        , FWithMargins(withMargins)
+        , FAnswer(answer)
         , FSizingReader(FCatalog)
         , FModels(FCatalog)
     {
@@ -312,7 +353,7 @@ public:
             if (!FSizingReader.Read(line, sizing, error))
                 return Malformed(error);
             sizing.ApplyTo(FRecord);
-            return Calculate(FRecord, FWithMargins);
+            return Calculate(FRecord, FAnswer);
         }
         if (!SplitCsvLine(QString::fromUtf8(line), FCells))
             return Malformed(QStringLiteral("the line is not CSV: a quote is not closed, or text follows one"));
@@ -326,18 +367,18 @@ public:
                 values.insert(FColumns.at(column), FCells.at(column));
         FArguments.SetDefaults(values);
         try {
-            TCliApp::PrepareSizing(FArguments, FModels, FRecord);
+            TCliApp::PrepareSizing(FArguments, FModels, FRecord, FAnswer.Fastest);
         } catch (const TUsageError &error) {
             return Malformed(error.Message());
         }
-        return Calculate(FRecord, FWithMargins);
+        return Calculate(FRecord, FAnswer);
     }
 
     const TCaculate &Record() const { return FRecord; }
 
 private:
     TCliArguments &FArguments;
-    const bool FWithMargins;
+    const TBatchAnswer FAnswer;
     const TCatalog FCatalog;
     TSizingReader FSizingReader;
     TModelPath FModels;
@@ -374,6 +415,15 @@ int TCliApp::RunBatch(TCliArguments &arguments)
 {
     arguments.RequireOnly(TCliCommand::Batch, 1);
     ChooseLanguage(arguments);
+    const bool csvOut = arguments.IsSet(QStringLiteral("csv"));
+    TBatchAnswer answer;
+    answer.Margins = arguments.IsSet(QStringLiteral("margins"));
+    answer.Fastest = arguments.IsSet(QStringLiteral("fastest"));
+    answer.Limits = ReadMoveLimits(arguments);
+    answer.Explain = arguments.IsSet(QStringLiteral("explain"));
+    if (answer.Explain && csvOut)
+        throw TUsageError(QStringLiteral("--explain gives each line's calculation sheet as a JSON object; it does "
+                                         "not apply with --csv"));
 
     const QString operand = arguments.Operand();
     const bool standardInput = operand.isEmpty() || operand == QLatin1String("-");
@@ -408,10 +458,8 @@ int TCliApp::RunBatch(TCliArguments &arguments)
     };
     TLineReader reader(std::move(source), handOn);
 
-    const bool csvOut = arguments.IsSet(QStringLiteral("csv"));
-    const bool withMargins = arguments.IsSet(QStringLiteral("margins"));
-    const QList<std::string> csvColumns = CsvOutputColumns(withMargins);
-    TBatchSizer sizer(arguments, withMargins);
+    const QList<std::string> csvColumns = CsvOutputColumns(answer);
+    TBatchSizer sizer(arguments, answer);
     bool first = true;
     bool anyRefused = false;
     bool anyMalformed = false;

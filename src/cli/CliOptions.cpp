@@ -69,10 +69,10 @@ std::vector<TCliOption> MakeOptions()
         {"pdf", "file", TCliCommand::Size, TOptionPart::Output, "FILE",
          "size: also write the report, and the motion chart when every check passes,\n"
          "as PDF on A4 (made by the desktop program's report view, without a window)"},
-        {"explain", nullptr, TCliCommand::Size, TOptionPart::Output, nullptr,
+        {"explain", nullptr, TCliCommand::Size | TCliCommand::Batch, TOptionPart::Output, nullptr,
          "size: also the calculation sheet, every intermediate quantity with its\n"
          "formula, its numbers and its unit (with --json: an object \"explain\";\n"
-         "with --pdf: as the PDF's last pages)"},
+         "with --pdf: as the PDF's last pages); batch: that object on each JSON line"},
         {"csv", nullptr, TCliCommand::Batch, TOptionPart::Output, nullptr,
          "batch: answer in CSV, one row per line, instead of JSON lines"},
         {"margins", nullptr, TCliCommand::Batch, TOptionPart::Output, nullptr,
@@ -90,15 +90,18 @@ std::vector<TCliOption> MakeOptions()
          "--accel and --speed may then be left out, and given they are the\n"
          "machine's limits"},
 
-        {"fastest", nullptr, TCliCommand::Size, TOptionPart::FastestMove, nullptr,
+        {"fastest", nullptr, TCliCommand::Size | TCliCommand::Batch, TOptionPart::FastestMove, nullptr,
          "size: find the acceleration and maximum speed of the shortest single\n"
          "stroke with every input rule and check passing, and size at them\n"
          "(--accel and --speed are then left out); --json adds \"fastest\":\n"
-         "{\"accel\", \"speed_mm_s\", \"stroke_time_s\"}, null when none passes (exit 1)"},
-        {"accel-max", UnitOf("accel"), TCliCommand::Size, TOptionPart::FastestMove, "A",
-         "size --fastest: the machine's highest acceleration in m/s²"},
-        {"speed-max", UnitOf("speed"), TCliCommand::Size, TOptionPart::FastestMove, "V",
-         "size --fastest: the machine's highest speed in mm/s"},
+         "{\"accel\", \"speed_mm_s\", \"stroke_time_s\"}, null when none passes (exit 1).\n"
+         "batch: each line at its own fastest move, its acceleration and speed\n"
+         "not used (a CSV line may leave them out); JSON lines add \"fastest\",\n"
+         "CSV the columns fastest_accel, fastest_speed_mm_s, fastest_stroke_time_s"},
+        {"accel-max", UnitOf("accel"), TCliCommand::Size | TCliCommand::Batch, TOptionPart::FastestMove, "A",
+         "--fastest: the machine's highest acceleration in m/s²"},
+        {"speed-max", UnitOf("speed"), TCliCommand::Size | TCliCommand::Batch, TOptionPart::FastestMove, "V",
+         "--fastest: the machine's highest speed in mm/s"},
     };
 }
 

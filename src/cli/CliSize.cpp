@@ -153,24 +153,6 @@ TCatalog CatalogFor(const TModelPath::TChoice &choice)
     return TCatalog();
 }
 
-// --fastest finds acceleration and speed itself; the machine's own limits on them come as
-// --accel-max and --speed-max.
-TMoveLimits ReadMoveLimits(const TCliArguments &arguments)
-{
-    const bool fastest = arguments.IsSet(QStringLiteral("fastest"));
-    for (const QString &name : {QStringLiteral("accel"), QStringLiteral("speed")}) {
-        const QString limit = name + QStringLiteral("-max");
-        if (!fastest && arguments.IsSet(limit))
-            throw TUsageError(QStringLiteral("--%1 applies with --fastest only").arg(limit));
-        if (fastest && arguments.IsGiven(name))
-            throw TUsageError(
-                QStringLiteral("--%1 does not apply with --fastest, which finds it; a machine's limit is --%2")
-                    .arg(name, limit));
-    }
-    return {arguments.PositiveNumber(QStringLiteral("accel-max")),
-            arguments.PositiveNumber(QStringLiteral("speed-max"))};
-}
-
 // Why no move passes: the calculation's refusal of the load case, or the checks that fail
 // even at the slowest move.
 struct TNoMove
@@ -210,6 +192,27 @@ std::string RefusalJson(const QString &message, bool noMove = false)
 }
 
 } // namespace
+
+TMoveLimits TCliApp::ReadMoveLimits(const TCliArguments &arguments)
+{
+    const bool fastest = arguments.IsSet(QStringLiteral("fastest"));
+    for (const QString &name : {QStringLiteral("accel"), QStringLiteral("speed")}) {
+        const QString limit = name + QStringLiteral("-max");
+        if (!fastest && arguments.IsSet(limit))
+            throw TUsageError(QStringLiteral("--%1 applies with --fastest only").arg(limit));
+        if (fastest && arguments.IsGiven(name))
+            throw TUsageError(
+                QStringLiteral("--%1 does not apply with --fastest, which finds it; a machine's limit is --%2")
+                    .arg(name, limit));
+    }
+    return {arguments.PositiveNumber(QStringLiteral("accel-max")),
+            arguments.PositiveNumber(QStringLiteral("speed-max"))};
+}
+
+QString TCliApp::NoMoveMessage(const TCaculate &record)
+{
+    return ExplainNoMove(record).Message;
+}
 
 TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog &catalog)
 {
