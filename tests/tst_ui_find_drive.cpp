@@ -316,6 +316,14 @@ private slots:
                 QVERIFY(ShownRows(&window) != byPower);
         }
         QCOMPARE(ShownRows(&window), byPower);
+
+        // The row stood on stays current through a new ranking, wherever it lands.
+        window.EveryLeadCheckBox->setChecked(true);
+        window.ResultView->setCurrentIndex(window.ResultView->model()->index(5, 0));
+        const QString stoodOn = ShownRows(&window).at(5);
+        click(C::Fastest);
+        QVERIFY(window.ResultView->currentIndex().row() != 5);
+        QCOMPARE(ShownRows(&window).at(window.ResultView->currentIndex().row()), stoodOn);
     }
 
     // At the size the window opens at on a 1280 × 800 screen the columns fit after every

@@ -393,14 +393,25 @@ TRecommender::TSortKey TFindDriveWindow::SortKey() const
 
 void TFindDriveWindow::ShowRows()
 {
+    // The row the user stands on stays current when it is listed again, else the best.
+    TChoice current;
+    const bool stood = ChoiceAt(ResultView->currentIndex().row(), current);
     const TRecommender::TRowChoice choice{EveryLeadCheckBox->isChecked(), ShowFailingCheckBox->isChecked()};
     Model->SetRows(FLoadCase, TRecommender::Rows(FSweep, SortKey(), choice));
     ResultView->setColumnHidden(TFoundConfigurationModel::FailedChecks, !choice.Failing);
     ShowSortIndicator();
     FitColumns();
     ShowCount();
-    if (Filter->rowCount() > 0)
-        ResultView->setCurrentIndex(Filter->index(0, 0));
+    int row = 0;
+    for (int i = 0; stood && i < Filter->rowCount(); ++i) {
+        const TSizedConfiguration &c = Model->Row(Filter->mapToSource(Filter->index(i, 0)).row()).Configuration;
+        if (c.Path.C == current.Path.C && c.DaoCheng == current.DaoCheng && c.JianSuBi == current.JianSuBi)
+            row = i;
+    }
+    if (Filter->rowCount() > 0) {
+        ResultView->setCurrentIndex(Filter->index(row, 0));
+        ResultView->scrollTo(Filter->index(row, 0));
+    }
 }
 
 void TFindDriveWindow::ShowSortIndicator()
