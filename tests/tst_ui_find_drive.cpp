@@ -395,6 +395,9 @@ private slots:
             ++found;
         }
         QCOMPARE(found, 1); // KBF50 has one variant; its motor directions share a row
+        // The header says which move it is.
+        QVERIFY(
+            !view->headerData(TFoundConfigurationModel::Fastest, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
     }
 
     // Every field of the load case and of the filters is named by its caption, in the

@@ -431,6 +431,10 @@ Please verify the correct file name was given.</source>
         <source>最快单行程</source>
         <translation>Leggyorsabb löket</translation>
     </message>
+    <message>
+        <source>此配置对此负载最快的单行程：不受所输入的加速度和最大速度限制，只受驱动本身限制</source>
+        <translation>A konfiguráció leggyorsabb lökete ennél a terhelésnél: nem a megadott gyorsulás és maximális sebesség, csak maga a hajtás korlátozza</translation>
+    </message>
 </context>
 <context>
     <name>TMarginsBox</name>

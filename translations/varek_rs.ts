@@ -436,6 +436,10 @@ Proverite da li je ime datoteke ispravno.</translation>
         <source>最快单行程</source>
         <translation>Najbrži hod</translation>
     </message>
+    <message>
+        <source>此配置对此负载最快的单行程：不受所输入的加速度和最大速度限制，只受驱动本身限制</source>
+        <translation>Najbrži hod konfiguracije za ovo opterećenje: ne ograničavaju ga uneto ubrzanje i maksimalna brzina, već samo sam pogon</translation>
+    </message>
 </context>
 <context>
     <name>TMarginsBox</name>

@@ -436,6 +436,10 @@ Verificați dacă numele fișierului este corect.</translation>
         <source>最快单行程</source>
         <translation>Cea mai rapidă cursă</translation>
     </message>
+    <message>
+        <source>此配置对此负载最快的单行程：不受所输入的加速度和最大速度限制，只受驱动本身限制</source>
+        <translation>Cea mai rapidă cursă a configurației pentru această sarcină: nelimitată de accelerația și viteza maximă introduse, ci doar de acționarea însăși</translation>
+    </message>
 </context>
 <context>
     <name>TMarginsBox</name>

@@ -431,6 +431,10 @@ Please verify the correct file name was given.</source>
         <source>最快单行程</source>
         <translation>最快單行程</translation>
     </message>
+    <message>
+        <source>此配置对此负载最快的单行程：不受所输入的加速度和最大速度限制，只受驱动本身限制</source>
+        <translation>此配置對此負載最快的單行程：不受所輸入的加速度和最大速度限制，只受驅動本身限制</translation>
+    </message>
 </context>
 <context>
     <name>TMarginsBox</name>

@@ -199,6 +199,8 @@ QString TFoundConfigurationModel::ColumnUnit(int column)
 
 QVariant TFoundConfigurationModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    if (orientation == Qt::Horizontal && role == Qt::ToolTipRole && section == Fastest)
+        return tr("此配置对此负载最快的单行程：不受所输入的加速度和最大速度限制，只受驱动本身限制");
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     // A long name on two lines and the unit on a line of its own keep the figure columns
