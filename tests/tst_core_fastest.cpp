@@ -329,6 +329,9 @@ private slots:
                                      << 2 << "--speed-max applies with --fastest only";
         QTest::newRow("limit 0") << BeltArguments + QStringList{"--fastest", "--accel-max", "0"} << 2
                                  << "must be greater than 0";
+        QTest::newRow("limits below every passing move")
+            << BeltArguments + QStringList{"--fastest", "--accel-max", "1e-300"} << 1
+            << "the slowest passing move lies above them";
     }
 
     void sizeFastestRefusals()

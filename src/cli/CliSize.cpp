@@ -172,6 +172,11 @@ TNoMove ExplainNoMove(const TCaculate &record)
     QStringList failed;
     for (TJudgement::TKind kind : slowest.Judge().Failed())
         failed << TSizingText::JudgementName(kind).replace(QLatin1Char('_'), QLatin1Char(' '));
+    // Every check passes that slowly: the machine's limits leave no passing move.
+    if (failed.isEmpty())
+        return {NoPassingMoveMessage(),
+                QStringLiteral("no acceleration and speed within --accel-max and --speed-max pass every check; "
+                               "the slowest passing move lies above them")};
     return {NoPassingMoveMessage(),
             QStringLiteral("no acceleration and speed pass every check; even at 0.001 m/s² and 1 mm/s the %1 fails")
                 .arg(failed.join(QStringLiteral(" and ")))};
