@@ -109,10 +109,11 @@ int RunSwitchChild(int argc, char **argv, bool withSearch, int rounds)
     const double quiet = ProbeNowMs() + 500;
     while (ProbeNowMs() < quiet)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    std::vector<double> switches, settled;
+    std::vector<double> switches, settled, cpu;
     for (int round = 0; round < rounds + 1; ++round)
         for (int index : {1, 2, 3, 4, 5, 6, 0}) {
             const double start = ProbeNowMs();
+            const double cpuStart = ProbeNowMs(CLOCK_PROCESS_CPUTIME_ID);
             form.LangComboBox->setCurrentIndex(index); // runs LangComboBoxChange
             const double switched = ProbeNowMs();
             // Everything the switch left to the event loop: layouts, the repaint into the
@@ -122,10 +123,11 @@ int RunSwitchChild(int argc, char **argv, bool withSearch, int rounds)
             if (round > 0) {
                 switches.push_back(switched - start);
                 settled.push_back(done - start);
+                cpu.push_back(ProbeNowMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
             }
         }
-    std::printf("switch_ms=%.3f settled_ms=%.3f slowest_ms=%.3f rows=%d\n", Median(switches), Median(settled),
-                *std::max_element(settled.begin(), settled.end()), rows);
+    std::printf("switch_ms=%.3f settled_ms=%.3f cpu_ms=%.3f slowest_ms=%.3f rows=%d\n", Median(switches),
+                Median(settled), Median(cpu), *std::max_element(settled.begin(), settled.end()), rows);
     return 0;
 }
 
@@ -133,7 +135,7 @@ int RunSwitchParent(int runs, int rounds)
 {
     const std::string self = SelfPath();
     const std::string roundText = std::to_string(rounds);
-    std::vector<double> ratios, withSettled, withoutSettled;
+    std::vector<double> ratios, cpuRatios, withSettled, withoutSettled;
     const double loadBefore = LoadAverage();
     std::printf("language switch of the main window, %d x 7 switches a program, %d pairs\n", rounds, runs);
     for (int run = 0; run < runs; ++run) {
@@ -151,17 +153,23 @@ int RunSwitchParent(int runs, int rounds)
         withSettled.push_back(Field(with, "settled_ms"));
         withoutSettled.push_back(Field(without, "settled_ms"));
         ratios.push_back(withSettled.back() / withoutSettled.back());
+        cpuRatios.push_back(Field(with, "cpu_ms") / Field(without, "cpu_ms"));
         std::printf("pair %d: with the search window (%d rows) %.2f ms, %.2f ms to the idle event loop (slowest "
-                    "%.1f); without %.2f ms, %.2f ms to the idle event loop (slowest %.1f); ratio %.2f\n",
+                    "%.1f; CPU %.2f ms); without %.2f ms, %.2f ms to the idle event loop (slowest %.1f; CPU %.2f ms); "
+                    "ratio %.2f (CPU %.2f)\n",
                     run + 1, int(Field(with, "rows")), Field(with, "switch_ms"), withSettled.back(),
-                    Field(with, "slowest_ms"), Field(without, "switch_ms"), withoutSettled.back(),
-                    Field(without, "slowest_ms"), ratios.back());
+                    Field(with, "slowest_ms"), Field(with, "cpu_ms"), Field(without, "switch_ms"),
+                    withoutSettled.back(), Field(without, "slowest_ms"), Field(without, "cpu_ms"), ratios.back(),
+                    cpuRatios.back());
         std::fflush(stdout);
     }
     std::printf("switch to the idle event loop: median %.2f ms with the search window, %.2f ms without; ratio %.2f "
                 "(median of the pairs' ratios, range %.2f-%.2f)\n",
                 Median(withSettled), Median(withoutSettled), Median(ratios),
                 *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    std::printf("its CPU time (helper threads included): ratio %.2f (range %.2f-%.2f)\n", Median(cpuRatios),
+                *std::min_element(cpuRatios.begin(), cpuRatios.end()),
+                *std::max_element(cpuRatios.begin(), cpuRatios.end()));
     std::printf("load average %.2f before, %.2f after\n", loadBefore, LoadAverage());
     return 0;
 }
