@@ -601,6 +601,72 @@ private slots:
         }
     }
 
+    // A language switch rewords the answer in place: the rows are not made again (the
+    // catalog is not sized again for it), and every cell, tooltip, header and the count line
+    // read as a window opened in that language shows them.
+    void languageSwitchRewordsWithoutSizingAgain()
+    {
+        TLanguageStore::Instance().Choose(QStringLiteral("cn"));
+        TFindDriveWindow window(FCatalog);
+        window.resize(1260, 660);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        EnterLoadCase(&window, LoadCaseTexts);
+        // Rows that fail a check and rows the calculation refuses (the 800 mm stroke is too
+        // long for some series) are worded too.
+        window.EveryLeadCheckBox->setChecked(true);
+        window.ShowFailingCheckBox->setChecked(true);
+        window.ResultView->setCurrentIndex(window.ResultView->model()->index(3, 0));
+        const QStringList before = ShownRows(&window);
+        const QAbstractItemModel *view = window.ResultView->model();
+        int refused = 0;
+        for (int i = 0; i < window.Model->rowCount(); ++i)
+            refused += window.Model->Row(i).Configuration.Sized ? 0 : 1;
+        QVERIFY(refused > 0);
+        const QString chineseDriveType = view->index(0, TFoundConfigurationModel::DriveType).data().toString();
+
+        QSignalSpy resets(window.Model, &QAbstractItemModel::modelReset);
+        TLanguageStore::Instance().Choose(QStringLiteral("eg"));
+        window.TranslateSelf();
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(ShownRows(&window), before);
+        QCOMPARE(window.ResultView->currentIndex().row(), 3);
+        QVERIFY(view->index(0, TFoundConfigurationModel::DriveType).data().toString() != chineseDriveType);
+
+        TFindDriveWindow fresh(FCatalog);
+        fresh.resize(1260, 660);
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        EnterLoadCase(&fresh, LoadCaseTexts);
+        fresh.EveryLeadCheckBox->setChecked(true);
+        fresh.ShowFailingCheckBox->setChecked(true);
+        const QAbstractItemModel *freshView = fresh.ResultView->model();
+        QCOMPARE(view->rowCount(), freshView->rowCount());
+        for (int column = 0; column < TFoundConfigurationModel::ColumnCount; ++column) {
+            QCOMPARE(view->headerData(column, Qt::Horizontal), freshView->headerData(column, Qt::Horizontal));
+            for (int row = 0; row < view->rowCount(); ++row)
+                for (int role : {int(Qt::DisplayRole), int(Qt::ToolTipRole)})
+                    QCOMPARE(view->index(row, column).data(role), freshView->index(row, column).data(role));
+        }
+        QCOMPARE(window.CountLabel->text(), fresh.CountLabel->text());
+        CheckColumnsFit(&window, QStringLiteral("switched to English"));
+        TLanguageStore::Instance().Choose(QStringLiteral("cn"));
+    }
+
+    // A load case that lacks a field says so in the language switched to.
+    void languageSwitchRewordsWhatIsMissing()
+    {
+        TLanguageStore::Instance().Choose(QStringLiteral("cn"));
+        TFindDriveWindow window(FCatalog);
+        const QString chinese = window.CountLabel->text();
+        TLanguageStore::Instance().Choose(QStringLiteral("eg"));
+        window.TranslateSelf();
+        const TFindDriveWindow fresh(FCatalog);
+        QCOMPARE(window.CountLabel->text(), fresh.CountLabel->text());
+        QVERIFY(window.CountLabel->text() != chinese);
+        TLanguageStore::Instance().Choose(QStringLiteral("cn"));
+    }
+
     // The result page's margins are the core's, worded in the language shown.
     void marginsBoxOnTheResultPage()
     {

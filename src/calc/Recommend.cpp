@@ -185,6 +185,36 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveR
     return sweep;
 }
 
+TCaculate TRecommender::RecordOf(const TLoadCase &loadCase, const TSizedConfiguration &configuration)
+{
+    TCaculate record;
+    ChooseModel(record, configuration.Path);
+    loadCase.CopyTo(record);
+    record.DaoCheng = configuration.DaoCheng;
+    record.JianSuBi = configuration.JianSuBi;
+    return record;
+}
+
+QString TRecommender::RefusalMessage(const TLoadCase &loadCase, const TSizedConfiguration &configuration)
+{
+    TCaculate record = RecordOf(loadCase, configuration);
+    QString message;
+    return record.CaculateSizing(message) ? QString() : message;
+}
+
+void TRecommender::RewordRefusals(TSweep &sweep, const TLoadCase &loadCase)
+{
+    const TSizedConfiguration *worded = nullptr;
+    for (TSizedConfiguration &configuration : sweep.Configurations) {
+        if (configuration.Sized)
+            continue;
+        // Paths that differ only in exit or motor direction follow each other and share it.
+        configuration.ErrorMessage =
+            worded && SameRow(*worded, configuration) ? worded->ErrorMessage : RefusalMessage(loadCase, configuration);
+        worded = &configuration;
+    }
+}
+
 QString TRecommender::ChoiceCaption(const TCatalogPath &path)
 {
     const QString exit = GetNodeCaption(path.D);

@@ -70,6 +70,13 @@ public:
     // pass: it is then not sized, with the reason as its message.
     TSweep Sweep(const TLoadCase &loadCase, const TMoveRule &move) const;
     TSweep Sweep(const TLoadCase &loadCase) const; // at the load case's move
+    // The record a configuration is sized with: its model, the load case, its lead and ratio.
+    static TCaculate RecordOf(const TLoadCase &loadCase, const TSizedConfiguration &configuration);
+    // A refusal is worded in the language of its sweep. These word the refusals of a sweep
+    // sized at the load case's move again in the current language, sizing nothing the
+    // calculation accepted.
+    static QString RefusalMessage(const TLoadCase &loadCase, const TSizedConfiguration &configuration);
+    static void RewordRefusals(TSweep &sweep, const TLoadCase &loadCase);
 
     // Passing rows first, best first, then the failing ones and those the calculation
     // refused, each group best first; ranked by the fastest moves, those with one come

@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
@@ -434,7 +437,9 @@ void TFindDriveWindow::FitColumns()
     // Each column as wide as its texts; only the ranked column needs room for the header's arrow.
     QHeaderView *header = ResultView->horizontalHeader();
     header->setSortIndicatorShown(false);
-    ResultView->resizeColumnsToContents();
+    for (int column = 0; column < TFoundConfigurationModel::ColumnCount; ++column)
+        if (!header->isSectionHidden(column))
+            header->resizeSection(column, ContentWidth(column));
     header->setSortIndicatorShown(true);
     const int ranked = header->sortIndicatorSection();
     header->resizeSection(ranked, qMax(header->sectionSize(ranked), header->sectionSizeHint(ranked)));
@@ -467,6 +472,50 @@ void TFindDriveWindow::FitColumns()
     for (int column : describing)
         if (header->sectionSize(column) > cap)
             header->resizeSection(column, cap);
+}
+
+int TFindDriveWindow::ContentWidth(int column) const
+{
+    // As wide as the header or the widest cell, as the table's own fit to the contents
+    // makes it, but laying out only a few cells: the texts are ranked by the sum of their
+    // characters' advances, and the widest few by that measure are measured as the table
+    // measures a cell (kerning and the font's fallbacks only reorder texts that close).
+    constexpr int Measured = 4;
+    const QFontMetrics metrics(ResultView->font());
+    QHash<QChar, int> advances;
+    const auto estimate = [&](const QString &text) {
+        int sum = 0;
+        for (QChar c : text) {
+            auto found = advances.constFind(c);
+            if (found == advances.cend())
+                found = advances.insert(c, metrics.horizontalAdvance(c));
+            sum += *found;
+        }
+        return sum;
+    };
+    struct TCandidate
+    {
+        int Estimate = -1;
+        int Row = -1;
+        QString Text;
+    };
+    std::array<TCandidate, Measured> widest{}; // widest first
+    for (int row = 0; row < Filter->rowCount(); ++row) {
+        QString text = Filter->index(row, column).data().toString();
+        const int width = estimate(text);
+        if (width <= widest.back().Estimate ||
+            std::any_of(widest.begin(), widest.end(), [&](const TCandidate &c) { return c.Text == text; }))
+            continue;
+        widest.back() = {width, row, std::move(text)};
+        std::sort(widest.begin(), widest.end(),
+                  [](const TCandidate &a, const TCandidate &b) { return a.Estimate > b.Estimate; });
+    }
+    int cells = 0;
+    for (const TCandidate &candidate : widest)
+        if (candidate.Row >= 0)
+            cells = qMax(cells, ResultView->sizeHintForIndex(Filter->index(candidate.Row, column)).width());
+    const int gridLine = ResultView->showGrid() ? 1 : 0;
+    return qMax(cells + gridLine, ResultView->horizontalHeader()->sectionSizeHint(column));
 }
 
 void TFindDriveWindow::ShowCount()
@@ -509,9 +558,16 @@ void TFindDriveWindow::ShowCount()
 void TFindDriveWindow::TranslateSelf()
 {
     SetTexts();
-    // The refusal messages and the drive types of the rows are worded in the language too.
-    FShownEntry.reset();
-    Refresh();
+    // The answer stays as sized and ranked: only what is worded follows the language, what
+    // the entry lacks, the refusal messages, the rows' words and the headers.
+    if (FShownEntry) {
+        FLoadCase = {};
+        FComplete = FShownEntry->ToLoadCase(FLoadCase, FMessage);
+    }
+    TRecommender::RewordRefusals(FSweep, FLoadCase);
+    Model->Retranslate();
+    FitColumns();
+    ShowCount();
 }
 
 bool TFindDriveWindow::ChoiceAt(int viewRow, TChoice &choice) const

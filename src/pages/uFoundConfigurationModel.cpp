@@ -6,21 +6,6 @@
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
-namespace {
-
-// The row's first path sized as the report names it for this load case.
-TCaculate RecordOf(const TLoadCase &loadCase, const TRecommender::TRow &row)
-{
-    TCaculate record;
-    ChooseModel(record, row.Paths.first());
-    loadCase.CopyTo(record);
-    record.DaoCheng = row.Configuration.DaoCheng;
-    record.JianSuBi = row.Configuration.JianSuBi;
-    return record;
-}
-
-} // namespace
-
 TFoundConfigurationModel::TFoundConfigurationModel(QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -46,15 +31,12 @@ QString TFoundConfigurationModel::CheckName(TJudgement::TKind kind)
 TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TRecommender::TRow &row) const
 {
     const TSizedConfiguration &c = row.Configuration;
-    const QStringList captions = c.Path.Captions();
-    const TCaculate record = RecordOf(FLoadCase, row);
+    // The row's first path, sized as the report names it for this load case.
+    const TCaculate record = TRecommender::RecordOf(FLoadCase, c);
     const bool belt = record.IsBeltDrive();
     const QString none = QStringLiteral("–");
     TCells cells;
     cells.Texts[Designation] = record.GetModelDesignation();
-    cells.Texts[DriveType] = TranslateText(captions.at(0));
-    // A series without variants has only the placeholder: nothing to tell.
-    cells.Texts[Variant] = captions.at(2) == NoInputCaption ? none : TranslateText(captions.at(2));
     cells.Texts[Choices] = row.Choices.join(QLatin1Char(' '));
     cells.Texts[Lead] = FormatGeneral(c.DaoCheng);
     cells.Texts[Ratio] = belt ? FormatGeneral(c.JianSuBi) : none;
@@ -65,21 +47,28 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
         cells.Texts[MotorSpeed] = FormatRounded(0, c.ZuiDaZhuanSu);
         cells.Texts[StrokeTime] = FormatRounded(3, c.YiGeXingChengShiJian);
     }
-    if (c.Fastest) {
-        cells.Texts[Fastest] = FormatRounded(3, c.Fastest->StrokeTime);
-        cells.FastestMove = tr("加速度 %1 m/s²，最大速度 %2 mm/s")
-                                .arg(FormatGeneral(c.Fastest->Acceleration), FormatGeneral(c.Fastest->Speed));
-    } else {
-        cells.Texts[Fastest] = none;
-        cells.FastestMove = NoPassingMoveMessage();
-    }
+    cells.Texts[Fastest] = c.Fastest ? FormatRounded(3, c.Fastest->StrokeTime) : none;
     if (!c.MassMargin)
         cells.Texts[MassMax] = none;
     else if (!c.MassMargin->Max)
         cells.Texts[MassMax] = QLatin1Char('>') + FormatGeneral(MarginSearchLimit(FLoadCase.ZhiLiang, true));
     else
         cells.Texts[MassMax] = FormatGeneral(ShownMarginBound(*c.MassMargin->Max, false));
+    WordCells(cells, c);
+    return cells;
+}
 
+void TFoundConfigurationModel::WordCells(TCells &cells, const TSizedConfiguration &c)
+{
+    cells.Texts[DriveType] = TranslateText(GetNodeCaption(c.Path.A));
+    // A series without variants has only the placeholder: nothing to tell.
+    const QString variant = GetNodeCaption(c.Path.C);
+    cells.Texts[Variant] = variant == NoInputCaption ? QStringLiteral("–") : TranslateText(variant);
+    if (c.Fastest)
+        cells.FastestMove = tr("加速度 %1 m/s²，最大速度 %2 mm/s")
+                                .arg(FormatGeneral(c.Fastest->Acceleration), FormatGeneral(c.Fastest->Speed));
+    else
+        cells.FastestMove = NoPassingMoveMessage();
     if (!c.Sized) {
         cells.Texts[FailedChecks] = c.ErrorMessage;
     } else {
@@ -88,7 +77,6 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
             failed << CheckName(kind);
         cells.Texts[FailedChecks] = failed.join(QStringLiteral(", "));
     }
-    return cells;
 }
 
 void TFoundConfigurationModel::SetRows(const TLoadCase &loadCase, const QList<TRecommender::TRow> &rows)
@@ -101,6 +89,20 @@ void TFoundConfigurationModel::SetRows(const TLoadCase &loadCase, const QList<TR
     for (const TRecommender::TRow &row : FRows)
         FCells.append(MakeCells(row));
     endResetModel();
+}
+
+void TFoundConfigurationModel::Retranslate()
+{
+    // The figures stay as sized; only the worded cells are made again.
+    for (qsizetype i = 0; i < FRows.size(); ++i) {
+        TSizedConfiguration &configuration = FRows[i].Configuration;
+        if (!configuration.Sized)
+            configuration.ErrorMessage = TRecommender::RefusalMessage(FLoadCase, configuration);
+        WordCells(FCells[i], configuration);
+    }
+    if (!FRows.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
 int TFoundConfigurationModel::rowCount(const QModelIndex &parent) const

@@ -46,6 +46,8 @@ public:
 
     void SetRows(const TLoadCase &loadCase, const QList<TRecommender::TRow> &rows);
     const TRecommender::TRow &Row(int row) const { return FRows.at(row); }
+    // The texts of the cells and headers in the current language, the rows' figures kept.
+    void Retranslate();
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -70,6 +72,9 @@ private:
         QString FastestMove; // the fastest move's acceleration and speed
     };
     TCells MakeCells(const TRecommender::TRow &row) const;
+    // The cells that are words in the current language: drive type, variant, the fastest
+    // move's tooltip, what failed.
+    static void WordCells(TCells &cells, const TSizedConfiguration &configuration);
 
     TLoadCase FLoadCase;
     QList<TRecommender::TRow> FRows;
