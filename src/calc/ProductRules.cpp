@@ -51,6 +51,18 @@ QList<double> OfferedLeads(const TCaculate &record)
     return record.ChosenModel().LeadValues;
 }
 
+QStringList AccelerationPresetTexts(bool beltDrive)
+{
+    if (beltDrive)
+        return {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
+    return {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+}
+
+bool DesignationOmitsWideRail(QStringView series)
+{
+    return series == u"KBF50" || series == u"KBF65";
+}
+
 QStringList OfferedReductionRatioTexts()
 {
     return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2.2"), QStringLiteral("3"),

@@ -39,3 +39,10 @@ QList<double> OfferedReductionRatios(const TModelCaptions &model);
 QList<double> OfferedReductionRatios(const TCatalogPath &path);
 QList<double> OfferedReductionRatios(const TCaculate &record); // of the chosen model
 QStringList OfferedReductionRatioTexts(const TModelCaptions &model);
+
+// The accelerations (m/s²) the parameter page lists to pick from: belt drives run faster.
+QStringList AccelerationPresetTexts(bool beltDrive);
+
+// Whether a model's designation leaves out its wide rail: the small single-rail screw
+// drives come only with the wide rail, so it goes unsaid.
+bool DesignationOmitsWideRail(QStringView series);

@@ -4,6 +4,7 @@
 #include "pages/uConfigFrame.h"
 
 #include "calc/LoadCaseFields.h"
+#include "calc/ProductRules.h"
 #include "calc/uCaculate.h"
 #include "common/uCommon.h"
 #include "common/uDefVar.h"
@@ -42,9 +43,6 @@ constexpr int ListChromeWidth = 44;
 // Below this page width the fixed caption and unit columns of the wider languages no longer
 // fit beside each other (they need about 900 pixels); the page then packs its rows.
 constexpr int CompactBelowWidth = 1000;
-
-const QStringList ScrewAccelerationPresets = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
-const QStringList BeltAccelerationPresets = {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
 
 // The drawing of each installation position.
 QString InstallationDrawing(TInstallPosition position)
@@ -345,7 +343,7 @@ QWidget *TConfigFrame::BuildAccelerationRow(QWidget *parent)
     // Typed values are the user's own: no item is added for them and none is completed.
     JiaSuDuComboEdit->setInsertPolicy(QComboBox::NoInsert);
     JiaSuDuComboEdit->setCompleter(nullptr);
-    JiaSuDuComboEdit->addItems(BeltAccelerationPresets);
+    JiaSuDuComboEdit->addItems(AccelerationPresetTexts(true));
     JiaSuDuComboEdit->setCurrentIndex(-1);
     JiaSuDuComboEdit->setEditText(QString());
     SetTextPixelSize(JiaSuDuComboEdit, RowTextPixelSize);
@@ -469,7 +467,7 @@ void TConfigFrame::PrepareForModel()
 
     // Acceleration presets by drive type; what the user typed stays.
     const bool belt = FRecord.IsBeltDrive();
-    const QStringList presets = belt ? BeltAccelerationPresets : ScrewAccelerationPresets;
+    const QStringList presets = AccelerationPresetTexts(belt);
     if (ItemsOf(JiaSuDuComboEdit) != presets) {
         const QString typed = JiaSuDuComboEdit->currentText();
         JiaSuDuComboEdit->setCurrentIndex(-1);

@@ -4,6 +4,7 @@
 #include "report/ModelDesignation.h"
 
 #include "calc/ProductCaptions.h"
+#include "calc/ProductRules.h"
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
@@ -16,12 +17,8 @@ QString RailSuffix(const QString &variant, const QString &series)
         return {};
     if (variant == StandardRail)
         return QStringLiteral("-SG");
-    if (variant == WideRail) {
-        // The small single-rail screw drives come only with the wide rail, so it goes unsaid.
-        if (series == QLatin1String("KBF50") || series == QLatin1String("KBF65"))
-            return {};
-        return QStringLiteral("-WG");
-    }
+    if (variant == WideRail)
+        return DesignationOmitsWideRail(series) ? QString() : QStringLiteral("-WG");
     return QLatin1Char('-') + variant.left(2);
 }
 
