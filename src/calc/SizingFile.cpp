@@ -532,49 +532,16 @@ private:
         return true;
     }
 
-    // A JSON number whose double is the one the general reader makes: a whole number
-    // within 64 bits as that integer, any other a normal double or a written zero.
+    // A JSON number read to the double the general reader makes; one that reads to no normal
+    // double or zero (out of range, subnormal) is left to the general reader to word.
     bool Number(double &out)
     {
         if (FBroken)
             return false;
         SkipBlanks();
         const char *begin = FAt;
-        const auto digits = [this] {
-            const char *from = FAt;
-            while (FAt < FEnd && *FAt >= '0' && *FAt <= '9')
-                ++FAt;
-            return FAt - from;
-        };
-        if (FAt < FEnd && *FAt == '-')
-            ++FAt;
-        const char *whole = FAt;
-        const auto wholeDigits = digits();
-        if (wholeDigits == 0 || (wholeDigits > 1 && *whole == '0'))
+        if (!ScanJsonNumber(FAt, FEnd))
             return false;
-        bool integer = true;
-        if (FAt < FEnd && *FAt == '.') {
-            ++FAt;
-            integer = false;
-            if (digits() == 0)
-                return false;
-        }
-        if (FAt < FEnd && (*FAt == 'e' || *FAt == 'E')) {
-            ++FAt;
-            integer = false;
-            if (FAt < FEnd && (*FAt == '+' || *FAt == '-'))
-                ++FAt;
-            if (digits() == 0)
-                return false;
-        }
-        if (integer) {
-            long long value = 0;
-            const std::from_chars_result read = std::from_chars(begin, FAt, value);
-            if (read.ec == std::errc() && read.ptr == FAt) {
-                out = static_cast<double>(value);
-                return value != 0 || *begin != '-'; // the general reader's "-0" is its own
-            }
-        }
         const std::from_chars_result read = std::from_chars(begin, FAt, out);
         if (read.ec != std::errc() || read.ptr != FAt)
             return false;

@@ -308,32 +308,9 @@ private:
 
     bool Number(QJsonValue &value)
     {
-        // The grammar of JSON: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
         const char *start = FAt;
-        const auto digits = [this] {
-            const char *from = FAt;
-            while (FAt < FEnd && *FAt >= '0' && *FAt <= '9')
-                ++FAt;
-            return FAt - from;
-        };
-        if (FAt < FEnd && *FAt == '-')
-            ++FAt;
-        if (FAt < FEnd && *FAt == '0')
-            ++FAt;
-        else if (digits() == 0)
+        if (!ScanJsonNumber(FAt, FEnd))
             return Fail(TJsonReadError::TKind::Syntax);
-        if (FAt < FEnd && *FAt == '.') {
-            ++FAt;
-            if (digits() == 0)
-                return Fail(TJsonReadError::TKind::Syntax);
-        }
-        if (FAt < FEnd && (*FAt == 'e' || *FAt == 'E')) {
-            ++FAt;
-            if (FAt < FEnd && (*FAt == '+' || *FAt == '-'))
-                ++FAt;
-            if (digits() == 0)
-                return Fail(TJsonReadError::TKind::Syntax);
-        }
         double number = 0;
         const std::from_chars_result read = std::from_chars(start, FAt, number);
         if (read.ec == std::errc::result_out_of_range) {
@@ -354,6 +331,35 @@ private:
 };
 
 } // namespace
+
+bool ScanJsonNumber(const char *&at, const char *end)
+{
+    const auto digits = [&at, end] {
+        const char *from = at;
+        while (at < end && *at >= '0' && *at <= '9')
+            ++at;
+        return at - from;
+    };
+    if (at < end && *at == '-')
+        ++at;
+    if (at < end && *at == '0')
+        ++at;
+    else if (digits() == 0)
+        return false;
+    if (at < end && *at == '.') {
+        ++at;
+        if (digits() == 0)
+            return false;
+    }
+    if (at < end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        if (at < end && (*at == '+' || *at == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return true;
+}
 
 bool ReadStrictJson(const QByteArray &text, QJsonValue &value, TJsonReadError &error)
 {

@@ -30,3 +30,8 @@ struct TJsonReadError
 // of a double. A string keeps what its escapes say, an unpaired surrogate included, so
 // that text written back is the text read. Returns false with the first problem.
 bool ReadStrictJson(const QByteArray &text, QJsonValue &value, TJsonReadError &error);
+
+// Moves `at` past the JSON number that starts there, by JSON's grammar
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; false, with `at` where the grammar broke
+// off, when no number starts there.
+bool ScanJsonNumber(const char *&at, const char *end);
