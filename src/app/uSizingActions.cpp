@@ -109,21 +109,17 @@ bool TSizingActions::Open(const QString &path)
         return false;
     TSizing sizing;
     QString error;
-    QFile file(path);
-    QByteArray bytes;
+    QByteArray bytes; // as read: saved unchanged, the file is written back as it was
     // A FIFO or a device would keep the window waiting for ever for its end.
     const QFileInfo info(path);
     if (info.exists() && !info.isDir() && !info.isFile())
         error = tr("这不是普通文件，而是设备或管道；只能打开普通文件。");
-    if (!error.isEmpty() || !TSizingFile::Load(path, FHost.Catalog(), sizing, error) ||
+    if (!error.isEmpty() || !TSizingFile::Load(path, FHost.Catalog(), sizing, error, &bytes) ||
         !FHost.CanShowSizing(sizing, error)) {
         FDialogs->ShowWarning(FHost.HostWindow(),
                               tr("无法打开选型文件“%1”：\n%2").arg(OneLineValue(info.fileName(), 80), error));
         return false;
     }
-    // The bytes just read: saved unchanged, the file is written back as it was.
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.read(TSizingFile::MaxBytes + 1);
     FHost.ShowSizing(sizing);
     FHost.Document().Opened(path, sizing.Note, bytes);
     return true;

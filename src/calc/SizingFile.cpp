@@ -701,7 +701,8 @@ void TSizing::ApplyTo(TCaculate &record) const
     record.JianSuBi = JianSuBi;
 }
 
-bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage)
+bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage,
+                       QByteArray *read)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
@@ -720,6 +721,8 @@ bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &si
         errorMessage = TSizingFile::tr("无法读取文件：%1").arg(file.errorString());
         return false;
     }
+    if (read)
+        *read = bytes;
     return Read(bytes, catalog, sizing, errorMessage);
 }
 

@@ -64,7 +64,9 @@ public:
     static const QString Extension;             // "vsz"
 
     // Reads the file at path against the catalog.
-    static bool Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
+    // `read`, when given, receives the bytes the sizing was read from.
+    static bool Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage,
+                     QByteArray *read = nullptr);
     // Reads the bytes of a sizing file.
     static bool Read(const QByteArray &bytes, const TCatalog &catalog, TSizing &sizing, QString &errorMessage);
     // Reads one sizing object, e.g. one line of a batch.
