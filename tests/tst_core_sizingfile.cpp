@@ -259,13 +259,16 @@ private slots:
         QVERIFY2(error.contains(message), qPrintable(error));
         QVERIFY2(!error.contains('\n') && error.size() < 300, qPrintable(error));
         QVERIFY(SameSizing(sizing, before));
-        // A reader that has met the model before, as in a batch, refuses it alike.
+        // A reader that has met the model before, as in a batch, refuses it alike, and so
+        // it does the second time (the model of the NRW60 rows is then known too).
         TSizingReader reader(catalog);
         QVERIFY(reader.Read(Kbf50File, sizing, error));
-        QString again;
-        QVERIFY(!reader.Read(bytes, sizing, again));
-        QCOMPARE(again, error);
-        QVERIFY(SameSizing(sizing, before));
+        for (int time = 0; time < 2; ++time) {
+            QString again;
+            QVERIFY(!reader.Read(bytes, sizing, again));
+            QCOMPARE(again, error);
+            QVERIFY(SameSizing(sizing, before));
+        }
     }
 
     // Objects a batch meets again and again are read straight from their bytes once their

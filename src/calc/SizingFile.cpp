@@ -74,16 +74,16 @@ bool IsSensorCount(double sensors)
     return sensors == 0 || sensors == 1 || sensors == 2 || sensors == 3;
 }
 
-// The numbers of the load case in the order of LoadCaseKeys after the position, as entered:
-// the figures of the field table, then the limit sensors.
+// The numbers of the load case in the order of LoadCaseKeys after the position: the figures
+// of the field table, then the limit sensors. The figures are entered as they are; the
+// sensors wait for their check.
 constexpr int LoadCaseNumberCount = 10;
-void EnterLoadCaseNumbers(const double (&numbers)[LoadCaseNumberCount], TSizing &sizing)
+void EnterLoadCaseFigures(const double (&numbers)[LoadCaseNumberCount], TSizing &sizing)
 {
     Q_ASSERT(LoadCaseFields().size() + 1 == LoadCaseNumberCount);
     int i = 0;
     for (const TLoadCaseField &field : LoadCaseFields())
         field.Enter(sizing, numbers[i++]);
-    sizing.LoadCase.XianWeiChuanGanQi = static_cast<std::int32_t>(numbers[i]);
 }
 
 // The catalog level of each model field, for messages.
@@ -109,6 +109,49 @@ QString NumberList(const QList<double> &values)
     for (double value : values)
         texts << FormatGeneral(value, QLatin1Char('.'));
     return texts.join(QStringLiteral(", "));
+}
+
+// The load case's values checked against the model it names, each refusal with its message.
+// Both readers ask these, in this order: the mounting, then (after the numbers) the limit
+// sensors, the lead and the ratio.
+bool EnterPosition(const TSizingReader::TKnownModel &model, const QString &key, TSizing &sizing, QString &error)
+{
+    TInstallPosition position = TInstallPosition::Horizontal;
+    if (!InstallPositionFromKey(key, position)) {
+        error = TSizingFile::tr("安装位置“%1”无效；选型文件可用：%2。")
+                    .arg(OneLineValue(key), InstallPositionKeys().join(QStringLiteral(", ")));
+        return false;
+    }
+    if (!model.Positions.contains(position)) {
+        error = TSizingFile::tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
+                    .arg(GetNodeCaption(model.Path.B), key,
+                         InstallPositionKeys(model.Positions).join(QStringLiteral(", ")));
+        return false;
+    }
+    sizing.LoadCase.InstallPosition = position;
+    return true;
+}
+
+bool EnterModelFigures(const TSizingReader::TKnownModel &model, double sensors, TSizing &sizing, QString &error)
+{
+    if (!IsSensorCount(sensors)) {
+        error = TSizingFile::tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors));
+        return false;
+    }
+    sizing.LoadCase.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
+    if (!model.Leads.contains(sizing.DaoCheng)) {
+        error = TSizingFile::tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
+                    .arg(GetNodeCaption(model.Path.B), FormatRoundTrip(sizing.DaoCheng), NumberList(model.Leads));
+        return false;
+    }
+    if (!model.Ratios.contains(sizing.JianSuBi)) {
+        const TModelCaptions captions = ModelCaptionsOf(model.Path);
+        error = TSizingFile::tr("型号系列 %1 没有减速比 %2；可选减速比：%3。")
+                    .arg(captions.Series, FormatRoundTrip(sizing.JianSuBi),
+                         OfferedReductionRatioTexts(captions).join(QStringLiteral(", ")));
+        return false;
+    }
+    return true;
 }
 
 // Reads one sizing object field by field; the first problem ends the reading with its
@@ -287,34 +330,8 @@ private:
     bool Position(const QJsonObject &loadCase, TSizing &sizing)
     {
         QString key;
-        if (!Text(loadCase, QStringLiteral("load_case."), PositionKey, key))
-            return false;
-        TInstallPosition position = TInstallPosition::Horizontal;
-        if (!InstallPositionFromKey(key, position))
-            return Fail(TSizingFile::tr("安装位置“%1”无效；选型文件可用：%2。")
-                            .arg(OneLineValue(key), InstallPositionKeys().join(QStringLiteral(", "))));
-        const QList<TInstallPosition> &offered = FModel->Positions;
-        if (!offered.contains(position))
-            return Fail(
-                TSizingFile::tr("型号系列 %1 不支持安装位置“%2”；支持：%3。")
-                    .arg(GetNodeCaption(sizing.Path.B), key, InstallPositionKeys(offered).join(QStringLiteral(", "))));
-        sizing.LoadCase.InstallPosition = position;
-        return true;
-    }
-
-    bool LeadAndRatio(TSizing &sizing)
-    {
-        const QList<double> &leads = FModel->Leads;
-        if (!leads.contains(sizing.DaoCheng))
-            return Fail(TSizingFile::tr("型号系列 %1 没有导程 %2 mm；可选：%3 mm。")
-                            .arg(GetNodeCaption(sizing.Path.B), FormatRoundTrip(sizing.DaoCheng), NumberList(leads)));
-        if (!FModel->Ratios.contains(sizing.JianSuBi)) {
-            const TModelCaptions captions = ModelCaptionsOf(sizing.Path);
-            return Fail(TSizingFile::tr("型号系列 %1 没有减速比 %2；可选减速比：%3。")
-                            .arg(captions.Series, FormatRoundTrip(sizing.JianSuBi),
-                                 OfferedReductionRatioTexts(captions).join(QStringLiteral(", "))));
-        }
-        return true;
+        return Text(loadCase, QStringLiteral("load_case."), PositionKey, key) &&
+               EnterPosition(*FModel, key, sizing, FError);
     }
 
     bool LoadCase(const QJsonObject &object, TSizing &sizing)
@@ -330,12 +347,7 @@ private:
             field.Enter(sizing, entered);
         }
         double sensors = 0;
-        if (!Number(loadCase, SensorsKey, sensors))
-            return false;
-        if (!IsSensorCount(sensors))
-            return Fail(TSizingFile::tr("限位传感器数量应为 0、1、2 或 3，而不是 %1。").arg(FormatRoundTrip(sensors)));
-        sizing.LoadCase.XianWeiChuanGanQi = static_cast<std::int32_t>(sensors);
-        return LeadAndRatio(sizing);
+        return Number(loadCase, SensorsKey, sensors) && EnterModelFigures(*FModel, sensors, sizing, FError);
     }
 
     const TCatalog &FCatalog;
@@ -345,10 +357,11 @@ private:
 };
 
 // A sizing object of the usual shape read straight from its bytes, the way a batch meets it
-// line after line: each member once and of its type, in any order, a model found before, and
-// values every check accepts. It answers only "here is the sizing" or "not plainly so"; in the
-// second case the general reader reads the object again and words what is wrong, so messages
-// and their order are the general reader's alone.
+// line after line: each member once and of its type, in any order, and a model found before.
+// Its values are then checked by the same rules, with the same messages, as the general
+// reader's (EnterPosition, EnterModelFigures). Anything else is "not plainly so", and the
+// general reader reads the object again and words what is wrong, so the messages of shape
+// and type and their order are the general reader's alone.
 class TPlainReader
 {
 public:
@@ -359,7 +372,13 @@ public:
     {
     }
 
-    bool Read(TSizing &sizing)
+    enum class TResult {
+        Read,    // the sizing
+        Refused, // plain, but a value the model does not take: the message says which
+        Unusual, // not plainly so: for the general reader
+    };
+
+    TResult Read(TSizing &sizing, QString &errorMessage)
     {
         QString format;
         double version = 0;
@@ -369,11 +388,11 @@ public:
         double numbers[LoadCaseNumberCount] = {};
         TSizing read;
         if (!Expect('{'))
-            return false;
+            return TResult::Unusual;
         do {
             std::string_view key;
             if (!Key(key))
-                return false;
+                return TResult::Unusual;
             if (key == "format" && !haveFormat)
                 haveFormat = String(format);
             else if (key == "version" && !haveVersion)
@@ -385,12 +404,12 @@ public:
             else if (key == "load_case" && !haveLoadCase)
                 haveLoadCase = LoadCase(position, numbers);
             else
-                return false; // unknown, twice, or of the wrong type
+                return TResult::Unusual; // unknown, twice, or of the wrong type
         } while (Next('}'));
         SkipBlanks();
         if (FBroken || FAt != FEnd || !haveFormat || !haveVersion || !haveModel || !haveLoadCase ||
             format != TSizingFile::Format || !IsReadableVersion(version))
-            return false;
+            return TResult::Unusual;
 
         qsizetype length = 0;
         for (const QString &caption : captions)
@@ -400,17 +419,16 @@ public:
         for (const QString &caption : captions)
             key.append(caption).append(QLatin1Char('\n'));
         const auto model = FKnown.constFind(key);
-        TInstallPosition mounting = TInstallPosition::Horizontal;
-        if (model == FKnown.cend() || !InstallPositionFromKey(position, mounting) ||
-            !model->Positions.contains(mounting) || !IsSensorCount(numbers[LoadCaseNumberCount - 1]))
-            return false;
+        if (model == FKnown.cend())
+            return TResult::Unusual;
+        // The object is plain: what its values break is worded as the general reader words it.
         read.Path = model->Path;
-        read.LoadCase.InstallPosition = mounting;
-        EnterLoadCaseNumbers(numbers, read);
-        if (!model->Leads.contains(read.DaoCheng) || !model->Ratios.contains(read.JianSuBi))
-            return false;
+        EnterLoadCaseFigures(numbers, read);
+        if (!EnterPosition(*model, position, read, errorMessage) ||
+            !EnterModelFigures(*model, numbers[LoadCaseNumberCount - 1], read, errorMessage))
+            return TResult::Refused;
         sizing = std::move(read);
-        return true;
+        return TResult::Read;
     }
 
 private:
@@ -770,8 +788,11 @@ TSizingReader::TSizingReader(const TCatalog &catalog)
 bool TSizingReader::Read(const QByteArray &bytes, TSizing &sizing, QString &errorMessage)
 {
     // Most objects of a batch are of the usual shape and name a model met before.
-    if (bytes.size() <= TSizingFile::MaxBytes && TPlainReader(bytes, FKnown).Read(sizing))
-        return true;
+    if (bytes.size() <= TSizingFile::MaxBytes) {
+        const TPlainReader::TResult plain = TPlainReader(bytes, FKnown).Read(sizing, errorMessage);
+        if (plain != TPlainReader::TResult::Unusual)
+            return plain == TPlainReader::TResult::Read;
+    }
     QJsonObject object;
     return TSizingFile::ParseObject(bytes, object, errorMessage) && ReadObject(object, sizing, errorMessage);
 }
