@@ -84,8 +84,8 @@ void BM_FastestMoveWholeCatalog(benchmark::State &state)
         TCaculate record;
         ChooseModel(record, path);
         load.CopyTo(record);
-        for (double lead : OfferedLeads(record))
-            for (double ratio : OfferedReductionRatios(record)) {
+        for (double lead : record.OfferedLeads())
+            for (double ratio : record.OfferedReductionRatios()) {
                 record.DaoCheng = lead;
                 record.JianSuBi = ratio;
                 records.append(record);

@@ -31,8 +31,8 @@
 #include "ReportPixelWatch.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 #include "pages/uResultFrame.h"
 #include "report/ReportLines.h"
 

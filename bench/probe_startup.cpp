@@ -21,8 +21,8 @@
 #include "ProbeRuns.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 #include "pages/uItemFrame.h"
 #include "pages/uTypeFrame.h"
 
@@ -113,7 +113,7 @@ int RunChild(int argc, char *argv[])
         QApplication::quit();
     });
     application.installEventFilter(&watch);
-    ShowStartWindow(form);
+    form.ShowAtStart();
     return application.exec();
 }
 

@@ -55,7 +55,7 @@ QList<TCase> Cases()
         sizing.LoadCase.YouXiaoXingCheng = index % 17 == 3 ? 99999 : 100 + 25 * (index % 20);
         sizing.LoadCase.ZuiDaSuDu = 0.2 + 0.1 * (index % 8);
         sizing.LoadCase.XianWeiChuanGanQi = index % 4;
-        sizing.DaoCheng = OfferedLeads(model).at(index % OfferedLeads(model).size());
+        sizing.DaoCheng = model.OfferedLeads().at(index % model.OfferedLeads().size());
         const QList<double> ratios = OfferedReductionRatios(path);
         sizing.JianSuBi = ratios.at(index % ratios.size());
         const QStringList captions = path.Captions();

@@ -675,9 +675,9 @@ private slots:
             const QStringList captions = path.Captions();
             TCaculate record;
             ChooseModel(record, path);
-            const QList<double> leads = OfferedLeads(record);
+            const QList<double> leads = record.OfferedLeads();
             QVERIFY(!leads.isEmpty());
-            const QList<double> ratios = OfferedReductionRatios(record);
+            const QList<double> ratios = record.OfferedReductionRatios();
             const QStringList arguments{"size",
                                         "--type",
                                         captions[0],

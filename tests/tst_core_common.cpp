@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <cmath>
@@ -23,6 +24,37 @@
 static const char ForbiddenIncludePattern[] = "\\x23\\s*include\\s*[<\"](QtWidgets|QtGui|QtCharts|QtWebEngine\\w*|"
                                               "Q(Widget|Application|MainWindow|Painter|Image|Pixmap|Font|Color|"
                                               "Chart\\w*|WebEngine\\w*|Label|PushButton|Gui\\w*))\\b";
+
+static QString SourceText(const QString &relativePath)
+{
+    QFile file(qEnvironmentVariable("VAREK_SOURCE_DIR") + QLatin1String("/src/") + relativePath);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every source file under src/ ("calc/Recommend.cpp") with the project files it includes
+// ("calc/FastestMove.h"); includes of the toolkit and the system are left out.
+static QHash<QString, QStringList> ProjectIncludes()
+{
+    const QString root = qEnvironmentVariable("VAREK_SOURCE_DIR") + QLatin1String("/src/");
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                            QRegularExpression::MultilineOption);
+    QHash<QString, QStringList> includes;
+    QDirIterator it(root, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next().mid(root.size());
+        QStringList &into = includes[path];
+        for (const auto &match : include.globalMatch(SourceText(path)))
+            into.append(match.captured(1));
+    }
+    return includes;
+}
+
+// A header and its source are one unit: "calc/Recommend.h" and "calc/Recommend.cpp" are
+// "calc/Recommend".
+static QString UnitOf(const QString &path)
+{
+    return path.left(path.lastIndexOf(QLatin1Char('.')));
+}
 
 // A number text's sign, significant digits and decimal exponent of the first of them:
 // "-0.00125" and "-1.25000e-03" both give "-125" and -3.
@@ -529,30 +561,87 @@ private slots:
         }
     }
 
-    // The core must stay free of widgets, charts and the web engine.
-    void coreIncludesNoUiHeader()
+    // The core must stay free of widgets, charts and the web engine, and each layer
+    // includes only the layers below it: catalog → record → calculation → reports → pages.
+    void layersIncludeOnlyWhatIsBelow_data()
     {
-        const QString root = qEnvironmentVariable("VAREK_SOURCE_DIR");
-        QVERIFY2(!root.isEmpty(), "VAREK_SOURCE_DIR not set");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("allowed"); // project folders it may include
+        QTest::addColumn<bool>("core");           // no widget, GUI, chart or web-engine header
+        QTest::newRow("common") << "common" << QStringList{"common"} << true;
+        QTest::newRow("catalog") << "catalog" << QStringList{"common", "catalog"} << true;
+        QTest::newRow("calc") << "calc" << QStringList{"common", "catalog", "calc"} << true;
+        QTest::newRow("report") << "report" << QStringList{"common", "catalog", "calc", "report"} << true;
+        QTest::newRow("cli") << "cli" << QStringList{"common", "catalog", "calc", "report", "cli"} << false;
+        QTest::newRow("pages") << "pages" << QStringList{"common", "catalog", "calc", "report", "pages"} << false;
+        QTest::newRow("app") << "app" << QStringList{"common", "catalog", "calc", "report", "pages", "app"} << false;
+    }
+
+    void layersIncludeOnlyWhatIsBelow()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, allowed);
+        QFETCH(bool, core);
         const QRegularExpression forbidden(QString::fromLatin1(ForbiddenIncludePattern));
+        const QHash<QString, QStringList> includes = ProjectIncludes();
         int checked = 0;
-        for (const char *folder : {"src/common", "src/catalog", "src/calc", "src/report"}) {
-            QDirIterator it(root + QLatin1Char('/') + QLatin1String(folder),
-                            {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext()) {
-                const QString path = it.next();
-                if (path.contains(QLatin1String("/uCommon.")))
-                    continue;
-                QFile file(path);
-                QVERIFY(file.open(QIODevice::ReadOnly));
-                const QString text = QString::fromUtf8(file.readAll());
-                const auto match = forbidden.match(text);
-                QVERIFY2(!match.hasMatch(), qPrintable(path + QLatin1String(": ") + match.captured(0)));
-                ++checked;
+        for (auto it = includes.cbegin(); it != includes.cend(); ++it) {
+            if (!it.key().startsWith(folder + QLatin1Char('/')))
+                continue;
+            for (const QString &included : it.value()) {
+                const QString layer = included.section(QLatin1Char('/'), 0, 0);
+                QVERIFY2(allowed.contains(layer), qPrintable(it.key() + QLatin1String(" includes ") + included));
             }
+            if (core) {
+                const auto match = forbidden.match(SourceText(it.key()));
+                QVERIFY2(!match.hasMatch(), qPrintable(it.key() + QLatin1String(": ") + match.captured(0)));
+            }
+            ++checked;
         }
         QVERIFY(checked > 0);
+    }
+
+    // No unit (a header with its source) reaches itself through the project's includes:
+    // a circle makes each unit of it depend on all the others.
+    void noIncludeCircles()
+    {
+        QHash<QString, QSet<QString>> units; // "calc/Recommend" → the units it includes
+        const QHash<QString, QStringList> includes = ProjectIncludes();
+        for (auto it = includes.cbegin(); it != includes.cend(); ++it) {
+            const QString unit = UnitOf(it.key());
+            QSet<QString> &into = units[unit];
+            for (const QString &included : it.value())
+                if (UnitOf(included) != unit)
+                    into.insert(UnitOf(included));
+        }
+        QVERIFY(units.size() > 50);
+        for (auto it = units.cbegin(); it != units.cend(); ++it) {
+            // Everything the unit reaches; it must not be among it.
+            QSet<QString> reached;
+            QStringList open(it.value().cbegin(), it.value().cend());
+            QHash<QString, QString> via; // how each was first reached, for the message
+            for (const QString &next : open)
+                via.insert(next, it.key());
+            while (!open.isEmpty()) {
+                const QString unit = open.takeLast();
+                if (reached.contains(unit))
+                    continue;
+                reached.insert(unit);
+                for (const QString &next : units.value(unit))
+                    if (!reached.contains(next)) {
+                        if (!via.contains(next))
+                            via.insert(next, unit);
+                        open.append(next);
+                    }
+            }
+            if (reached.contains(it.key())) {
+                QStringList circle{it.key()};
+                for (QString at = via.value(it.key()); at != it.key() && circle.size() < 20; at = via.value(at))
+                    circle.prepend(at);
+                circle.prepend(it.key());
+                QFAIL(qPrintable(QLatin1String("include circle: ") + circle.join(QLatin1String(" -> "))));
+            }
+        }
     }
 
     // Text from the user or a file, echoed by a message: one line, nothing a terminal or a

@@ -267,8 +267,8 @@ private slots:
                 TCaculate record;
                 ChooseModel(record, path);
                 load.CopyTo(record);
-                for (double lead : OfferedLeads(record))
-                    for (double ratio : OfferedReductionRatios(record)) {
+                for (double lead : record.OfferedLeads())
+                    for (double ratio : record.OfferedReductionRatios()) {
                         record.DaoCheng = lead;
                         record.JianSuBi = ratio;
                         const std::optional<TMove> move = FindFastestMove(record);

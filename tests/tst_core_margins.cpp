@@ -248,8 +248,8 @@ private slots:
 
             TCaculate record;
             ChooseModel(record, paths.at(random.bounded(paths.size())));
-            const QList<TInstallPosition> positions = OfferedInstallPositions(record);
-            const QList<double> leads = OfferedLeads(record);
+            const QList<TInstallPosition> positions = record.OfferedInstallPositions();
+            const QList<double> leads = record.OfferedLeads();
             TLoadCase load;
             load.InstallPosition = positions.at(random.bounded(positions.size()));
             load.PianXinX = fields[0];
@@ -261,7 +261,7 @@ private slots:
             load.ZuiDaSuDu = fields[6] / 1000;
             load.CopyTo(record);
             record.DaoCheng = leads.at(random.bounded(leads.size()));
-            const QList<double> ratios = OfferedReductionRatios(record);
+            const QList<double> ratios = record.OfferedReductionRatios();
             record.JianSuBi = ratios.at(random.bounded(ratios.size()));
             CheckSoundMargins(record);
             if (QTest::currentTestFailed())

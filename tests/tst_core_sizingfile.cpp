@@ -117,7 +117,7 @@ private slots:
             sizing.LoadCase.YouXiaoXingCheng = 300.5;
             sizing.LoadCase.ZuiDaSuDu = 0.777; // 777 mm/s, back and forth through mm/s
             sizing.LoadCase.XianWeiChuanGanQi = index % 4;
-            sizing.DaoCheng = OfferedLeads(model).last();
+            sizing.DaoCheng = model.OfferedLeads().last();
             const QList<double> ratios = OfferedReductionRatios(path);
             sizing.JianSuBi = ratios.at(index % ratios.size());
             sizing.Note = index % 2 ? QStringLiteral("axis \"%1\", 龙门 \\ line\nbreak").arg(index) : QString();

@@ -4,8 +4,8 @@
 // The motion chart page: curves, axis margins, cursor line and readout, translation.
 
 #include "calc/uCaculate.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 #include "pages/uDataGraphsFrame.h"
 #include "pages/uMouseReceiveLayer.h"
 

@@ -208,7 +208,7 @@ private slots:
             p.page.PrepareForModel();
             const QString where = path.Captions().join(QLatin1Char('|'));
             QStringList leads;
-            for (double lead : OfferedLeads(p.record))
+            for (double lead : p.record.OfferedLeads())
                 leads << QString::number(lead);
             QVERIFY2(!leads.isEmpty(), qPrintable(where));
             const bool listed = p.page.DaoChengLayout->isVisible();

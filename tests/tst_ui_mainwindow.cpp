@@ -11,7 +11,7 @@
 #include "app/uStepTabWidget.h"
 #include "app/uTextStyles.h"
 #include "calc/uCaculate.h"
-#include "common/uCommon.h"
+#include "pages/uCommon.h"
 #include "pages/uConfigFrame.h"
 #include "pages/uItemFrame.h"
 #include "pages/uPictureBox.h"

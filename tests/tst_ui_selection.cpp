@@ -6,8 +6,8 @@
 #include "LanguageFixture.h"
 
 #include "calc/uCaculate.h"
-#include "common/uCommon.h"
 #include "pages/uCheckPanel.h"
+#include "pages/uCommon.h"
 #include "pages/uFitLabel.h"
 #include "pages/uItemFrame.h"
 #include "pages/uPictureBox.h"

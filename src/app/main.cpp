@@ -7,7 +7,7 @@
 #include "app/uHeadlessExport.h"
 #include "app/uMain.h"
 #include "app/uStartup.h"
-#include "common/uCommon.h"
+#include "pages/uCommon.h"
 
 #include <QApplication>
 
@@ -28,6 +28,6 @@ int main(int argc, char *argv[])
     }
     PrepareDesktopSession();
     TMainForm mainForm(QLocale::system(), arguments);
-    ShowStartWindow(mainForm);
+    mainForm.ShowAtStart();
     return application.exec();
 }

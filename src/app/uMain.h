@@ -68,6 +68,13 @@ public:
     // brings it up while the user picks a model, so that the first report does not wait
     // for it. Set before the window is shown; tests leave it off.
     void PrepareReportViewAfterStart() { FPrepareReportView = true; }
+    // Shows the window as the program starts: its step pages follow the first frame, and
+    // the report view's browser comes up in the background after them.
+    void ShowAtStart()
+    {
+        PrepareReportViewAfterStart();
+        show();
+    }
 
     // Shows a step at once, without sliding: opening a sizing file jumps there.
     void ShowStep(int index);

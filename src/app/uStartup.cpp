@@ -3,9 +3,8 @@
 
 #include "app/uStartup.h"
 
-#include "app/uMain.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -117,12 +116,6 @@ void PrepareDesktopSession()
     (void)QDBusConnection::sessionBus().isConnected();
     WarmUpHeap();
     InstallFontSubstitutes();
-}
-
-void ShowStartWindow(TMainForm &window)
-{
-    window.PrepareReportViewAfterStart();
-    window.show();
 }
 
 void PopulateFrameBuffer(QWidget *window)

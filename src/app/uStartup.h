@@ -9,7 +9,6 @@
 #include <QStringList>
 
 class QWidget;
-class TMainForm;
 
 // Everything the process sets before QApplication exists; returns the arguments as texts.
 QStringList PrepareDesktopProcess(int argc, char *argv[]);
@@ -18,10 +17,6 @@ QStringList PrepareDesktopProcess(int argc, char *argv[]);
 // desktop, settles the session bus, readies the heap the window will use and the fonts
 // the interface asks for by name.
 void PrepareDesktopSession();
-
-// Shows the main window as the program starts: its step pages follow the first frame, and
-// the report view's browser comes up in the background after them.
-void ShowStartWindow(TMainForm &window);
 
 // Called from the window's first paint: makes its whole frame buffer present at once
 // rather than a page at a time as the paint fills it.

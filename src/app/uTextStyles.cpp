@@ -3,8 +3,8 @@
 
 #include "app/uTextStyles.h"
 
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

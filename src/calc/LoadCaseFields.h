@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "calc/SizingFile.h"
+#include "calc/Sizing.h"
 
 #include <QLatin1StringView>
 

@@ -5,18 +5,11 @@
 
 #include "calc/BodyLoadTable.h"
 #include "calc/MotorSeriesTable.h"
-#include "calc/uCaculate.h"
 #include "common/NumberText.h"
 
 TModelCaptions ModelCaptionsOf(const TCatalogPath &path)
 {
     return {GetNodeCaption(path.A), GetNodeCaption(path.B), GetNodeCaption(path.C)};
-}
-
-TModelCaptions ModelCaptionsOf(const TCaculate &record)
-{
-    return {GetNodeCaption(record.ACheckedNode), GetNodeCaption(record.BCheckedNode),
-            GetNodeCaption(record.CCheckedNode)};
 }
 
 bool IsBeltDrive(const TModelCaptions &model)
@@ -39,16 +32,6 @@ QList<TInstallPosition> OfferedInstallPositions(const TModelCaptions &model)
 QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path)
 {
     return OfferedInstallPositions(ModelCaptionsOf(path));
-}
-
-QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record)
-{
-    return record.ChosenModel().InstallPositions;
-}
-
-QList<double> OfferedLeads(const TCaculate &record)
-{
-    return record.ChosenModel().LeadValues;
 }
 
 QStringList AccelerationPresetTexts(bool beltDrive)
@@ -96,11 +79,6 @@ QList<double> OfferedReductionRatios(const TModelCaptions &model)
 QList<double> OfferedReductionRatios(const TCatalogPath &path)
 {
     return OfferedReductionRatios(ModelCaptionsOf(path));
-}
-
-QList<double> OfferedReductionRatios(const TCaculate &record)
-{
-    return OfferedReductionRatios(ModelCaptionsOf(record));
 }
 
 QStringList OfferedReductionRatioTexts(const TModelCaptions &model)

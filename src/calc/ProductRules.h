@@ -10,13 +10,11 @@
 #include <QList>
 #include <QStringList>
 
-class TCaculate;
-
 // The product rules the pages, the command line, the reverse sizing and the reports ask,
-// decided from the product tables.
+// decided from the product tables. The record asks them for its chosen model
+// (TCaculate::OfferedLeads and the like); they know nothing of the record.
 
 TModelCaptions ModelCaptionsOf(const TCatalogPath &path);
-TModelCaptions ModelCaptionsOf(const TCaculate &record); // of the chosen model
 
 // Belt or screw, as the motor table's transmission column says; for a model the table
 // does not list, its drive-type caption ("皮带" marks a belt drive).
@@ -26,18 +24,15 @@ bool IsBeltDrive(const TModelCaptions &model);
 // motor table hold a row, in the order of TInstallPosition.
 QList<TInstallPosition> OfferedInstallPositions(const TModelCaptions &model);
 QList<TInstallPosition> OfferedInstallPositions(const TCatalogPath &path);
-QList<TInstallPosition> OfferedInstallPositions(const TCaculate &record);
 
-// What the parameter page offers for the chosen model.
-QList<double> OfferedLeads(const TCaculate &record); // from GetDaoCheng, in its order
-QStringList OfferedReductionRatioTexts();            // "1", "2", "2.2", "3", … "10": a belt drive's list
+// The reduction ratios the parameter page lists for a belt drive: "1", "2", "2.2", "3", … "10".
+QStringList OfferedReductionRatioTexts();
 
 // The reduction ratios a model offers: every ratio of the list for a belt drive; a screw
 // drive has no reduction stage and takes 1 only. The parameter page, sizing files, the
 // command line and the reverse sizing all ask this.
 QList<double> OfferedReductionRatios(const TModelCaptions &model);
 QList<double> OfferedReductionRatios(const TCatalogPath &path);
-QList<double> OfferedReductionRatios(const TCaculate &record); // of the chosen model
 QStringList OfferedReductionRatioTexts(const TModelCaptions &model);
 
 // The accelerations (m/s²) the parameter page lists to pick from: belt drives run faster.

@@ -167,8 +167,8 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveR
             continue;
         }
         ChooseModel(record, first);
-        const QList<double> ratios = OfferedReductionRatios(record);
-        for (double lead : OfferedLeads(record)) {
+        const QList<double> ratios = record.OfferedReductionRatios();
+        for (double lead : record.OfferedLeads()) {
             for (double ratio : ratios) {
                 record.DaoCheng = lead;
                 record.JianSuBi = ratio;

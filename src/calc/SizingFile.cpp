@@ -290,8 +290,8 @@ private:
         // Only paths the catalog has are kept, so the memory is bounded by the catalog.
         TCaculate record;
         ChooseModel(record, sizing.Path);
-        FModel = FKnown.insert(
-            key, {sizing.Path, OfferedInstallPositions(record), OfferedLeads(record), OfferedReductionRatios(record)});
+        FModel = FKnown.insert(key, {sizing.Path, record.OfferedInstallPositions(), record.OfferedLeads(),
+                                     record.OfferedReductionRatios()});
         return true;
     }
 
@@ -699,25 +699,6 @@ QString JsonErrorMessage(const TJsonReadError &error)
 }
 
 } // namespace
-
-TSizing TSizing::FromRecord(const TCaculate &record)
-{
-    TSizing sizing;
-    sizing.Path = {record.ACheckedNode, record.BCheckedNode, record.CCheckedNode, record.DCheckedNode,
-                   record.ECheckedNode};
-    sizing.LoadCase = TLoadCase::FromRecord(record);
-    sizing.DaoCheng = record.DaoCheng;
-    sizing.JianSuBi = record.JianSuBi;
-    return sizing;
-}
-
-void TSizing::ApplyTo(TCaculate &record) const
-{
-    ChooseModel(record, Path);
-    LoadCase.CopyTo(record);
-    record.DaoCheng = DaoCheng;
-    record.JianSuBi = JianSuBi;
-}
 
 bool TSizingFile::Load(const QString &path, const TCatalog &catalog, TSizing &sizing, QString &errorMessage,
                        QByteArray *read)

@@ -3,6 +3,7 @@
 
 #include "calc/uCaculate.h"
 
+#include "calc/ProductRules.h"
 #include "common/uDefVar.h"
 
 const TChosenModel &TCaculate::ChosenModel() const
@@ -84,6 +85,26 @@ bool TCaculate::IsBeltDrive() const
 bool TCaculate::HasSeveralLeads() const
 {
     return ChosenModel().Leads.contains(u',');
+}
+
+TModelCaptions TCaculate::ModelCaptions() const
+{
+    return ChosenModel().Captions;
+}
+
+QList<TInstallPosition> TCaculate::OfferedInstallPositions() const
+{
+    return ChosenModel().InstallPositions;
+}
+
+QList<double> TCaculate::OfferedLeads() const
+{
+    return ChosenModel().LeadValues;
+}
+
+QList<double> TCaculate::OfferedReductionRatios() const
+{
+    return ::OfferedReductionRatios(ChosenModel().Captions);
 }
 
 QString TCaculate::BadFigureMessage()

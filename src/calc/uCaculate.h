@@ -80,6 +80,13 @@ public:
     bool IsBeltDrive() const;     // the product rule of ProductRules.h for the chosen model
     bool HasSeveralLeads() const; // GetDaoCheng() lists more than one lead
 
+    // What the product rules (ProductRules.h) offer for the chosen model: the parameter
+    // page, sizing files, the command line and the sweeps ask the record.
+    TModelCaptions ModelCaptions() const;
+    QList<TInstallPosition> OfferedInstallPositions() const;
+    QList<double> OfferedLeads() const; // from GetDaoCheng, in its order
+    QList<double> OfferedReductionRatios() const;
+
     // Validate, body load and motor capability in one run, without building a report.
     // With a chain, every intermediate quantity is recorded in it as well (the
     // calculation sheet); without one the sizing records nothing beyond its results.
@@ -111,10 +118,12 @@ public:
     TVerdicts Judge(TJudgementRules rules = TJudgementRules::Html) const;
     QList<TJudgement> AssessResults();
 
-    // --- Reports (src/report) -------------------------------------------------------------
-    bool CaculateAllHtml(QString &ErrorMessage); // ReportHtml.cpp
-    bool CaculateAllDoc(QString &ErrorMessage);  // ReportDoc.cpp
-    QString GetModelDesignation() const;         // ModelDesignation.cpp
+    // --- Reports ---------------------------------------------------------------------------
+    // Forwarders onto the report layer (src/report/uCaculateReports.cpp), which builds the
+    // reports from the record; nothing in the calculation calls them.
+    bool CaculateAllHtml(QString &ErrorMessage); // BuildHtmlReport
+    bool CaculateAllDoc(QString &ErrorMessage);  // BuildDocReport
+    QString GetModelDesignation() const;         // ModelDesignationOf
 
     // The chosen drive type, series and variant: captions (empty for absent nodes) and
     // the product table rows that apply, looked up once per model.
@@ -127,6 +136,4 @@ private:
     template <class TRecorder> bool MotorCapability(QString &ErrorMessage, const TRecorder &record);
 
     mutable TChosenModelCache FChosenModel;
-
-    QString FWordPngAreaStr; // MIME parts of the icons used in the Word report
 };

@@ -27,7 +27,7 @@ TModelFacts FactsOf(const TCatalogPath &path)
 {
     TCaculate record;
     ChooseModel(record, path);
-    return {path.Captions(), OfferedLeads(record), record.GetYouXiaoXingChengMaxValue(), record.IsBeltDrive(),
+    return {path.Captions(), record.OfferedLeads(), record.GetYouXiaoXingChengMaxValue(), record.IsBeltDrive(),
             OfferedInstallPositions(path)};
 }
 

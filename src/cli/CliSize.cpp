@@ -39,7 +39,7 @@ QString NumberList(const QList<double> &values)
 // The lead must be one the parameter page would offer; a model with one lead needs none.
 double ReadLead(const TCliArguments &arguments, const TCaculate &record)
 {
-    const QList<double> leads = OfferedLeads(record);
+    const QList<double> leads = record.OfferedLeads();
     const QString series = GetNodeCaption(record.BCheckedNode);
     if (leads.isEmpty())
         throw TUsageError(QStringLiteral("the catalog gives no lead for %1").arg(series));
@@ -62,7 +62,7 @@ double ReadRatio(const TCliArguments &arguments, const TCaculate &record)
     const std::optional<double> ratio = arguments.Number(QStringLiteral("ratio"));
     if (!ratio)
         return 1;
-    const TModelCaptions model = ModelCaptionsOf(record);
+    const TModelCaptions model = record.ModelCaptions();
     if (!OfferedReductionRatios(model).contains(*ratio))
         throw TUsageError(QStringLiteral("--ratio %1 is not offered by %2; it offers %3")
                               .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))), model.Series,
@@ -238,7 +238,7 @@ void TCliApp::PrepareSizing(const TCliArguments &arguments, const TModelPath &mo
         throw TUsageError(ModelPathMessage(error));
 
     ChooseModel(record, path);
-    const QList<TInstallPosition> positions = OfferedInstallPositions(record);
+    const QList<TInstallPosition> positions = record.OfferedInstallPositions();
     const TLoadCase loadCase =
         arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt, moveOptional);
     CheckPosition(loadCase, path, positions);
@@ -268,9 +268,9 @@ int TCliApp::RunSize(TCliArguments &arguments)
         if (TModelPath(catalog).Resolve(arguments.ModelChoice(), path, error)) {
             TCaculate model;
             ChooseModel(model, path);
-            if (!OfferedLeads(model).contains(sizing.DaoCheng))
+            if (!model.OfferedLeads().contains(sizing.DaoCheng))
                 defaults.remove(QStringLiteral("lead"));
-            if (!OfferedReductionRatios(model).contains(sizing.JianSuBi))
+            if (!model.OfferedReductionRatios().contains(sizing.JianSuBi))
                 defaults.remove(QStringLiteral("ratio"));
             arguments.SetDefaults(defaults);
         }

@@ -6,8 +6,8 @@
 #include "calc/LoadCaseFields.h"
 #include "calc/ProductRules.h"
 #include "calc/uCaculate.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 #include "pages/uLabelEditFrame.h"
 #include "pages/uLoadCaseEntry.h"
 #include "pages/uPageParts.h"
@@ -447,7 +447,7 @@ void TConfigFrame::PrepareForModel()
 {
     // Lead: one value is fixed for the model, several are offered in a list.
     QStringList leads;
-    for (double lead : OfferedLeads(FRecord))
+    for (double lead : FRecord.OfferedLeads())
         leads << FormatRoundTrip(lead);
     if (leads.size() <= 1) {
         DaoChengLayout->hide();
@@ -482,7 +482,7 @@ void TConfigFrame::PrepareForModel()
 
     // Installation position: a model that mounts one way only shows it fixed; elsewhere
     // the user chooses anew.
-    FOfferedPositions = OfferedInstallPositions(FRecord);
+    FOfferedPositions = FRecord.OfferedInstallPositions();
     const bool fixedPosition = FOfferedPositions.size() == 1;
     {
         const QSignalBlocker blocker(InstallPositionComboBox);
@@ -744,7 +744,7 @@ bool TConfigFrame::CopyInputsToRecord()
     load.YouXiaoXingCheng = NumberOf(YouXiaoXingChengLabelEditFrame);
 
     // A model with one ratio (a screw drive: 1) takes it whatever the hidden list holds.
-    const QList<double> ratios = OfferedReductionRatios(FRecord);
+    const QList<double> ratios = FRecord.OfferedReductionRatios();
     double ratio = ratios.value(0, 1);
     if (ratios.size() > 1 && !ReadNumber(JianSuBiComboBox->currentText(), &ratio)) {
         ShowMessage(RatioMissingMessage());

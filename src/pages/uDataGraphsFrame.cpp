@@ -4,9 +4,9 @@
 #include "pages/uDataGraphsFrame.h"
 
 #include "calc/uCaculate.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
 #include "pages/uChartPicture.h"
+#include "pages/uCommon.h"
 #include "pages/uMouseReceiveLayer.h"
 #include "pages/uPageParts.h"
 

@@ -5,8 +5,8 @@
 
 #include "calc/LoadCase.h"
 #include "calc/uCaculate.h"
-#include "common/uCommon.h"
 #include "common/uDefVar.h"
+#include "pages/uCommon.h"
 #include "pages/uFitLabel.h"
 #include "pages/uItemFrame.h"
 #include "pages/uPageParts.h"

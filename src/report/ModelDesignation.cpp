@@ -74,16 +74,16 @@ QString FormatModelDesignation(const TDesignationInput &input)
     return out;
 }
 
-QString TCaculate::GetModelDesignation() const
+QString ModelDesignationOf(const TCaculate &record)
 {
     TDesignationInput input;
-    input.Series = GetNodeCaption(BCheckedNode);
-    input.Variant = GetNodeCaption(CCheckedNode);
-    input.ShaftExit = GetNodeCaption(DCheckedNode);
-    input.MotorDirection = GetNodeCaption(ECheckedNode);
-    input.DaoCheng = DaoCheng;
-    input.YouXiaoXingCheng = YouXiaoXingCheng;
-    input.LimitSensors = XianWeiChuanGanQi;
-    input.SeveralLeads = HasSeveralLeads();
+    input.Series = GetNodeCaption(record.BCheckedNode);
+    input.Variant = GetNodeCaption(record.CCheckedNode);
+    input.ShaftExit = GetNodeCaption(record.DCheckedNode);
+    input.MotorDirection = GetNodeCaption(record.ECheckedNode);
+    input.DaoCheng = record.DaoCheng;
+    input.YouXiaoXingCheng = record.YouXiaoXingCheng;
+    input.LimitSensors = record.XianWeiChuanGanQi;
+    input.SeveralLeads = record.HasSeveralLeads();
     return FormatModelDesignation(input);
 }

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TCaculate;
+
 // What the model designation is made of: the catalog captions of the chosen path, as
 // stored (untranslated), and the load-case figures that go into it.
 struct TDesignationInput
@@ -22,3 +24,6 @@ struct TDesignationInput
 // The designation printed in both reports, e.g. "KBF50-L10-300-MS-P2". Numbers are
 // written as general number texts with the user's decimal separator.
 QString FormatModelDesignation(const TDesignationInput &input);
+// The designation of the record's chosen model and load case (the record's
+// GetModelDesignation).
+QString ModelDesignationOf(const TCaculate &record);

@@ -64,28 +64,28 @@ QString DocIconSpan(const QString &iconId, QString &pngParts)
            QStringLiteral(".files/~tmp") + iconId + QStringLiteral(".png\" ></span>");
 }
 
-bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
+bool BuildDocReport(TCaculate &record, QString &ErrorMessage)
 {
     // The report only writes figures out; one that is not a number cannot be written.
-    const double figures[] = {PianXinX,
-                              PianXinY,
-                              PianXinZ,
-                              ZhiLiang,
-                              DaoCheng,
-                              JiaSuDu,
-                              YouXiaoXingCheng,
-                              JianSuBi,
-                              ZuiDaSuDu,
-                              BenTiFuZaiJiSuanJieGuo,
-                              DianJiXuYaoNiuJu,
-                              ZuiDaZhuanSu,
-                              JiaSuShiJian,
-                              JiaSuShiJianJingGao,
-                              YiGeXingChengShiJian,
-                              YiGeXingCheng};
+    const double figures[] = {record.PianXinX,
+                              record.PianXinY,
+                              record.PianXinZ,
+                              record.ZhiLiang,
+                              record.DaoCheng,
+                              record.JiaSuDu,
+                              record.YouXiaoXingCheng,
+                              record.JianSuBi,
+                              record.ZuiDaSuDu,
+                              record.BenTiFuZaiJiSuanJieGuo,
+                              record.DianJiXuYaoNiuJu,
+                              record.ZuiDaZhuanSu,
+                              record.JiaSuShiJian,
+                              record.JiaSuShiJianJingGao,
+                              record.YiGeXingChengShiJian,
+                              record.YiGeXingCheng};
     if (!std::all_of(std::begin(figures), std::end(figures), [](double v) { return std::isfinite(v); }) ||
-        !std::isfinite(SpeedInMillimetresPerSecond(ZuiDaSuDu))) {
-        ErrorMessage = BadFigureMessage();
+        !std::isfinite(SpeedInMillimetresPerSecond(record.ZuiDaSuDu))) {
+        ErrorMessage = TCaculate::BadFigureMessage();
         return false;
     }
 
@@ -93,32 +93,32 @@ bool TCaculate::CaculateAllDoc(QString &ErrorMessage)
     content.reserve(4096);
 
     // The model and the load case as entered.
-    for (const QString &line : LoadCaseLines(*this, QStringLiteral("m/s<sup>2</sup>")))
+    for (const QString &line : LoadCaseLines(record, QStringLiteral("m/s<sup>2</sup>")))
         content += DocLine(line);
 
-    FWordPngAreaStr.clear();
+    QString pngParts; // the icons' image parts, each once
     content += QStringLiteral("<p>");
 
     // The five judgements by the Word report's rules; the flag is only ever raised here.
-    const TVerdicts verdicts = Judge(TJudgementRules::Word);
+    const TVerdicts verdicts = record.Judge(TJudgementRules::Word);
     for (const TJudgement &judgement : verdicts.Judgements()) {
         if (judgement.Passed)
-            content += DocIconSpan(QString::fromUtf16(DocGoodIconId), FWordPngAreaStr) + DocLine(judgement.Text);
+            content += DocIconSpan(QString::fromUtf16(DocGoodIconId), pngParts) + DocLine(judgement.Text);
         else
-            content += DocIconSpan(QString::fromUtf16(DocErrorIconId), FWordPngAreaStr) + DocRedLine(judgement.Text);
+            content += DocIconSpan(QString::fromUtf16(DocErrorIconId), pngParts) + DocRedLine(judgement.Text);
     }
     if (verdicts.RaisesError)
-        IsCaculateResultError = true;
+        record.IsCaculateResultError = true;
 
-    content += DocLine(RepeatAccuracyText(*this) + QStringLiteral("mm"));
+    content += DocLine(RepeatAccuracyText(record) + QStringLiteral("mm"));
     content += QStringLiteral("</p>");
 
     // The closing boundary of the last image part becomes the final boundary.
     QString document = ReportMhtTemplate;
-    document.replace(QStringLiteral("@@png"), FWordPngAreaStr + QStringLiteral("--"));
+    document.replace(QStringLiteral("@@png"), pngParts + QStringLiteral("--"));
     document.replace(QStringLiteral("@@reportcontent"), content);
     document.replace(QStringLiteral("@@Title"), QuotedPrintableText(ReportTitle()));
     document.replace(QStringLiteral("@@FontFamily"), QuotedPrintableText(InterfaceFontName));
-    AllDocExportContent = document;
+    record.AllDocExportContent = document;
     return true;
 }

@@ -5,7 +5,14 @@
 
 #include <QString>
 
-// Pieces of the Word design report built by TCaculate::CaculateAllDoc: a web archive
+class TCaculate;
+
+// The Word design report (the record's CaculateAllDoc) of the record's last sizing,
+// written to its AllDocExportContent; raises IsCaculateResultError by the Word report's
+// rules. Refuses, with ErrorMessage, a figure that is not a number.
+bool BuildDocReport(TCaculate &record, QString &ErrorMessage);
+
+// Pieces of the Word design report: a web archive
 // (MIME multipart/related) whose HTML part is quoted-printable, so every "=" in it is
 // written "=3D", and whose status icons travel as base64 image parts.
 

@@ -26,12 +26,12 @@ const QString LineBreak = QStringLiteral("<br/>");
 
 } // namespace
 
-bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
+bool BuildHtmlReport(TCaculate &record, QString &ErrorMessage)
 {
-    CaculateAllHtmlResult = true;
-    if (!CaculateSizing(ErrorMessage)) {
+    record.CaculateAllHtmlResult = true;
+    if (!record.CaculateSizing(ErrorMessage)) {
         // The previous report and its verdict stay as they were.
-        CaculateAllHtmlResult = false;
+        record.CaculateAllHtmlResult = false;
         return false;
     }
 
@@ -42,24 +42,24 @@ bool TCaculate::CaculateAllHtml(QString &ErrorMessage)
 
     // The load case as entered.
     r += QStringLiteral("<div style=\"font-size:14px;margin-bottom:5px;\">");
-    for (const QString &line : LoadCaseLines(*this, QStringLiteral("m/s² ")))
+    for (const QString &line : LoadCaseLines(record, QStringLiteral("m/s² ")))
         r += line + LineBreak;
     r += QStringLiteral("</div>");
 
     // The five judgements, each behind its status icon.
     r += QStringLiteral("<div style=\"font-size:14px;\"> ");
-    for (const TJudgement &judgement : AssessResults()) {
+    for (const TJudgement &judgement : record.AssessResults()) {
         if (judgement.Passed)
             r += HtmlIconSpan(GoodIconBase64) + judgement.Text;
         else
             r += HtmlIconSpan(ErrorIconBase64) + HtmlRedSpan(judgement.Text);
         r += LineBreak;
     }
-    r += RepeatAccuracyText(*this) + QStringLiteral(" mm<br/></div>");
+    r += RepeatAccuracyText(record) + QStringLiteral(" mm<br/></div>");
 
     QString page = ReportHtmlTemplate;
     page.replace(QStringLiteral("@@reportcontent"), r);
     page.replace(QStringLiteral("@@family"), InterfaceFontName);
-    AllHtmlExportContent = page;
+    record.AllHtmlExportContent = page;
     return true;
 }

@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TCaculate record;
     ChooseModel(record, path);
     const QList<TInstallPosition> positions = OfferedInstallPositions(path);
-    const QList<double> leads = OfferedLeads(record);
-    const QList<double> ratios = OfferedReductionRatios();
+    const QList<double> leads = record.OfferedLeads();
+    const QList<double> ratios = record.OfferedReductionRatios();
     double values[Fields];
     std::memcpy(values, data + 4, sizeof values);
     for (double value : values)

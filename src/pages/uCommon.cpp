@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Varek
 
-#include "common/uCommon.h"
+#include "pages/uCommon.h"
 
 #include <QCoreApplication>
 #include <QEvent>
