@@ -434,6 +434,19 @@ void TFindDriveWindow::SortByColumn(int column)
 
 void TFindDriveWindow::FitColumns()
 {
+    QHeaderView *header = ResultView->horizontalHeader();
+    {
+        // The table follows each resized column on a timer of its own and repaints again,
+        // after the repaint the new texts have asked for: the columns are set quietly and
+        // the table laid out and repainted once for all of them.
+        const QSignalBlocker quiet(header);
+        SetColumnWidths();
+    }
+    ResultView->doItemsLayout();
+}
+
+void TFindDriveWindow::SetColumnWidths()
+{
     // Each column as wide as its texts; only the ranked column needs room for the header's arrow.
     QHeaderView *header = ResultView->horizontalHeader();
     header->setSortIndicatorShown(false);

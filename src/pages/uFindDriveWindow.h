@@ -90,6 +90,7 @@ private:
     void ShowSortIndicator();
     void SortByColumn(int column);
     void FitColumns();
+    void SetColumnWidths();
     int ContentWidth(int column) const; // of the header and the widest cells shown
     void ShowCount();
     void ChooseRow(const QModelIndex &viewIndex);
