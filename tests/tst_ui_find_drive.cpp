@@ -400,6 +400,21 @@ private slots:
             !view->headerData(TFoundConfigurationModel::Fastest, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
     }
 
+    // The columns' names and units, as the window shows them in Chinese; the figure columns
+    // come from the reverse sizing's column table, which the command line reads too.
+    void columnNamesAndUnits()
+    {
+        const QStringList expected{"型号",     "传动方式",     "型号特征",    "出轴/马达方向", "导程 mm",
+                                   "减速比",   "使用率 %",     "扭矩 N·m",    "电机 W",        "转速 r/min",
+                                   "单行程 s", "最快单行程 s", "最大质量 kg", "未通过的校核"};
+        QStringList shown;
+        for (int column = 0; column < TFoundConfigurationModel::ColumnCount; ++column)
+            shown << (TFoundConfigurationModel::ColumnName(column) + QLatin1Char(' ') +
+                      TFoundConfigurationModel::ColumnUnit(column))
+                         .trimmed();
+        QCOMPARE(shown, expected);
+    }
+
     // Every field of the load case and of the filters is named by its caption, in the
     // language shown.
     void fieldsNamedByTheirCaptions()

@@ -6,6 +6,7 @@
 #include "cli/CliApp.h"
 
 #include "calc/Recommend.h"
+#include "calc/RecommendColumns.h"
 #include "cli/CliArguments.h"
 #include "cli/FigureKeys.h"
 #include "cli/SizingText.h"
@@ -62,17 +63,6 @@ QStringList FailedChecks(const TSizedConfiguration &configuration)
     return failed;
 }
 
-// The largest mass that passes, shown rounded down; beyond the searched limit the limit
-// itself with ">", and "-" when no mass passes.
-QString MassMaxCell(const TSizedConfiguration &configuration, double enteredMass)
-{
-    if (!configuration.MassMargin)
-        return QStringLiteral("-");
-    if (!configuration.MassMargin->Max)
-        return QLatin1Char('>') + FormatGeneral(MarginSearchLimit(enteredMass, true));
-    return FormatGeneral(ShownMarginBound(*configuration.MassMargin->Max, false));
-}
-
 QString Outcome(const TSizedConfiguration &configuration, bool fastest)
 {
     // Ranked by the fastest moves, a configuration is not sized where no move passes.
@@ -86,12 +76,23 @@ QString Outcome(const TSizedConfiguration &configuration, bool fastest)
     return QStringLiteral("fails: ") + labels.join(QStringLiteral(", "));
 }
 
-// Each row's own acceleration and speed when every configuration moves its fastest.
-QStringList MoveCells(const TSizedConfiguration &configuration)
+// Whether the table shows a figure: those of the fastest move only when ranking by it.
+bool Shown(const TRecommendColumn &column, bool fastest)
 {
-    if (!configuration.Fastest)
-        return {QStringLiteral("-"), QStringLiteral("-")};
-    return {FormatGeneral(configuration.Fastest->Acceleration), FormatGeneral(configuration.Fastest->Speed)};
+    return column.Heading && (fastest || !column.OfFastestMove);
+}
+
+QStringList Header(bool all, bool fastest)
+{
+    QStringList header{QStringLiteral("designation"), QStringLiteral("drive type"), QStringLiteral("series"),
+                       QStringLiteral("variant"), QStringLiteral("exits/motor")};
+    for (const TRecommendColumn &column : RecommendColumns())
+        if (Shown(column, fastest))
+            header << QString::fromUtf8(column.Heading) +
+                          (*column.Unit ? QLatin1Char(' ') + QString::fromUtf8(column.Unit) : QString());
+    if (all)
+        header << QStringLiteral("result");
+    return header;
 }
 
 QStringList TableRow(TCaculate &record, const TLoadCase &loadCase, const TRecommender::TRow &row, bool all,
@@ -99,23 +100,11 @@ QStringList TableRow(TCaculate &record, const TLoadCase &loadCase, const TRecomm
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
-    const bool sized = c.Sized;
-    QStringList cells{Designation(record, loadCase, c, row.Paths.first()),
-                      captions.at(0),
-                      captions.at(1),
-                      captions.at(2),
-                      row.Choices.join(QLatin1Char(' ')),
-                      FormatGeneral(c.DaoCheng),
-                      IsBeltDrive(ModelCaptionsOf(c.Path)) ? FormatGeneral(c.JianSuBi) : QStringLiteral("-")};
-    if (fastest)
-        cells << MoveCells(c);
-    cells << QStringList{sized ? FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo) : QString(),
-                         sized ? FormatRounded(4, c.DianJiXuYaoNiuJu) : QString(),
-                         sized && c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower)
-                                                               : QStringLiteral("-"),
-                         sized ? FormatRounded(0, c.ZuiDaZhuanSu) : QString(),
-                         sized ? FormatRounded(3, c.YiGeXingChengShiJian) : QString(),
-                         sized ? MassMaxCell(c, loadCase.ZhiLiang) : QString()};
+    QStringList cells{Designation(record, loadCase, c, row.Paths.first()), captions.at(0), captions.at(1),
+                      captions.at(2), row.Choices.join(QLatin1Char(' '))};
+    for (const TRecommendColumn &column : RecommendColumns())
+        if (Shown(column, fastest))
+            cells << column.Cell(c, loadCase, QStringLiteral("-"));
     if (all)
         cells << Outcome(c, fastest);
     return cells;
@@ -250,18 +239,10 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         json.EndArray().EndObject();
         PrintUtf8(out += '\n');
     } else if (!refusedEverywhere) {
-        QStringList header{QStringLiteral("designation"), QStringLiteral("drive type"),  QStringLiteral("series"),
-                           QStringLiteral("variant"),     QStringLiteral("exits/motor"), QStringLiteral("lead mm"),
-                           QStringLiteral("ratio"),       QStringLiteral("usage %"),     QStringLiteral("torque N·m"),
-                           QStringLiteral("power W"),     QStringLiteral("speed r/min"), QStringLiteral("stroke s"),
-                           QStringLiteral("mass max kg")};
-        if (fastest)
-            header = header.mid(0, 7) + QStringList{QStringLiteral("accel m/s²"), QStringLiteral("speed mm/s")} +
-                     header.mid(7);
-        if (all)
-            header << QStringLiteral("result");
+        const QStringList header = Header(all, fastest);
         TTextTable table(header);
-        for (int column = 5; column <= (fastest ? 14 : 12); ++column)
+        // The figures, after the designation and the four describing columns.
+        for (int column = 5; column < int(header.size()) - (all ? 1 : 0); ++column)
             table.SetRightAligned(column);
         for (const TRecommender::TRow &row : rows)
             table.AddRow(TableRow(record, loadCase, row, all, fastest));

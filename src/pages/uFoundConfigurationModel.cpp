@@ -3,6 +3,7 @@
 
 #include "pages/uFoundConfigurationModel.h"
 
+#include "calc/RecommendColumns.h"
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 
@@ -33,27 +34,13 @@ TFoundConfigurationModel::TCells TFoundConfigurationModel::MakeCells(const TReco
     const TSizedConfiguration &c = row.Configuration;
     // The row's first path, sized as the report names it for this load case.
     const TCaculate record = TRecommender::RecordOf(FLoadCase, c);
-    const bool belt = record.IsBeltDrive();
-    const QString none = QStringLiteral("–");
     TCells cells;
     cells.Texts[Designation] = record.GetModelDesignation();
     cells.Texts[Choices] = row.Choices.join(QLatin1Char(' '));
-    cells.Texts[Lead] = FormatGeneral(c.DaoCheng);
-    cells.Texts[Ratio] = belt ? FormatGeneral(c.JianSuBi) : none;
-    if (c.Sized) {
-        cells.Texts[Usage] = FormatRounded(2, c.BenTiFuZaiJiSuanJieGuo);
-        cells.Texts[Torque] = FormatRounded(4, c.DianJiXuYaoNiuJu);
-        cells.Texts[Power] = c.RecommendedMotorPower >= 0 ? QString::number(c.RecommendedMotorPower) : none;
-        cells.Texts[MotorSpeed] = FormatRounded(0, c.ZuiDaZhuanSu);
-        cells.Texts[StrokeTime] = FormatRounded(3, c.YiGeXingChengShiJian);
-    }
-    cells.Texts[Fastest] = c.Fastest ? FormatRounded(3, c.Fastest->StrokeTime) : none;
-    if (!c.MassMargin)
-        cells.Texts[MassMax] = none;
-    else if (!c.MassMargin->Max)
-        cells.Texts[MassMax] = QLatin1Char('>') + FormatGeneral(MarginSearchLimit(FLoadCase.ZhiLiang, true));
-    else
-        cells.Texts[MassMax] = FormatGeneral(ShownMarginBound(*c.MassMargin->Max, false));
+    int column = Lead;
+    for (const TRecommendColumn &figure : RecommendColumns())
+        if (figure.Caption)
+            cells.Texts[column++] = figure.Cell(c, FLoadCase, QStringLiteral("–"));
     WordCells(cells, c);
     return cells;
 }
@@ -140,8 +127,19 @@ QVariant TFoundConfigurationModel::data(const QModelIndex &index, int role) cons
     }
 }
 
+const TRecommendColumn *TFoundConfigurationModel::FigureColumn(int column)
+{
+    int shown = Lead;
+    for (const TRecommendColumn &figure : RecommendColumns())
+        if (figure.Caption && shown++ == column)
+            return &figure;
+    return nullptr;
+}
+
 QString TFoundConfigurationModel::ColumnName(int column)
 {
+    if (const TRecommendColumn *figure = FigureColumn(column))
+        return tr(figure->Caption);
     switch (column) {
     case Designation:
         return tr("型号");
@@ -151,24 +149,6 @@ QString TFoundConfigurationModel::ColumnName(int column)
         return tr("型号特征");
     case Choices:
         return tr("出轴/马达方向");
-    case Lead:
-        return tr("导程");
-    case Ratio:
-        return tr("减速比");
-    case Usage:
-        return tr("使用率");
-    case Torque:
-        return tr("扭矩");
-    case Power:
-        return tr("电机");
-    case MotorSpeed:
-        return tr("转速");
-    case StrokeTime:
-        return tr("单行程");
-    case Fastest:
-        return tr("最快单行程");
-    case MassMax:
-        return tr("最大质量");
     case FailedChecks:
         return tr("未通过的校核");
     default:
@@ -178,25 +158,8 @@ QString TFoundConfigurationModel::ColumnName(int column)
 
 QString TFoundConfigurationModel::ColumnUnit(int column)
 {
-    switch (column) {
-    case Lead:
-        return QStringLiteral("mm");
-    case Usage:
-        return QStringLiteral("%");
-    case Torque:
-        return QStringLiteral("N·m");
-    case Power:
-        return QStringLiteral("W");
-    case MotorSpeed:
-        return QStringLiteral("r/min");
-    case StrokeTime:
-    case Fastest:
-        return QStringLiteral("s");
-    case MassMax:
-        return QStringLiteral("kg");
-    default:
-        return {};
-    }
+    const TRecommendColumn *figure = FigureColumn(column);
+    return figure ? QString::fromUtf8(figure->Unit) : QString();
 }
 
 QVariant TFoundConfigurationModel::headerData(int section, Qt::Orientation orientation, int role) const

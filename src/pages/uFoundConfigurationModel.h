@@ -4,6 +4,7 @@
 #pragma once
 
 #include "calc/Recommend.h"
+#include "calc/RecommendColumns.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -59,6 +60,9 @@ public:
     // A column's name in the current language, and its unit.
     static QString ColumnName(int column);
     static QString ColumnUnit(int column);
+    // The figure a column shows, from the reverse sizing's column table; nullptr for the
+    // columns that name or describe the row.
+    static const TRecommendColumn *FigureColumn(int column);
     // Whether a column describes the row in words (drive type, variant, exits, failed
     // checks) rather than naming it or giving a figure: such a text may be shortened.
     static bool IsDescribing(int column);
