@@ -35,6 +35,14 @@ std::span<const TLoadCaseField> LoadCaseFields()
     return fields;
 }
 
+const TLoadCaseField *LoadCaseField(QLatin1StringView key)
+{
+    for (const TLoadCaseField &field : LoadCaseFields())
+        if (field.Key == key)
+            return &field;
+    return nullptr;
+}
+
 double TLoadCaseField::Entered(const TSizing &sizing) const
 {
     if (OfModel)

@@ -35,6 +35,8 @@ struct TLoadCaseField
 // speed, reduction ratio. The mounting comes before them and the limit sensors after them;
 // those are chosen from a list, not entered as figures.
 std::span<const TLoadCaseField> LoadCaseFields();
+// The figure with this key; nullptr for a key the table does not hold.
+const TLoadCaseField *LoadCaseField(QLatin1StringView key);
 
 // The sizing file's keys and the command line's options for the mounting and the sensors.
 inline constexpr QLatin1StringView PositionKey("position");

@@ -3,6 +3,7 @@
 
 #include "pages/uFindDriveWindow.h"
 
+#include "calc/LoadCaseFields.h"
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 #include "pages/uFoundConfigurationModel.h"
@@ -287,17 +288,17 @@ void TFindDriveWindow::SetTexts()
     {
         TLabelEditFrame *row;
         const char16_t *caption;
-        const char *unit;
+        const char *key; // the load-case field, whose unit the row shows
     };
     const TRowText rows[] = {
-        {PianXinXLabelEditFrame, u"Dx：", "mm"},          {PianXinYLabelEditFrame, u"Dy：", "mm"},
-        {PianXinZLabelEditFrame, u"Dz：", "mm"},          {ZhiLiangLabelEditFrame, u"质量：", "kg"},
-        {JiaSuDuLabelEditFrame, u"加速度：", "m/s²"},     {YouXiaoXingChengLabelEditFrame, u"有效行程：", "mm"},
-        {ZuiDaSuDuLabelEditFrame, u"最大速度：", "mm/s"},
+        {PianXinXLabelEditFrame, u"Dx：", "dx"},           {PianXinYLabelEditFrame, u"Dy：", "dy"},
+        {PianXinZLabelEditFrame, u"Dz：", "dz"},           {ZhiLiangLabelEditFrame, u"质量：", "mass"},
+        {JiaSuDuLabelEditFrame, u"加速度：", "accel"},     {YouXiaoXingChengLabelEditFrame, u"有效行程：", "stroke"},
+        {ZuiDaSuDuLabelEditFrame, u"最大速度：", "speed"},
     };
     for (const TRowText &row : rows) {
         row.row->CaptionLabel->setText(TranslateText(QString::fromUtf16(row.caption)));
-        row.row->UnitLabel->setText(QString::fromUtf8(row.unit));
+        row.row->UnitLabel->setText(QString::fromUtf8(LoadCaseField(QLatin1StringView(row.key))->Unit));
     }
 
     findChild<QLabel *>(QStringLiteral("DriveTypeLabel"))->setText(tr("传动方式："));
