@@ -49,12 +49,12 @@ TDecimalDigits ParseScientific(const char *p, const char *end)
 }
 
 #ifdef __SIZEOF_INT128__
-// The 15 significant digits of a value of ordinary size in exact integer arithmetic: the
-// value is m / 2^s, so the value times 10^k, k chosen for 15 whole digits, is m * 10^k / 2^s
-// and the bits shifted out decide its rounding to the nearest whole number. False outside
-// 1e-8 <= |value| < 1e15, where m * 10^k would not fit 128 bits, and for an exact half,
-// which printf rounds to even.
-bool ToDigitsExactly(double value, TDecimalDigits &d)
+// The value correctly rounded to `digits` significant digits (1 to 15) in exact integer
+// arithmetic: the value is m / 2^s, so the value times 10^k, k chosen for `digits` whole
+// digits, is m * 10^k / 2^s and the bits shifted out decide its rounding to the nearest
+// whole number. False outside 1e-8 <= |value| < 10^digits, where m * 10^k would not fit
+// 128 bits or k would be negative, and for an exact half, which printf rounds to even.
+bool ToDigitsExactly(double value, int digits, TDecimalDigits &d)
 {
     using TWide = unsigned __int128;
     const double magnitude = std::fabs(value);
@@ -74,35 +74,38 @@ bool ToDigitsExactly(double value, TDecimalDigits &d)
     const int shift = 1075 - biased; // magnitude = mantissa / 2^shift; 3 <= shift <= 80 here
     // floor(log10(2^(biased - 1023))) is the decimal exponent or one below it.
     int exponent = ((biased - 1023) * 78913) >> 18;
-    if (14 - exponent >= static_cast<int>(Powers.size()))
+    int scale = digits - 1 - exponent; // k
+    if (scale < 0 || scale >= static_cast<int>(Powers.size()))
         return false;
-    TWide product = mantissa * Powers[14 - exponent];
-    if ((product >> shift) >= Powers[15]) {
+    TWide product = mantissa * Powers[scale];
+    if ((product >> shift) >= Powers[digits]) {
         ++exponent;
-        product = mantissa * Powers[14 - exponent];
+        if (--scale < 0)
+            return false;
+        product = mantissa * Powers[scale];
     }
     const TWide half = TWide(1) << (shift - 1);
     const TWide rest = product & ((TWide(1) << shift) - 1);
     if (rest == half)
         return false;
-    auto digits = static_cast<std::uint64_t>(product >> shift) + (rest > half ? 1 : 0);
-    if (digits == 1000000000000000ULL) { // 9.99…95 and up carry into the next power
-        digits /= 10;
+    auto whole = static_cast<std::uint64_t>(product >> shift) + (rest > half ? 1 : 0);
+    if (whole == Powers[digits]) { // 9.99…95 and up carry into the next power
+        whole /= 10;
         ++exponent;
     }
     d.negative = value < 0;
     d.exponent = exponent;
-    for (int i = 14; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + digits % 10);
-        digits /= 10;
+    for (int i = digits - 1; i >= 0; --i) {
+        d.digits[i] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
     }
-    d.count = 15;
+    d.count = digits;
     while (d.count > 1 && d.digits[d.count - 1] == '0')
         --d.count;
     return true;
 }
 #else
-bool ToDigitsExactly(double, TDecimalDigits &)
+bool ToDigitsExactly(double, int, TDecimalDigits &)
 {
     return false;
 }
@@ -113,7 +116,7 @@ bool ToDigitsExactly(double, TDecimalDigits &)
 TDecimalDigits ToDigits(double value)
 {
     TDecimalDigits d;
-    if (ToDigitsExactly(value, d))
+    if (ToDigitsExactly(value, 15, d))
         return d;
     char buffer[40];
     return ParseScientific(buffer,
@@ -297,6 +300,9 @@ TNumberText SignificantNumberText(int digits, double value, QChar separator)
     if (value == 0 || !std::isfinite(value))
         return GeneralText(value, separator);
     digits = std::clamp(digits, 1, 15);
+    TDecimalDigits exact;
+    if (ToDigitsExactly(value, digits, exact))
+        return Layout(exact, separator);
     // The shortest digits that read back to the value, rounded at the last kept digit, give
     // the value correctly rounded, unless what is cut off reads exactly half: then the
     // binary value decides which side of the half it lies, and printf's rounding is asked.
