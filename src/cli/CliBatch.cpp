@@ -44,7 +44,8 @@ struct TLineResult
     enum class TKind { Sized, Refused, Malformed };
     TKind Kind = TKind::Sized;
     QString Error;
-    QList<TJudgement> Judgements;
+    TVerdicts Verdicts;
+    QList<TJudgement> Judgements;      // worded, for JSON lines only: CSV gives pass or fail
     std::optional<TMargins> Margins;   // only when asked for: the search is most of the work
     std::optional<TMove> Move;         // --fastest: the move the line is sized at
     bool NoMove = false;               // --fastest, and no acceleration and speed pass
@@ -58,6 +59,7 @@ struct TBatchAnswer
     bool Fastest = false; // each line sized at its own fastest move
     TMoveLimits Limits;   // the machine's limits on that move
     bool Explain = false; // the calculation sheet of each line (JSON lines only)
+    bool Worded = true;   // the judgements' texts: JSON lines give them, CSV does not
 };
 
 // The options a CSV header may name: those of size that describe one sizing.
@@ -176,9 +178,7 @@ QList<std::string> CsvOutputColumns(const TBatchAnswer &answer)
         for (const TMarginQuantityKey &quantity : MarginKeys)
             for (const char *bound : {"_min", "_max"})
                 columns << std::string(quantity.Key) + bound;
-    for (TJudgement::TKind kind :
-         {TJudgement::TKind::BodyLoad, TJudgement::TKind::MotorTorque, TJudgement::TKind::MotorSpeed,
-          TJudgement::TKind::Acceleration, TJudgement::TKind::SingleStroke})
+    for (TJudgement::TKind kind : JudgementKinds)
         columns << TSizingText::JudgementName(kind).toStdString();
     return columns << "any_failed";
 }
@@ -239,12 +239,9 @@ void AppendCsvRow(std::string &out, int lineNumber, const TLineResult &result, c
                     AppendNumber(out, *bound);
             }
         }
-    bool anyFailed = false;
-    for (const TJudgement &judgement : result.Judgements) {
-        out += judgement.Passed ? ",pass" : ",fail";
-        anyFailed = anyFailed || !judgement.Passed;
-    }
-    out += anyFailed ? ",true\n" : ",false\n";
+    for (TJudgement::TKind kind : JudgementKinds)
+        out += result.Verdicts.Passed(kind) ? ",pass" : ",fail";
+    out += result.Verdicts.AllPassed() ? ",false\n" : ",true\n";
 }
 
 // The answer of size --json for the line, with the line number in front.
@@ -287,7 +284,9 @@ TLineResult Calculate(TCaculate &record, const TBatchAnswer &answer)
         result.Kind = TLineResult::TKind::Refused;
         return result;
     }
-    result.Judgements = record.AssessResults();
+    result.Verdicts = record.Judge();
+    if (answer.Worded)
+        result.Judgements = result.Verdicts.Judgements();
     if (answer.Margins)
         result.Margins = FindMargins(record);
     return result;
@@ -421,6 +420,7 @@ int TCliApp::RunBatch(TCliArguments &arguments)
     answer.Fastest = arguments.IsSet(QStringLiteral("fastest"));
     answer.Limits = ReadMoveLimits(arguments);
     answer.Explain = arguments.IsSet(QStringLiteral("explain"));
+    answer.Worded = !csvOut;
     if (answer.Explain && csvOut)
         throw TUsageError(QStringLiteral("--explain gives each line's calculation sheet as a JSON object; it does "
                                          "not apply with --csv"));
