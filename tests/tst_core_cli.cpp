@@ -257,7 +257,8 @@ private slots:
         QTest::newRow("missing value, end") << Kbf50Case + QStringList{"--dz"} << "Missing value after '--dz'";
         QTest::newRow("missing value, next option")
             << Without(Kbf50Case, "--mass") + QStringList{"--mass", "--json"} << "missing value after --mass (kg)";
-        QTest::newRow("required value") << Without(Kbf50Case, "--stroke") << "--stroke is required";
+        QTest::newRow("required value") << Without(Kbf50Case, "--stroke")
+                                        << "--stroke is required (effective stroke in mm)";
         QTest::newRow("position required") << Without(Kbf50Case, "--position") << "--position is required";
         QTest::newRow("bad position") << With(Kbf50Case, "--position", "sideways")
                                       << "--position \"sideways\" is not a mounting";

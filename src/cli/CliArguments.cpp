@@ -110,22 +110,32 @@ bool TCliArguments::IsGiven(const QString &name) const
     return FGiven.contains(name);
 }
 
+const QString *TCliArguments::Value(const QString &name) const
+{
+    const auto given = FGiven.constFind(name);
+    if (given != FGiven.cend())
+        return &*given;
+    const auto fallback = FDefaults.constFind(name);
+    return fallback != FDefaults.cend() ? &*fallback : nullptr;
+}
+
 bool TCliArguments::IsSet(const QString &name) const
 {
-    return FGiven.contains(name) || FDefaults.contains(name);
+    return Value(name) != nullptr;
 }
 
 QString TCliArguments::Text(const QString &name) const
 {
-    const auto given = FGiven.constFind(name);
-    return given != FGiven.cend() ? *given : FDefaults.value(name);
+    const QString *value = Value(name);
+    return value ? *value : QString();
 }
 
 std::optional<double> TCliArguments::Number(const QString &name) const
 {
-    if (!IsSet(name))
+    const QString *given = Value(name);
+    if (!given)
         return std::nullopt;
-    const QString text = Text(name);
+    const QString &text = *given;
     double value = 0;
     if (ReadNumber(text, &value))
         return value;
@@ -139,19 +149,21 @@ std::optional<double> TCliArguments::Number(const QString &name) const
     return value;
 }
 
-double TCliArguments::RequiredNumber(const QString &name, const QString &unit) const
+double TCliArguments::RequiredNumber(const QString &name, const char *quantity, const char *unit) const
 {
     const std::optional<double> value = Number(name);
     if (!value)
-        throw TUsageError(QStringLiteral("%1 is required (%2)").arg(Dashed(name), unit));
+        throw TUsageError(QStringLiteral("%1 is required (%2 in %3)")
+                              .arg(Dashed(name), QLatin1String(quantity), QString::fromUtf8(unit)));
     return *value;
 }
 
 std::optional<int> TCliArguments::Integer(const QString &name, int lowest, int highest) const
 {
-    if (!IsSet(name))
+    const QString *given = Value(name);
+    if (!given)
         return std::nullopt;
-    const QString text = Text(name);
+    const QString &text = *given;
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < lowest || value > highest)
@@ -175,9 +187,10 @@ TModelPath::TChoice TCliArguments::ModelChoice() const
 
 std::optional<TInstallPosition> TCliArguments::Position() const
 {
-    if (!IsSet(QStringLiteral("position")))
+    const QString *given = Value(QStringLiteral("position"));
+    if (!given)
         return std::nullopt;
-    const QString text = Text(QStringLiteral("position"));
+    const QString &text = *given;
     TInstallPosition position = TInstallPosition::Horizontal;
     if (!InstallPositionFromKey(text, position))
         throw TUsageError(QStringLiteral("--position %1 is not a mounting; use horizontal, side, vertical or upside")
@@ -197,10 +210,7 @@ TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPositio
     for (const TLoadCaseField &field : LoadCaseFields()) {
         if (field.OfModel || (moveOptional && field.Move && !IsSet(field.Key)))
             continue;
-        field.Enter(
-            sizing,
-            RequiredNumber(field.Key,
-                           QStringLiteral("%1 in %2").arg(QLatin1String(field.Name), QString::fromUtf8(field.Unit))));
+        field.Enter(sizing, RequiredNumber(field.Key, field.Name, field.Unit));
     }
     sizing.LoadCase.XianWeiChuanGanQi = Integer(SensorsKey, 0, 3).value_or(0);
     return sizing.LoadCase;

@@ -41,7 +41,8 @@ public:
     bool IsSet(const QString &name) const;
     QString Text(const QString &name) const;                 // empty when not given
     std::optional<double> Number(const QString &name) const; // full-stop decimals
-    double RequiredNumber(const QString &name, const QString &unit) const;
+    // Throws "--mass is required (load mass in kg)" when not given.
+    double RequiredNumber(const QString &name, const char *quantity, const char *unit) const;
     std::optional<int> Integer(const QString &name, int lowest, int highest) const;
     // A number that must be greater than 0 where it is given.
     std::optional<double> PositiveNumber(const QString &name) const;
@@ -58,6 +59,9 @@ public:
     static QStringList ModelOptions();
 
 private:
+    // The value given, else the default, else nullptr.
+    const QString *Value(const QString &name) const;
+
     QCommandLineParser FParser;
     // The options given, with their values (empty for a switch): a batch asks for them at
     // every line, and the parser would search its lists each time.
