@@ -54,6 +54,7 @@ QString Shown(const QJsonValue &value)
 
 const QStringList TopKeys = {QStringLiteral("format"), QStringLiteral("version"), QStringLiteral("note"),
                              QStringLiteral("model"), QStringLiteral("load_case")};
+const std::string FormatBytes = TSizingFile::Format.toStdString();
 const QStringList ModelKeys = {QStringLiteral("drive_type"), QStringLiteral("series"), QStringLiteral("variant"),
                                QStringLiteral("exit"), QStringLiteral("motor")};
 const QStringList LoadCaseKeys = [] {
@@ -62,6 +63,17 @@ const QStringList LoadCaseKeys = [] {
         keys << field.Key;
     return keys << SensorsKey;
 }();
+
+// The same keys as bytes, for the plain reader, which compares them with the line's.
+std::vector<std::string> KeyBytes(const QStringList &keys)
+{
+    std::vector<std::string> bytes;
+    for (const QString &key : keys)
+        bytes.push_back(key.toStdString());
+    return bytes;
+}
+const std::vector<std::string> ModelKeyBytes = KeyBytes(ModelKeys);
+const std::vector<std::string> LoadCaseKeyBytes = KeyBytes(LoadCaseKeys);
 
 // What a reader that knows this format's version can read: a whole number from 1.
 bool IsReadableVersion(double version)
@@ -259,9 +271,9 @@ private:
         return Text(object, QString(), QStringLiteral("note"), sizing.Note);
     }
 
-    // The five captions joined by line breaks, when each is a text; a model found before
-    // is not walked again.
-    static QString KnownModelKey(const QJsonObject &model)
+    // The five captions, each followed by a line break, in UTF-8, when each is a text; a
+    // model found before is not walked again.
+    static QByteArray KnownModelKey(const QJsonObject &model)
     {
         QString key;
         for (const QString &field : ModelKeys) {
@@ -270,7 +282,7 @@ private:
                 return {};
             key += value.toString() + QLatin1Char('\n');
         }
-        return key;
+        return key.toUtf8();
     }
 
     bool Model(const QJsonObject &object, TSizing &sizing)
@@ -279,7 +291,7 @@ private:
         if (!Object(object, QStringLiteral("model"), model) ||
             !OnlyKnownFields(model, QStringLiteral("model."), ModelKeys))
             return false;
-        const QString key = KnownModelKey(model);
+        const QByteArray key = KnownModelKey(model);
         FModel = key.isEmpty() ? FKnown.cend() : FKnown.constFind(key);
         if (FModel != FKnown.cend()) {
             sizing.Path = FModel->Path;
@@ -380,13 +392,11 @@ public:
 
     TResult Read(TSizing &sizing, QString &errorMessage)
     {
-        QString format;
+        std::string_view format, position, note, captions[5];
+        std::string decoded[8]; // the strings above that have escapes
         double version = 0;
         bool haveFormat = false, haveVersion = false, haveNote = false, haveModel = false, haveLoadCase = false;
-        QString captions[5];
-        QString position;
         double numbers[LoadCaseNumberCount] = {};
-        TSizing read;
         if (!Expect('{'))
             return TResult::Unusual;
         do {
@@ -394,37 +404,40 @@ public:
             if (!Key(key))
                 return TResult::Unusual;
             if (key == "format" && !haveFormat)
-                haveFormat = String(format);
+                haveFormat = String(format, decoded[5]);
             else if (key == "version" && !haveVersion)
                 haveVersion = Number(version);
             else if (key == "note" && !haveNote)
-                haveNote = String(read.Note);
+                haveNote = String(note, decoded[6]);
             else if (key == "model" && !haveModel)
-                haveModel = Model(captions);
+                haveModel = Model(captions, decoded);
             else if (key == "load_case" && !haveLoadCase)
-                haveLoadCase = LoadCase(position, numbers);
+                haveLoadCase = LoadCase(position, decoded[7], numbers);
             else
                 return TResult::Unusual; // unknown, twice, or of the wrong type
         } while (Next('}'));
         SkipBlanks();
         if (FBroken || FAt != FEnd || !haveFormat || !haveVersion || !haveModel || !haveLoadCase ||
-            format != TSizingFile::Format || !IsReadableVersion(version))
+            format != FormatBytes || !IsReadableVersion(version) || !IsStrictUtf8(note) || !IsStrictUtf8(position))
             return TResult::Unusual;
 
-        qsizetype length = 0;
-        for (const QString &caption : captions)
+        // The captions as the known models are keyed: bytes that match a key are its text.
+        std::size_t length = 0;
+        for (std::string_view caption : captions)
             length += caption.size() + 1;
-        QString key;
+        std::string key;
         key.reserve(length);
-        for (const QString &caption : captions)
-            key.append(caption).append(QLatin1Char('\n'));
-        const auto model = FKnown.constFind(key);
+        for (std::string_view caption : captions)
+            (key += caption) += '\n';
+        const auto model = FKnown.constFind(QByteArray::fromRawData(key.data(), static_cast<qsizetype>(key.size())));
         if (model == FKnown.cend())
             return TResult::Unusual;
         // The object is plain: what its values break is worded as the general reader words it.
+        TSizing read;
         read.Path = model->Path;
+        read.Note = Text(note);
         EnterLoadCaseFigures(numbers, read);
-        if (!EnterPosition(*model, position, read, errorMessage) ||
+        if (!EnterPosition(*model, Text(position), read, errorMessage) ||
             !EnterModelFigures(*model, numbers[LoadCaseNumberCount - 1], read, errorMessage))
             return TResult::Refused;
         sizing = std::move(read);
@@ -478,26 +491,25 @@ private:
         return Expect(':');
     }
 
-    // A string of UTF-8 without control characters; escapes only of a character below
-    // the surrogates. Anything else is left to the general reader.
-    bool String(QString &out)
+    // A string without control characters, as its bytes: those of the line where it has no
+    // escape (most have none), else its text decoded into `decoded`; escapes only of a
+    // character below the surrogates. Anything else is left to the general reader. Whether
+    // the bytes are UTF-8 is for the caller to check where it takes them as text.
+    bool String(std::string_view &out, std::string &decoded)
     {
         if (FBroken || !Expect('"'))
             return false;
-        // Most strings have no escape: their bytes are the text.
         const char *begin = FAt;
         while (FAt < FEnd && *FAt != '"' && *FAt != '\\' && static_cast<unsigned char>(*FAt) >= 0x20)
             ++FAt;
         if (FAt < FEnd && *FAt == '"') {
-            const std::string_view bytes(begin, static_cast<std::size_t>(FAt - begin));
+            out = std::string_view(begin, static_cast<std::size_t>(FAt - begin));
             ++FAt;
-            if (!IsStrictUtf8(bytes))
-                return false;
-            out = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
             return true;
         }
         FAt = begin;
-        std::string text;
+        std::string &text = decoded;
+        text.clear();
         while (true) {
             const char *run = FAt;
             while (FAt < FEnd && *FAt != '"' && *FAt != '\\' && static_cast<unsigned char>(*FAt) >= 0x20)
@@ -544,10 +556,14 @@ private:
                 return false;
             }
         }
-        if (!IsStrictUtf8(text))
-            return false;
-        out = QString::fromStdString(text);
+        out = text;
         return true;
+    }
+
+    // Bytes checked to be UTF-8, as text.
+    static QString Text(std::string_view utf8)
+    {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     }
 
     // A JSON number read to the double the general reader makes; one that reads to no normal
@@ -566,7 +582,7 @@ private:
         return std::isnormal(out) || (out == 0 && std::all_of(begin, FAt, [](char c) { return c < '1' || c > '9'; }));
     }
 
-    bool Model(QString (&captions)[5])
+    bool Model(std::string_view (&captions)[5], std::string (&decoded)[8])
     {
         if (FBroken || !Expect('{'))
             return false;
@@ -575,18 +591,16 @@ private:
             std::string_view key;
             if (!Key(key))
                 return false;
-            const auto level = std::find_if(ModelKeys.cbegin(), ModelKeys.cend(), [key](const QString &name) {
-                return name == QLatin1String(key.data(), static_cast<qsizetype>(key.size()));
-            });
-            const auto index = level - ModelKeys.cbegin();
-            if (level == ModelKeys.cend() || have[index] || !String(captions[index]))
+            const auto level = std::find(ModelKeyBytes.cbegin(), ModelKeyBytes.cend(), key);
+            const auto index = level - ModelKeyBytes.cbegin();
+            if (level == ModelKeyBytes.cend() || have[index] || !String(captions[index], decoded[index]))
                 return false;
             have[index] = true;
         } while (Next('}'));
         return !FBroken && std::all_of(std::begin(have), std::end(have), [](bool h) { return h; });
     }
 
-    bool LoadCase(QString &position, double (&numbers)[LoadCaseNumberCount])
+    bool LoadCase(std::string_view &position, std::string &decoded, double (&numbers)[LoadCaseNumberCount])
     {
         if (FBroken || !Expect('{'))
             return false;
@@ -595,12 +609,10 @@ private:
             std::string_view key;
             if (!Key(key))
                 return false;
-            const auto field = std::find_if(LoadCaseKeys.cbegin(), LoadCaseKeys.cend(), [key](const QString &name) {
-                return name == QLatin1String(key.data(), static_cast<qsizetype>(key.size()));
-            });
-            const auto index = field - LoadCaseKeys.cbegin();
-            if (field == LoadCaseKeys.cend() || have[index] ||
-                !(index == 0 ? String(position) : Number(numbers[index - 1])))
+            const auto field = std::find(LoadCaseKeyBytes.cbegin(), LoadCaseKeyBytes.cend(), key);
+            const auto index = field - LoadCaseKeyBytes.cbegin();
+            if (field == LoadCaseKeyBytes.cend() || have[index] ||
+                !(index == 0 ? String(position, decoded) : Number(numbers[index - 1])))
                 return false;
             have[index] = true;
         } while (Next('}'));

@@ -82,7 +82,7 @@ public:
         QList<double> Leads;
         QList<double> Ratios;
     };
-    using TKnownModels = QHash<QString, TKnownModel>; // by the five captions
+    using TKnownModels = QHash<QByteArray, TKnownModel>; // by the five captions, each and a line break, in UTF-8
 
 private:
     const TCatalog &FCatalog;
