@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -15,35 +16,37 @@ void Append(std::string &out, std::string_view text)
     out.append(text);
 }
 
-// One character beyond ASCII as UTF-8, a surrogate pair as one; a lone surrogate becomes
-// "?", as the toolkit writes it everywhere else in the answers.
-void AppendUtf8(std::string &out, const char16_t *&p, const char16_t *end)
+// The most bytes one UTF-16 unit takes in a JSON string: an escape such as \u001f.
+constexpr std::size_t MaxBytesPerUnit = 6;
+
+// One character beyond ASCII as UTF-8, a surrogate pair as one; returns past the bytes.
+char *PutUtf8(char *out, const char16_t *&p, const char16_t *end)
 {
     const char32_t c = *p++;
     if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-        return;
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        return out;
     }
     if (c < 0xD800 || c > 0xDFFF) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-        return;
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+        return out;
     }
     if (c >= 0xDC00 || p == end || *p < 0xDC00 || *p > 0xDFFF) {
         // A surrogate without its partner is no character UTF-8 can carry; its escape keeps
         // it as it was, so a sizing file read and written again is the same file.
         static constexpr char Hex[] = "0123456789abcdef";
         const char escape[] = {'\\', 'u', 'd', Hex[(c >> 8) & 0xF], Hex[(c >> 4) & 0xF], Hex[c & 0xF]};
-        out.append(escape, sizeof escape);
-        return;
+        return std::copy(std::begin(escape), std::end(escape), out);
     }
     const char32_t code = 0x10000 + ((c - 0xD800) << 10) + (*p++ - 0xDC00);
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
+    *out++ = static_cast<char>(0xF0 | (code >> 18));
+    *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    return out;
 }
 
 } // namespace
@@ -104,9 +107,13 @@ TJsonWriter &TJsonWriter::EndArray()
 TJsonWriter &TJsonWriter::Key(std::string_view key)
 {
     BeforeValue();
-    FOut.push_back('"');
-    Append(FOut, key);
-    Append(FOut, "\": ");
+    // "key": in one piece: most of an answer's members are short.
+    constexpr std::string_view after = "\": ";
+    const std::size_t at = FOut.size();
+    FOut.resize(at + 1 + key.size() + after.size());
+    char *o = FOut.data() + at;
+    *o++ = '"';
+    std::copy(after.begin(), after.end(), std::copy(key.begin(), key.end(), o));
     FAfterKey = true;
     return *this;
 }
@@ -150,53 +157,54 @@ TJsonWriter &TJsonWriter::Null()
 void TJsonWriter::AppendQuoted(std::string &out, QStringView text)
 {
     static constexpr char Hex[] = "0123456789abcdef";
-    out.push_back('"');
+    // Written in one pass into room for the longest form, then cut to what was written.
+    const std::size_t at = out.size();
+    out.resize(at + 2 + MaxBytesPerUnit * static_cast<std::size_t>(text.size()));
+    char *o = out.data() + at;
+    *o++ = '"';
     const char16_t *p = text.utf16();
     const char16_t *const end = p + text.size();
     while (p < end) {
-        // A run of characters that need no escape and no encoding goes in at once.
-        const char16_t *run = p;
-        while (p < end && static_cast<char16_t>(*p - 0x20) < 0x60 && *p != u'"' && *p != u'\\')
+        const char16_t c = *p;
+        if (static_cast<char16_t>(c - 0x20) < 0x60 && c != u'"' && c != u'\\') {
+            *o++ = static_cast<char>(c);
             ++p;
-        if (p > run) {
-            const std::size_t at = out.size();
-            out.resize(at + static_cast<std::size_t>(p - run));
-            std::copy(run, p, out.begin() + static_cast<std::ptrdiff_t>(at));
-        }
-        if (p == end)
-            break;
-        if (*p >= 0x80) {
-            AppendUtf8(out, p, end);
             continue;
         }
-        switch (*p) {
+        if (c >= 0x80) {
+            o = PutUtf8(o, p, end);
+            continue;
+        }
+        const auto put = [&o](std::string_view escape) { o = std::copy(escape.begin(), escape.end(), o); };
+        switch (c) {
         case u'"':
-            Append(out, "\\\"");
+            put("\\\"");
             break;
         case u'\\':
-            Append(out, "\\\\");
+            put("\\\\");
             break;
         case u'\n':
-            Append(out, "\\n");
+            put("\\n");
             break;
         case u'\r':
-            Append(out, "\\r");
+            put("\\r");
             break;
         case u'\t':
-            Append(out, "\\t");
+            put("\\t");
             break;
         case u'\b':
-            Append(out, "\\b");
+            put("\\b");
             break;
         case u'\f':
-            Append(out, "\\f");
+            put("\\f");
             break;
         default: {
-            const char escape[] = {'\\', 'u', '0', '0', Hex[(*p >> 4) & 0xF], Hex[*p & 0xF]};
-            out.append(escape, sizeof escape);
+            const char escape[] = {'\\', 'u', '0', '0', Hex[(c >> 4) & 0xF], Hex[c & 0xF]};
+            put(std::string_view(escape, sizeof escape));
         }
         }
         ++p;
     }
-    out.push_back('"');
+    *o++ = '"';
+    out.resize(static_cast<std::size_t>(o - out.data()));
 }
