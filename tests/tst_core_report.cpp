@@ -363,6 +363,11 @@ private slots:
                                      << 500.0 << 0 << "NRE60/NRF60-500-D01";
         QTest::newRow("KDE110 4P") << QStringList{"双轨皮带型", "KDE110", "4P(4个导轨滑块)", "无需输入", "D03"} << 80.0
                                    << 600.0 << 0 << "KDE110-600-4P-D03";
+        QTest::newRow("KDE110 4P, another exit")
+            << QStringList{"双轨皮带型", "KDE110", "4P(4个导轨滑块)", "无需输入", "D05"} << 80.0 << 600.0 << 0
+            << "KDE110-600-4P-D05";
+        // A model met before, with other figures: the batch's designations keep its part.
+        QTest::newRow("KBF50 again") << Kbf50Path << 5.0 << 100.0 << 0 << "KBF50-L5-100-MS";
     }
 
     void designationFromRecord()
@@ -376,7 +381,11 @@ private slots:
         load.Lead = lead;
         load.Stroke = stroke;
         load.Sensors = sensors;
-        QCOMPARE(MakeRecord(path, load)->GetModelDesignation(), expected);
+        const std::unique_ptr<TCaculate> record = MakeRecord(path, load);
+        QCOMPARE(record->GetModelDesignation(), expected);
+        // One set of designations through the rows, as a batch goes from model to model.
+        static TModelDesignations designations;
+        QCOMPARE(designations.Of(*record), expected);
     }
 
     // --- HTML report --------------------------------------------------------------------

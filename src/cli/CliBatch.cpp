@@ -24,6 +24,7 @@
 #include "common/JsonWriter.h"
 #include "common/NumberText.h"
 #include "common/Utf8Text.h"
+#include "report/ModelDesignation.h"
 
 #include <QFile>
 #include <QHash>
@@ -202,7 +203,7 @@ void AppendInteger(std::string &out, long long value)
 }
 
 void AppendCsvRow(std::string &out, int lineNumber, const TLineResult &result, const TCaculate &record,
-                  qsizetype columnCount)
+                  TModelDesignations &designations, qsizetype columnCount)
 {
     AppendInteger(out, lineNumber);
     if (result.Kind != TLineResult::TKind::Sized) {
@@ -213,7 +214,7 @@ void AppendCsvRow(std::string &out, int lineNumber, const TLineResult &result, c
         return;
     }
     out += ",true,,";
-    AppendCsvCell(out, record.GetModelDesignation());
+    AppendCsvCell(out, designations.Of(record));
     if (result.Move)
         for (double figure : {result.Move->Acceleration, result.Move->Speed, result.Move->StrokeTime}) {
             out += ',';
@@ -245,12 +246,13 @@ void AppendCsvRow(std::string &out, int lineNumber, const TLineResult &result, c
 }
 
 // The answer of size --json for the line, with the line number in front.
-void AppendJsonLine(std::string &out, int lineNumber, const TLineResult &result, const TCaculate &record)
+void AppendJsonLine(std::string &out, int lineNumber, const TLineResult &result, const TCaculate &record,
+                    TModelDesignations &designations)
 {
     TJsonWriter json(out);
     json.BeginObject().Key("line").Integer(lineNumber);
     if (result.Kind == TLineResult::TKind::Sized) {
-        TSizingText::WriteMembers(json, record, result.Judgements, result.Margins, result.Move,
+        TSizingText::WriteMembers(json, record, designations.Of(record), result.Judgements, result.Margins, result.Move,
                                   result.Chain ? &*result.Chain : nullptr);
     } else {
         TSizingText::WriteRefusal(json, result.Error);
@@ -374,6 +376,7 @@ public:
     }
 
     const TCaculate &Record() const { return FRecord; }
+    TModelDesignations &Designations() { return FDesignations; }
 
 private:
     TCliArguments &FArguments;
@@ -382,6 +385,7 @@ private:
     TSizingReader FSizingReader;
     TModelPath FModels;
     TCaculate FRecord;
+    TModelDesignations FDesignations;
     bool FJsonLines = true;
     QStringList FColumns;
     QStringList FCells;
@@ -484,9 +488,9 @@ int TCliApp::RunBatch(TCliArguments &arguments)
         anyRefused = anyRefused || result.Kind == TLineResult::TKind::Refused;
         anyMalformed = anyMalformed || result.Kind == TLineResult::TKind::Malformed;
         if (csvOut)
-            AppendCsvRow(answers, reader.LineNumber(), result, sizer.Record(), csvColumns.size());
+            AppendCsvRow(answers, reader.LineNumber(), result, sizer.Record(), sizer.Designations(), csvColumns.size());
         else
-            AppendJsonLine(answers, reader.LineNumber(), result, sizer.Record());
+            AppendJsonLine(answers, reader.LineNumber(), result, sizer.Record(), sizer.Designations());
         if (answers.size() >= static_cast<std::size_t>(TLineReader::BlockBytes))
             handOn();
     }
@@ -497,9 +501,10 @@ int TCliApp::RunBatch(TCliArguments &arguments)
         if (csvOut && first)
             AppendCsvHeader(answers, csvColumns);
         if (csvOut)
-            AppendCsvRow(answers, reader.LineNumber(), Malformed(message), sizer.Record(), csvColumns.size());
+            AppendCsvRow(answers, reader.LineNumber(), Malformed(message), sizer.Record(), sizer.Designations(),
+                         csvColumns.size());
         else
-            AppendJsonLine(answers, reader.LineNumber(), Malformed(message), sizer.Record());
+            AppendJsonLine(answers, reader.LineNumber(), Malformed(message), sizer.Record(), sizer.Designations());
         handOn();
         throw TUsageError(
             QStringLiteral("line %1 is longer than 1 MiB; the batch stops there").arg(reader.LineNumber()));

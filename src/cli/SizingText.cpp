@@ -94,9 +94,9 @@ void WriteMargins(TJsonWriter &json, const TMargins &margins)
 
 } // namespace
 
-void TSizingText::WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
-                               const std::optional<TMargins> &margins, const std::optional<TMove> &fastest,
-                               const TSizingChain *chain)
+void TSizingText::WriteMembers(TJsonWriter &json, const TCaculate &record, const QString &designation,
+                               const QList<TJudgement> &judgements, const std::optional<TMargins> &margins,
+                               const std::optional<TMove> &fastest, const TSizingChain *chain)
 {
     bool anyFailed = false;
     for (const TJudgement &judgement : judgements)
@@ -106,7 +106,7 @@ void TSizingText::WriteMembers(TJsonWriter &json, const TCaculate &record, const
         json.Key("fastest");
         WriteFastest(json, *fastest);
     }
-    json.Key("designation").String(record.GetModelDesignation());
+    json.Key("designation").String(designation);
     json.Key("body_load").BeginObject();
     WriteFigures(json, record, BodyLoadFigures);
     json.EndObject().Key("motor").BeginObject();
@@ -143,7 +143,7 @@ std::string TSizingText::Json(const TCaculate &record, const QList<TJudgement> &
     std::string out;
     TJsonWriter json(out);
     json.BeginObject();
-    WriteMembers(json, record, judgements, margins, fastest, chain);
+    WriteMembers(json, record, record.GetModelDesignation(), judgements, margins, fastest, chain);
     json.EndObject();
     return out += '\n';
 }

@@ -26,11 +26,12 @@ public:
     // after "error". With a chain (--explain) the answer ends with "explain": WriteExplain.
     static std::string Json(const TCaculate &record, const QList<TJudgement> &judgements, const TMargins &margins,
                             const std::optional<TMove> &fastest = std::nullopt, const TSizingChain *chain = nullptr);
-    // The members of that object, into an object the writer has open. Without margins
-    // (batch unless asked), the answer ends after "any_failed".
-    static void WriteMembers(TJsonWriter &json, const TCaculate &record, const QList<TJudgement> &judgements,
-                             const std::optional<TMargins> &margins, const std::optional<TMove> &fastest = std::nullopt,
-                             const TSizingChain *chain = nullptr);
+    // The members of that object, into an object the writer has open, with the record's
+    // designation as given. Without margins (batch unless asked), the answer ends after
+    // "any_failed".
+    static void WriteMembers(TJsonWriter &json, const TCaculate &record, const QString &designation,
+                             const QList<TJudgement> &judgements, const std::optional<TMargins> &margins,
+                             const std::optional<TMove> &fastest = std::nullopt, const TSizingChain *chain = nullptr);
     // {"accel": …, "speed_mm_s": …, "stroke_time_s": …}
     static void WriteFastest(TJsonWriter &json, const TMove &move);
     // {"body_load": {"family", "speed_factor", "permissible", "load_mass_kg", "lever_m",

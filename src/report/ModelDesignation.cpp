@@ -8,6 +8,8 @@
 #include "calc/uCaculate.h"
 #include "common/uDefVar.h"
 
+#include <algorithm>
+
 namespace {
 
 // "-SG", "-WG", a slider count such as "-2P", or nothing.
@@ -47,43 +49,94 @@ void FoldRailIntoSeries(QString &series, QString &suffix)
     }
 }
 
+// The captions of the record's chosen path.
+void EnterCaptions(const TCaculate &record, TDesignationInput &input)
+{
+    input.Series = GetNodeCaption(record.BCheckedNode);
+    input.Variant = GetNodeCaption(record.CCheckedNode);
+    input.ShaftExit = GetNodeCaption(record.DCheckedNode);
+    input.MotorDirection = GetNodeCaption(record.ECheckedNode);
+}
+
+// The record's figures that go into the designation.
+void EnterFigures(const TCaculate &record, TDesignationInput &input)
+{
+    input.DaoCheng = record.DaoCheng;
+    input.YouXiaoXingCheng = record.YouXiaoXingCheng;
+    input.LimitSensors = record.XianWeiChuanGanQi;
+    input.SeveralLeads = record.HasSeveralLeads();
+}
+
 } // namespace
 
-QString FormatModelDesignation(const TDesignationInput &input)
+TModelDesignations::TModelPart TModelDesignations::ModelPartOf(const TDesignationInput &input)
 {
-    QString series = input.Series;
-    QString rail = RailSuffix(input.Variant, series);
-    FoldRailIntoSeries(series, rail);
+    TModelPart part;
+    part.Series = input.Series;
+    part.Rail = RailSuffix(input.Variant, part.Series);
+    FoldRailIntoSeries(part.Series, part.Rail);
+    part.Exit = input.ShaftExit == NoInputCaption ? input.MotorDirection : input.ShaftExit;
+    return part;
+}
 
-    const QString exit = input.ShaftExit == NoInputCaption ? input.MotorDirection : input.ShaftExit;
+QString TModelDesignations::Designation(const TModelPart &model, const TDesignationInput &input)
+{
     const QString stroke = FormatGeneral(input.YouXiaoXingCheng);
-    const bool sliderCount = rail.contains(QLatin1Char('P'));
+    const QString lead = input.SeveralLeads ? FormatGeneral(input.DaoCheng) : QString();
+    const QString sensors = input.LimitSensors != 0 ? QString::number(input.LimitSensors) : QString();
+    const bool sliderCount = model.Rail.contains(QLatin1Char('P'));
+    const QStringView dash = u"-";
 
     // Series, then "-L" and the lead when the lead is a choice, then the stroke with a rail
     // suffix before it or a slider count after it, the exit code, and the sensor count.
-    QString out = series;
-    if (input.SeveralLeads)
-        out += QStringLiteral("-L") + FormatGeneral(input.DaoCheng);
-    if (sliderCount)
-        out += QLatin1Char('-') + stroke + rail;
-    else
-        out += rail + QLatin1Char('-') + stroke;
-    out += QLatin1Char('-') + exit;
-    if (input.LimitSensors != 0)
-        out += QStringLiteral("-P") + QString::number(input.LimitSensors);
+    const QStringView parts[] = {model.Series,
+                                 lead.isEmpty() ? QStringView() : u"-L",
+                                 lead,
+                                 sliderCount ? dash : QStringView(model.Rail),
+                                 sliderCount ? QStringView(stroke) : dash,
+                                 sliderCount ? QStringView(model.Rail) : QStringView(stroke),
+                                 dash,
+                                 model.Exit,
+                                 sensors.isEmpty() ? QStringView() : u"-P",
+                                 sensors};
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString out(size, Qt::Uninitialized);
+    QChar *at = out.data();
+    for (QStringView part : parts)
+        at = std::copy(part.begin(), part.end(), at);
     return out;
+}
+
+QString TModelDesignations::Of(const TCaculate &record)
+{
+    TDesignationInput input;
+    EnterFigures(record, input);
+    const auto matches = [&record](const TModel &model) {
+        return model.Variant == record.CCheckedNode && model.Exit == record.DCheckedNode &&
+               model.Direction == record.ECheckedNode && model.Series == record.BCheckedNode;
+    };
+    if (FLast >= FModels.size() || !matches(FModels[FLast])) {
+        FLast = static_cast<std::size_t>(std::find_if(FModels.cbegin(), FModels.cend(), matches) - FModels.cbegin());
+        if (FLast == FModels.size()) {
+            EnterCaptions(record, input);
+            FModels.push_back({record.BCheckedNode, record.CCheckedNode, record.DCheckedNode, record.ECheckedNode,
+                               ModelPartOf(input)});
+        }
+    }
+    return Designation(FModels[FLast].Part, input);
+}
+
+QString FormatModelDesignation(const TDesignationInput &input)
+{
+    return TModelDesignations::Designation(TModelDesignations::ModelPartOf(input), input);
 }
 
 QString ModelDesignationOf(const TCaculate &record)
 {
     TDesignationInput input;
-    input.Series = GetNodeCaption(record.BCheckedNode);
-    input.Variant = GetNodeCaption(record.CCheckedNode);
-    input.ShaftExit = GetNodeCaption(record.DCheckedNode);
-    input.MotorDirection = GetNodeCaption(record.ECheckedNode);
-    input.DaoCheng = record.DaoCheng;
-    input.YouXiaoXingCheng = record.YouXiaoXingCheng;
-    input.LimitSensors = record.XianWeiChuanGanQi;
-    input.SeveralLeads = record.HasSeveralLeads();
+    EnterCaptions(record, input);
+    EnterFigures(record, input);
     return FormatModelDesignation(input);
 }

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include "catalog/Catalog.h"
+
 #include <QString>
+
+#include <vector>
 
 class TCaculate;
 
@@ -27,3 +31,31 @@ QString FormatModelDesignation(const TDesignationInput &input);
 // The designation of the record's chosen model and load case (the record's
 // GetModelDesignation).
 QString ModelDesignationOf(const TCaculate &record);
+
+// The designations of many sizings that name a few models, as a batch sizes them: the part
+// each model fixes (series, rail suffix, exit code) is made once; the figures at each call.
+// The same designation as ModelDesignationOf.
+class TModelDesignations
+{
+public:
+    QString Of(const TCaculate &record);
+
+    // FormatModelDesignation in two steps: the model's part, then with the figures.
+    struct TModelPart
+    {
+        QString Series; // with the rail folded in, where a paired caption names it
+        QString Rail;   // "-SG", "-WG", "-2P" or empty
+        QString Exit;   // the exit code, or the motor direction in its place
+    };
+    static TModelPart ModelPartOf(const TDesignationInput &input);
+    static QString Designation(const TModelPart &model, const TDesignationInput &input);
+
+private:
+    struct TModel
+    {
+        TCatalogNode Series, Variant, Exit, Direction;
+        TModelPart Part;
+    };
+    std::vector<TModel> FModels; // as many as the catalog has paths; the last one asked for is tried first
+    std::size_t FLast = 0;
+};
