@@ -5,6 +5,7 @@
 
 #include "common/EchoedValue.h"
 #include "common/JsonWriter.h"
+#include "common/TranslatedTexts.h"
 #include "common/uDefVar.h"
 
 #include <QDirIterator>
@@ -12,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -19,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 // An include of a widget, GUI, chart or web-engine header.
 static const char ForbiddenIncludePattern[] = "\\x23\\s*include\\s*[<\"](QtWidgets|QtGui|QtCharts|QtWebEngine\\w*|"
@@ -167,6 +170,42 @@ private slots:
         const QStringList one{QStringLiteral("a")};
         QCOMPARE(FormatMessage(QStringLiteral("%s and %s%%"), one), QStringLiteral("a and %"));
         QCOMPARE(FormatMessage(QStringLiteral("%s and %s%%"), {QStringView(u"a")}), QStringLiteral("a and %"));
+    }
+
+    // Kept translations read as the translators do through every change of language: a
+    // translator installed over another, removed again, and the last one removed.
+    void translatedTextsFollowTheLanguage()
+    {
+        struct TFixedTranslator : QTranslator
+        {
+            explicit TFixedTranslator(const char *text)
+                : Text(QString::fromUtf8(text))
+            {
+            }
+            QString Text;
+            bool isEmpty() const override { return false; }
+            QString translate(const char *context, const char *, const char *, int) const override
+            {
+                return qstrcmp(context, "TTest") == 0 ? Text : QString();
+            }
+        };
+        static const char source[] = "计算过程";
+        TTranslatedTexts texts("TTest");
+        TFixedTranslator english("Calculation"), hungarian("Számítás");
+        QCOMPARE(texts.Translate(source), QStringLiteral("计算过程"));
+        QCoreApplication::installTranslator(&english);
+        QCOMPARE(texts.Translate(source), QStringLiteral("Calculation"));
+        QCOMPARE(texts.Translate(source), QStringLiteral("Calculation"));
+        QCoreApplication::installTranslator(&hungarian);
+        QCOMPARE(texts.Translate(source), QStringLiteral("Számítás"));
+        // Another thread asks the translators itself.
+        QString elsewhere;
+        std::thread([&] { elsewhere = texts.Translate(source); }).join();
+        QCOMPARE(elsewhere, QStringLiteral("Számítás"));
+        QCoreApplication::removeTranslator(&hungarian);
+        QCOMPARE(texts.Translate(source), QStringLiteral("Calculation"));
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(texts.Translate(source), QStringLiteral("计算过程"));
     }
 
     void detectLanguageCode_data()

@@ -8,6 +8,7 @@
 
 #include "calc/uCaculate.h"
 #include "common/NumberText.h"
+#include "common/TranslatedTexts.h"
 
 #include <QVarLengthArray>
 
@@ -417,6 +418,12 @@ bool TSizingSheet::Explain(const TCaculate &record, TSizingSheet &sheet, QString
         return false;
     sheet = Of(sized, chain);
     return true;
+}
+
+QString TSizingSheet::tr(const char *source)
+{
+    static TTranslatedTexts texts("TSizingSheet");
+    return texts.Translate(source);
 }
 
 QString TSizingSheet::Heading() const

@@ -40,9 +40,11 @@ struct TSheetGroup
 // constants as written (3.1415926, 6.2831852, 9.8, the 3 mm allowance).
 class TSizingSheet
 {
-    Q_DECLARE_TR_FUNCTIONS(TSizingSheet)
-
 public:
+    // The sheet's words in the current language. A sheet has some ninety, so each is looked
+    // up once per language and kept (common/TranslatedTexts.h).
+    static QString tr(const char *source);
+
     QList<TSheetGroup> Groups; // in the order they are computed
 
     // The sheet of a record sized with this chain recorded.
