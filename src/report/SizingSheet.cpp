@@ -13,6 +13,7 @@
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -27,6 +28,19 @@ TNumberText ShownText(double value)
 QString Shown(double value)
 {
     return ShownText(value).View().toString();
+}
+
+// Texts and figures laid end to end in one allocation: "min(5000, 4851.4 / 1.5)".
+QString Joined(std::initializer_list<QStringView> parts)
+{
+    qsizetype size = 0;
+    for (QStringView part : parts)
+        size += part.size();
+    QString text;
+    text.reserve(size);
+    for (QStringView part : parts)
+        text.append(part);
+    return text;
 }
 
 // A text of static storage (a symbol or formula literal) without copying it.
@@ -52,12 +66,42 @@ QString CellText(const TCaptionCell &cell)
     return text;
 }
 
+// A symbol's name as one number, to find it among a calculation's symbols without comparing
+// texts: the names are at most four characters ("Jm2"); 0 for a longer word.
+std::uint64_t NameKey(QStringView name)
+{
+    if (name.size() > 4)
+        return 0;
+    std::uint64_t key = 0;
+    for (const QChar c : name)
+        key = key << 16 | c.unicode();
+    return key;
+}
+
 // A symbol and its value as shown, written once for its line and every formula using it.
 struct TSymbol
 {
-    QStringView Name;
+    std::uint64_t Name; // NameKey
     TNumberText Shown;
 };
+
+// About the most lines a check's group has, so that they are laid out in one allocation.
+constexpr qsizetype MostLines(TKind check)
+{
+    switch (check) {
+    case TKind::BodyLoad:
+        return 30;
+    case TKind::MotorTorque:
+        return 21;
+    case TKind::MotorSpeed:
+        return 5;
+    case TKind::Acceleration:
+        return 3;
+    case TKind::SingleStroke:
+        break;
+    }
+    return 2;
+}
 
 // Lays out one group after the other; each quantity entered becomes a symbol that later
 // formulas of the same calculation can use.
@@ -72,7 +116,7 @@ public:
     void Group(TKind check, const QString &title, bool passed, const QString &condition)
     {
         TSheetGroup group;
-        group.Lines.reserve(32);
+        group.Lines.reserve(MostLines(check));
         group.Check = check;
         group.Title = title;
         group.Passed = passed;
@@ -85,19 +129,20 @@ public:
     void NewCalculation() { FSymbols.clear(); }
 
     // A symbol the formulas below use, shown on a line of its own making.
-    void Known(QStringView symbol, double value) { FSymbols.append({symbol, ShownText(value)}); }
+    void Known(QStringView symbol, double value) { FSymbols.append({NameKey(symbol), ShownText(value)}); }
     // A value taken from the load case or a product table.
-    void Given(QStringView symbol, const QString &meaning, double value, const QString &unit)
+    void Given(QStringView symbol, QString meaning, double value, const QString &unit)
     {
-        FSymbols.append({symbol, ShownText(value)});
-        Add({Static(symbol), meaning, {}, {}, FSymbols.back().Shown.View().toString(), unit});
+        FSymbols.append({NameKey(symbol), ShownText(value)});
+        Add({Static(symbol), std::move(meaning), {}, {}, FSymbols.back().Shown.View().toString(), unit});
     }
     // A value worked out by a formula over symbols given before.
-    void Computed(QStringView symbol, const QString &meaning, const QString &formula, double value, const QString &unit)
+    void Computed(QStringView symbol, QString meaning, const QString &formula, double value, const QString &unit)
     {
         QString numbers = PutNumbers(formula);
-        FSymbols.append({symbol, ShownText(value)});
-        Add({Static(symbol), meaning, formula, std::move(numbers), FSymbols.back().Shown.View().toString(), unit});
+        FSymbols.append({NameKey(symbol), ShownText(value)});
+        Add({Static(symbol), std::move(meaning), formula, std::move(numbers), FSymbols.back().Shown.View().toString(),
+             unit});
     }
     void Add(TSheetLine line) { FGroups.last().Lines.append(std::move(line)); }
 
@@ -105,9 +150,9 @@ public:
     // with a middle dot become " × ", and the constants keep their digits.
     QString PutNumbers(QStringView formula) const
     {
-        const QChar separator = DecimalSeparator();
-        QString out;
-        out.reserve(formula.size() * 3);
+        const char16_t separator = DecimalSeparator().unicode();
+        QVarLengthArray<char16_t, 256> out; // made into the text at once
+        auto put = [&out](QStringView text) { out.append(text.utf16(), text.size()); };
         qsizetype at = 0;
         while (at < formula.size()) {
             const QChar c = formula.at(at);
@@ -116,10 +161,8 @@ public:
                 while (end < formula.size() && formula.at(end).isLetterOrNumber())
                     ++end;
                 const QStringView name = formula.mid(at, end - at);
-                if (const TSymbol *symbol = Find(name))
-                    out.append(symbol->Shown.View());
-                else
-                    out.append(name);
+                const TSymbol *symbol = Find(name);
+                put(symbol ? symbol->Shown.View() : name);
                 at = end;
             } else if (c.isDigit()) {
                 // A constant as written, with the shown decimal separator, and its exponent
@@ -138,29 +181,28 @@ public:
                     }
                 }
                 for (const QChar digit : formula.mid(at, end - at))
-                    out += digit == u'.' ? separator : digit;
+                    out.append(digit == u'.' ? separator : digit.unicode());
                 at = end;
             } else {
                 if (c == u'·')
-                    out += QStringLiteral(" × ");
+                    put(u" × ");
                 else if (c == u'/' && at > 0 && formula.at(at - 1) != u' ')
-                    out += QStringLiteral(" / "); // "dx/My" written compactly, its numbers spaced
+                    put(u" / "); // "dx/My" written compactly, its numbers spaced
                 else
-                    out += c;
+                    out.append(c.unicode());
                 ++at;
             }
         }
-        return out;
+        return QString(reinterpret_cast<const QChar *>(out.constData()), out.size());
     }
 
 private:
     const TSymbol *Find(QStringView name) const
     {
-        for (qsizetype k = FSymbols.size() - 1; k >= 0; --k) {
-            const QStringView known = FSymbols.at(k).Name;
-            if (known.size() == name.size() && known.front() == name.front() && known == name)
+        const std::uint64_t key = NameKey(name);
+        for (qsizetype k = FSymbols.size() - 1; k >= 0 && key != 0; --k)
+            if (FSymbols.at(k).Name == key)
                 return &FSymbols.at(k);
-        }
         return nullptr;
     }
 
@@ -185,10 +227,10 @@ QString FamilyText(TBodyLoadFormula family)
 QString BandText(const TBodyLoadChain &c)
 {
     if (c.BandFrom <= 0)
-        return QStringLiteral("v ≤ ") + Shown(c.BandTo);
+        return Joined({u"v ≤ ", ShownText(c.BandTo).View()});
     if (std::isinf(c.BandTo))
-        return QStringLiteral("v > ") + Shown(c.BandFrom);
-    return Shown(c.BandFrom) + QStringLiteral(" < v ≤ ") + Shown(c.BandTo);
+        return Joined({u"v > ", ShownText(c.BandFrom).View()});
+    return Joined({ShownText(c.BandFrom).View(), u" < v ≤ ", ShownText(c.BandTo).View()});
 }
 
 void WriteBodyLoad(TSheetWriter &w, const TCaculate &record, const TBodyLoadChain &c, bool passed)
@@ -204,12 +246,14 @@ void WriteBodyLoad(TSheetWriter &w, const TCaculate &record, const TBodyLoadChai
     w.Source(TSizingSheet::tr("本体负载表第 %1 行（%2，%3）：%4")
                  .arg(row.Number)
                  .arg(CellText(row.Series), TCaculate::GetInstallPositionName(c.Position), FamilyText(row.Formula)));
-    w.Source(TSizingSheet::tr("速度档 %1 m/s：除数 k = %2").arg(BandText(c), Shown(c.SpeedDivisor)));
+    const QString band = BandText(c);
+    const TNumberText divisor = ShownText(c.SpeedDivisor);
+    w.Source(TSizingSheet::tr("速度档 %1 m/s：除数 k = %2").arg(band, divisor.View()));
 
     w.Given(u"v", TSizingSheet::tr("最大速度"), c.Speed, QStringLiteral("m/s"));
     w.Given(u"a", TSizingSheet::tr("加速度"), c.Acceleration, m_s2);
     w.Given(u"g", TSizingSheet::tr("重力加速度"), 9.8, m_s2);
-    w.Add({QStringLiteral("k"), TSizingSheet::tr("速度折减除数"), BandText(c), {}, Shown(c.SpeedDivisor), {}});
+    w.Add({QStringLiteral("k"), TSizingSheet::tr("速度折减除数"), band, {}, divisor.View().toString(), {}});
     const struct
     {
         QStringView Symbol;
@@ -225,7 +269,8 @@ void WriteBodyLoad(TSheetWriter &w, const TCaculate &record, const TBodyLoadChai
     const QString derated = TSizingSheet::tr("min(上限, 额定值 / k)");
     for (const auto &p : permissible) {
         w.Add({Static(p.Symbol), TSizingSheet::tr(p.Meaning), derated,
-               QStringLiteral("min(%1, %2 / %3)").arg(Shown(p.Value.Cap), Shown(p.Value.Rated), Shown(c.SpeedDivisor)),
+               Joined({u"min(", ShownText(p.Value.Cap).View(), u", ", ShownText(p.Value.Rated).View(), u" / ",
+                       divisor.View(), u")"}),
                Shown(p.Value.Value), p.Unit});
         w.Known(p.Symbol, p.Value.Value);
     }
@@ -255,16 +300,18 @@ void WriteBodyLoad(TSheetWriter &w, const TCaculate &record, const TBodyLoadChai
     static const QStringView TermSymbols[] = {u"R1", u"R2", u"R3", u"R4", u"R5", u"R6"};
     const auto terms = c.Terms();
     QString sumFormula, sumNumbers;
+    sumFormula.reserve(6 * std::ssize(TermSymbols));
+    sumNumbers.reserve(12 * std::ssize(TermSymbols));
     for (std::size_t k = 0; k < terms.size(); ++k) {
         const TUsageTerm &term = terms[k];
-        const QString formula =
-            (term.Percent < 0 ? QStringLiteral("−100 × ") : QStringLiteral("100 × ")) + term.Formula.toString();
-        w.Computed(TermSymbols[k], TSizingSheet::tr("使用率分项"), formula, term.Percent, QStringLiteral("%"));
-        const QString symbol = Static(TermSymbols[k]);
-        sumFormula += k == 0 ? symbol : QStringLiteral(" + ") + symbol;
-        const QString shown = Shown(std::fabs(term.Percent));
-        sumNumbers += k == 0 ? (term.Percent < 0 ? QStringLiteral("−") + shown : shown)
-                             : (term.Percent < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + shown;
+        const bool negative = term.Percent < 0;
+        w.Computed(TermSymbols[k], TSizingSheet::tr("使用率分项"),
+                   Joined({negative ? u"−100 × " : u"100 × ", term.Formula}), term.Percent, QStringLiteral("%"));
+        if (k > 0)
+            sumFormula += u" + ";
+        sumFormula += TermSymbols[k];
+        sumNumbers += k == 0 ? (negative ? u"−" : u"") : (negative ? u" − " : u" + ");
+        sumNumbers += ShownText(std::fabs(term.Percent)).View();
     }
     w.Add({QStringLiteral("R"), TSizingSheet::tr("本体负载使用率"), sumFormula, sumNumbers, Shown(c.Usage),
            QStringLiteral("%")});
@@ -370,13 +417,14 @@ void WriteMotor(TSheetWriter &w, const TCaculate &record, const TMotorChain &c, 
     QString servoFormula, servoNumbers;
     for (const TServoSize &size : StandardServoSizes())
         if (size.Power == c.ServoPower) {
-            servoFormula = QStringLiteral("T ≤ %1 N·m").arg(Shown(size.RatedTorque));
-            servoNumbers = QStringLiteral("%1 ≤ %2").arg(Shown(c.Torque), Shown(size.RatedTorque));
+            const TNumberText rated = ShownText(size.RatedTorque);
+            servoFormula = Joined({u"T ≤ ", rated.View(), u" N·m"});
+            servoNumbers = Joined({ShownText(c.Torque).View(), u" ≤ ", rated.View()});
         }
     if (c.ServoPower < 0) {
         const double largest = StandardServoSizes().back().RatedTorque;
-        servoFormula = QStringLiteral("T > %1 N·m").arg(Shown(largest));
-        servoNumbers = QStringLiteral("%1 > %2").arg(Shown(c.Torque), Shown(largest));
+        servoFormula = Joined({u"T > ", ShownText(largest).View(), u" N·m"});
+        servoNumbers = Joined({ShownText(c.Torque).View(), u" > ", ShownText(largest).View()});
     }
     w.Add({QStringLiteral("Ps"), TSizingSheet::tr("标准伺服规格：额定扭矩不小于 T 的最小者"), servoFormula,
            servoNumbers, c.ServoPower < 0 ? none : QString::number(c.ServoPower), c.ServoPower < 0 ? QString() : W});
@@ -404,6 +452,7 @@ TSizingSheet TSizingSheet::Of(const TCaculate &record, const TSizingChain &chain
     if (!chain.BodyLoad.Row || !chain.Motor.Row)
         return sheet;
     const TVerdicts verdicts = record.Judge();
+    sheet.Groups.reserve(5);
     TSheetWriter writer(sheet.Groups);
     WriteBodyLoad(writer, record, chain.BodyLoad, verdicts.Passed(TKind::BodyLoad));
     WriteMotor(writer, record, chain.Motor, verdicts);
