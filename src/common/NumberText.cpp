@@ -54,7 +54,8 @@ TDecimalDigits ParseScientific(const char *p, const char *end)
 // digits, is m * 10^k / 2^s and the bits shifted out decide its rounding to the nearest
 // whole number. False outside 1e-8 <= |value| < 10^digits, where m * 10^k would not fit
 // 128 bits or k would be negative, and for an exact half, which printf rounds to even.
-bool ToDigitsExactly(double value, int digits, TDecimalDigits &d)
+// Inlined, so that the 15-digit text of every judgement keeps its constant.
+Q_ALWAYS_INLINE bool ToDigitsExactly(double value, int digits, TDecimalDigits &d)
 {
     using TWide = unsigned __int128;
     const double magnitude = std::fabs(value);
