@@ -1072,6 +1072,28 @@ private slots:
         }
     }
 
+    // A shaft exit is coded D and digits; motor directions and the placeholder are not exits.
+    void shaftExitCodes_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("exit");
+        QTest::newRow("D01") << "D01" << true;
+        QTest::newRow("D6") << "D6" << true;
+        QTest::newRow("D alone") << "D" << false;
+        QTest::newRow("motor direction") << "MD" << false;
+        QTest::newRow("lower case") << "d01" << false;
+        QTest::newRow("letter after") << "D01A" << false;
+        QTest::newRow("full-width digit") << QString::fromUtf8("D０1") << false;
+        QTest::newRow("placeholder") << "无需输入" << false;
+    }
+
+    void shaftExitCodes()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, exit);
+        QCOMPARE(IsShaftExitCode(caption), exit);
+    }
+
     // The chart's motion, taken from the results, covers the stroke in the single-stroke
     // time: the trapezoid's area is the stroke.
     void motionProfileOfASizing()

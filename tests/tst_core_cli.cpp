@@ -6,8 +6,8 @@
 
 #include "calc/LoadCase.h"
 #include "calc/Margins.h"
+#include "calc/ModelPath.h"
 #include "calc/uCaculate.h"
-#include "catalog/ModelPath.h"
 #include "cli/CliApp.h"
 #include "cli/ModelPathText.h"
 #include "common/uDefVar.h"

@@ -7,6 +7,8 @@
 #include "calc/MotorSeriesTable.h"
 #include "common/NumberText.h"
 
+#include <algorithm>
+
 TModelCaptions ModelCaptionsOf(const TCatalogPath &path)
 {
     return {GetNodeCaption(path.A), GetNodeCaption(path.B), GetNodeCaption(path.C)};
@@ -39,6 +41,12 @@ QStringList AccelerationPresetTexts(bool beltDrive)
     if (beltDrive)
         return {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("10")};
     return {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5")};
+}
+
+bool IsShaftExitCode(QStringView caption)
+{
+    return caption.size() > 1 && caption.front() == u'D' &&
+           std::all_of(caption.begin() + 1, caption.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool DesignationOmitsWideRail(QStringView series)

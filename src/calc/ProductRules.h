@@ -38,6 +38,9 @@ QStringList OfferedReductionRatioTexts(const TModelCaptions &model);
 // The accelerations (m/s²) the parameter page lists to pick from: belt drives run faster.
 QStringList AccelerationPresetTexts(bool beltDrive);
 
+// Whether a caption codes a shaft exit: D01, D02, …; motor directions are MS, ML, MR, MD.
+bool IsShaftExitCode(QStringView caption);
+
 // Whether a model's designation leaves out its wide rail: the small single-rail screw
 // drives come only with the wide rail, so it goes unsaid.
 bool DesignationOmitsWideRail(QStringView series);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/LoadCase.h"
-#include "catalog/ModelPath.h"
+#include "calc/ModelPath.h"
 #include "cli/CliOptions.h"
 
 #include <QCommandLineParser>

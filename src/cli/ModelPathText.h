@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "catalog/ModelPath.h"
+#include "calc/ModelPath.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 Varek
 
-#include "catalog/ModelPath.h"
+#include "calc/ModelPath.h"
 
-#include <QRegularExpression>
+#include "calc/ProductRules.h"
 
 namespace {
 
@@ -24,12 +24,10 @@ bool IsPlaceholderLevel(const QList<TCatalogNode> &children)
     return children.size() == 1 && GetNodeCaption(children.first()) == NoInputCaption;
 }
 
-// Shaft exits are coded D01, D02, ...; motor directions MS, ML, MR, MD.
 bool AreExits(const QList<TCatalogNode> &children)
 {
-    static const QRegularExpression exitCode(QStringLiteral("^D\\d+$"));
     for (const TCatalogNode &child : children)
-        if (!exitCode.match(GetNodeCaption(child)).hasMatch())
+        if (!IsShaftExitCode(GetNodeCaption(child)))
             return false;
     return !children.isEmpty();
 }
