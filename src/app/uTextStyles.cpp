@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QValueAxis>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -140,4 +141,9 @@ void ApplyInterfaceFont(QWidget *root)
                 SetFamily(view, family);
         }
     }
+    // A window on the screen hears of it through its native window: now, not after it has
+    // been painted in the old family; last, so that the controls given the family above
+    // are not given it twice.
+    if (QWindow *native = root->isWindow() ? root->windowHandle() : nullptr)
+        QCoreApplication::sendPostedEvents(native, QEvent::ApplicationFontChange);
 }

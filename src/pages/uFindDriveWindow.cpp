@@ -582,6 +582,8 @@ void TFindDriveWindow::TranslateSelf()
     Model->Retranslate();
     FitColumns();
     ShowCount();
+    if (isVisible())
+        LayOutNow(this);
 }
 
 bool TFindDriveWindow::ChoiceAt(int viewRow, TChoice &choice) const

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -147,4 +148,15 @@ void NameAfterCaption(QWidget *input, const QLabel *caption)
     while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
         name.chop(1);
     input->setAccessibleName(name.trimmed());
+}
+
+void LayOutNow(QWidget *window)
+{
+    // Children come after their parents in the list: backwards, each layout finds the sizes
+    // its children ask for already settled.
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (auto widget = widgets.crbegin(); widget != widgets.crend(); ++widget)
+        if (QLayout *layout = (*widget)->layout(); layout && (*widget)->isVisible())
+            layout->activate();
 }

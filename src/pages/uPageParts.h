@@ -66,6 +66,12 @@ QFrame *MakeVerticalLine(QWidget *parent);
 // reader then names each field as the form shows it.
 void NameAfterCaption(QWidget *input, const QLabel *caption);
 
+// Lays out every layout under a shown window now, the innermost first. The toolkit does it
+// one level of nesting at each turn of the event loop, after the repaint already asked for
+// may have drawn the window: reworded in place, the window is then drawn once in its new
+// layout instead of twice.
+void LayOutNow(QWidget *window);
+
 // The column of the language-dependent widths for a language selector index: 0 Chinese
 // (and no selection), 1 English, 2 Romanian, 3 Hungarian, 4 Ukrainian and Serbian.
 int LanguageLayoutColumn(int languageIndex);
