@@ -87,8 +87,15 @@ void TFoundConfigurationModel::Retranslate()
             configuration.ErrorMessage = TRecommender::RefusalMessage(FLoadCase, configuration);
         WordCells(FCells[i], configuration);
     }
-    if (!FRows.isEmpty())
-        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    // Only the worded columns are announced: the designations and figures read the same in
+    // every language.
+    if (!FRows.isEmpty()) {
+        const int last = rowCount() - 1;
+        const QList<int> worded{Qt::DisplayRole, Qt::ToolTipRole};
+        emit dataChanged(index(0, DriveType), index(last, Variant), worded);
+        emit dataChanged(index(0, Fastest), index(last, Fastest), {Qt::ToolTipRole});
+        emit dataChanged(index(0, FailedChecks), index(last, FailedChecks), worded);
+    }
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
