@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QtTest>
 
@@ -665,6 +666,42 @@ private slots:
         }
         QCOMPARE(window.CountLabel->text(), fresh.CountLabel->text());
         CheckColumnsFit(&window, QStringLiteral("switched to English"));
+        TLanguageStore::Instance().Choose(QStringLiteral("cn"));
+    }
+
+    // The table's cells look exactly as the style draws them, shortened texts included
+    // (the narrowest window shortens the describing columns), on a selected row too.
+    void cellsDrawnAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("Chinese") << QStringLiteral("cn") << QSize(1260, 660);
+        QTest::newRow("Chinese, narrowest") << QStringLiteral("cn") << QSize(800, 680);
+        QTest::newRow("English, narrowest") << QStringLiteral("eg") << QSize(800, 680);
+        QTest::newRow("Hungarian") << QStringLiteral("hu") << QSize(1260, 660);
+    }
+
+    void cellsDrawnAsTheStyleDrawsThem()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        TLanguageStore::Instance().Choose(language);
+        TFindDriveWindow window(FCatalog);
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        EnterLoadCase(&window, LoadCaseTexts);
+        window.EveryLeadCheckBox->setChecked(true);
+        window.ShowFailingCheckBox->setChecked(true);
+        window.ResultView->setCurrentIndex(window.ResultView->model()->index(2, 0));
+        QCoreApplication::processEvents();
+        QVERIFY(window.ResultView->model()->rowCount() > 10);
+        QWidget *cells = window.ResultView->viewport();
+        const QImage drawn = cells->grab().toImage();
+        window.ResultView->setItemDelegate(new QStyledItemDelegate(window.ResultView));
+        const QImage byStyle = cells->grab().toImage();
+        QCOMPARE(drawn.size(), byStyle.size());
+        QVERIFY(drawn == byStyle);
         TLanguageStore::Instance().Choose(QStringLiteral("cn"));
     }
 

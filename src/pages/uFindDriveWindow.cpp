@@ -9,6 +9,7 @@
 #include "pages/uFoundConfigurationModel.h"
 #include "pages/uLabelEditFrame.h"
 #include "pages/uPageParts.h"
+#include "pages/uTextCellDelegate.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -101,6 +102,7 @@ TFindDriveWindow::TFindDriveWindow(const TCatalog &catalog, QWidget *parent)
     ResultView = new QTableView(this);
     ResultView->setObjectName(QStringLiteral("ResultView"));
     ResultView->setModel(Filter);
+    ResultView->setItemDelegate(new TTextCellDelegate(ResultView));
     ResultView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ResultView->setSelectionMode(QAbstractItemView::SingleSelection);
     ResultView->setEditTriggers(QAbstractItemView::NoEditTriggers);
