@@ -6,21 +6,39 @@
 #include <QLocale>
 #include <QString>
 
+namespace {
+
+// A millimetre is 10^-3 m: the decimal point moves by this many places.
+constexpr int MillimetreDecimals = 3;
+constexpr double MillimetresPerMetre = 1000;
+
+} // namespace
+
+double SpeedInMetresPerSecond(double millimetresPerSecond)
+{
+    return millimetresPerSecond / MillimetresPerMetre;
+}
+
+double SpeedInMillimetresPerSecond(double metresPerSecond)
+{
+    return metresPerSecond * MillimetresPerMetre;
+}
+
 double TLoadCase::EnteredSpeed() const
 {
-    // The entered decimal divided by 1000 is the shortest text of the m/s kept, so moving
-    // its decimal point back gives the entered number itself.
+    // The entered decimal in mm/s, converted, is the shortest text of the m/s kept, so
+    // moving its decimal point back gives the entered number itself.
     QString text = QString::number(ZuiDaSuDu, 'e', QLocale::FloatingPointShortest);
     const qsizetype e = text.indexOf(QLatin1Char('e'));
     bool ok = false;
     const int exponent = e < 0 ? 0 : text.mid(e + 1).toInt(&ok);
     if (ok) {
-        text = text.left(e) + QStringLiteral("e%1").arg(exponent + 3);
+        text = text.left(e) + QStringLiteral("e%1").arg(exponent + MillimetreDecimals);
         const double entered = text.toDouble(&ok);
-        if (ok && entered / 1000 == ZuiDaSuDu)
+        if (ok && SpeedInMetresPerSecond(entered) == ZuiDaSuDu)
             return entered;
     }
-    return ZuiDaSuDu * 1000;
+    return SpeedInMillimetresPerSecond(ZuiDaSuDu);
 }
 
 void TLoadCase::CopyTo(TCaculate &record) const

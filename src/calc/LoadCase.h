@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+// The speed is entered in mm/s, as on the parameter page, and kept in m/s by the load case
+// and the record.
+double SpeedInMetresPerSecond(double millimetresPerSecond);
+double SpeedInMillimetresPerSecond(double metresPerSecond);
+
 // A load case as the parameter page collects it, without the model and its lead and
 // reduction ratio: scripts and the reverse sizing fill it once and apply it to many models.
 struct TLoadCase

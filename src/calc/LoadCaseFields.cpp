@@ -3,22 +3,6 @@
 
 #include "calc/LoadCaseFields.h"
 
-namespace {
-
-constexpr double MillimetresPerMetre = 1000;
-
-} // namespace
-
-double SpeedInMetresPerSecond(double millimetresPerSecond)
-{
-    return millimetresPerSecond / MillimetresPerMetre;
-}
-
-double SpeedInMillimetresPerSecond(double metresPerSecond)
-{
-    return metresPerSecond * MillimetresPerMetre;
-}
-
 std::span<const TLoadCaseField> LoadCaseFields()
 {
     static const TLoadCaseField fields[] = {

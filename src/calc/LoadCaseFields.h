@@ -9,10 +9,6 @@
 
 #include <span>
 
-// The speed is entered in mm/s, as on the parameter page, and kept in m/s by the record.
-double SpeedInMetresPerSecond(double millimetresPerSecond);
-double SpeedInMillimetresPerSecond(double metresPerSecond);
-
 // One figure of a sizing as it is entered: the sizing file's key, which is also the
 // command line's option, its unit and where the sizing keeps it. Everything that names,
 // reads or writes the figures of a load case walks this table.

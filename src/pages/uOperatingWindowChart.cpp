@@ -3,6 +3,7 @@
 
 #include "pages/uOperatingWindowChart.h"
 
+#include "calc/LoadCase.h"
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 #include "pages/uChartPicture.h"
@@ -152,7 +153,7 @@ void TOperatingWindowChart::ShowSizing(const TCaculate &record)
 {
     FProbe = record;
     FEnteredAccel = record.JiaSuDu;
-    FEnteredSpeed = record.ZuiDaSuDu * 1000;
+    FEnteredSpeed = SpeedInMillimetresPerSecond(record.ZuiDaSuDu);
     // Every speed band, so that the guide's staircase runs across the whole plot.
     FWindow = TOperatingWindow::Map(record, std::numeric_limits<double>::infinity());
     FFastest = FindFastestMove(record);
@@ -201,7 +202,7 @@ double TOperatingWindowChart::AccelAt(const QRectF &plot, double y) const
 QString TOperatingWindowChart::ReadoutAt(double speed, double accel)
 {
     FProbe.JiaSuDu = accel;
-    FProbe.ZuiDaSuDu = speed / 1000;
+    FProbe.ZuiDaSuDu = SpeedInMetresPerSecond(speed);
     QString message;
     if (!FProbe.CaculateSizing(message))
         return message;
@@ -292,7 +293,7 @@ void TOperatingWindowChart::DrawTimeLines(QPainter &painter, const QRectF &plot)
             const double accel = speed / (time - stroke / speed);
             if (accel > FAccelMax * 4)
                 continue;
-            line << PointOf(plot, speed * 1000, accel);
+            line << PointOf(plot, SpeedInMillimetresPerSecond(speed), accel);
         }
         if (line.size() < 2)
             continue;
