@@ -6,6 +6,7 @@
 // general number text of its rounded value.
 
 #include "calc/uCaculate.h"
+#include "common/JoinedText.h"
 #include "common/uDefVar.h"
 
 #include <algorithm>
@@ -23,19 +24,6 @@ QString ByDrive(const TVerdicts &verdicts, const char16_t *beltSeveral, const ch
     const QStringView text = verdicts.BeltDrive ? QStringView(verdicts.SeveralLeads ? beltSeveral : beltOne)
                                                 : QStringView(verdicts.SeveralLeads ? screwSeveral : screwOne);
     return QString::fromRawData(text.data(), text.size());
-}
-
-// Texts joined with one allocation.
-QString Joined(std::initializer_list<QStringView> parts)
-{
-    qsizetype size = 0;
-    for (QStringView part : parts)
-        size += part.size();
-    QString out(size, Qt::Uninitialized);
-    QChar *at = out.data();
-    for (QStringView part : parts)
-        at = std::copy(part.begin(), part.end(), at);
-    return out;
 }
 
 // Whether the value as shown, rounded to `decimals` (a unit of `unit`), is above the
@@ -58,7 +46,7 @@ QString Worded(const TVerdicts &v, TJudgement::TKind kind, QChar separator)
     case TKind::BodyLoad: {
         const TNumberText b = shown(2, v.BodyLoad);
         if (passed)
-            return Joined({TranslateText(QStringLiteral("本体负载使用率：")), b.View(), u"%"});
+            return JoinedText({TranslateText(QStringLiteral("本体负载使用率：")), b.View(), u"%"});
         return FormatMessage(
             QStringLiteral("本体负载计算结果：%s%%"
                            "，请尝试减小加速度，如果加速度已经足够小还不能满足载荷要求，请选择其他型号的电缸"),
@@ -92,7 +80,7 @@ QString Worded(const TVerdicts &v, TJudgement::TKind kind, QChar separator)
     case TKind::Acceleration: {
         const TNumberText t = shown(3, v.AccelerationTime);
         if (passed)
-            return Joined({TranslateText(QStringLiteral("加速时间：")), t.View(), u"s"});
+            return JoinedText({TranslateText(QStringLiteral("加速时间：")), t.View(), u"s"});
         return FormatMessage(ByDrive(v, u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比或增大导程",
                                      u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或降低减速比",
                                      u"加速时间：%ss，电机转动加速度过大，请尝试减小加速度或增大导程",
@@ -101,7 +89,8 @@ QString Worded(const TVerdicts &v, TJudgement::TKind kind, QChar separator)
     }
     case TKind::SingleStroke:
         if (passed)
-            return Joined({TranslateText(QStringLiteral("单行程时间：")), shown(2, v.SingleStrokeTime).View(), u"s"});
+            return JoinedText(
+                {TranslateText(QStringLiteral("单行程时间：")), shown(2, v.SingleStrokeTime).View(), u"s"});
         return TranslateText(ByDrive(
             v, u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比或增大导程",
             u"单行程时间：有效行程内不能达到设定的最大速度，请尝试减少最大速度或提高加速度或降低减速比",

@@ -6,6 +6,7 @@
 #include "calc/ProductCaptions.h"
 #include "calc/ProductRules.h"
 #include "calc/uCaculate.h"
+#include "common/JoinedText.h"
 #include "common/uDefVar.h"
 
 #include <algorithm>
@@ -89,24 +90,18 @@ QString TModelDesignations::Designation(const TModelPart &model, const TDesignat
 
     // Series, then "-L" and the lead when the lead is a choice, then the stroke with a rail
     // suffix before it or a slider count after it, the exit code, and the sensor count.
-    const QStringView parts[] = {model.Series,
-                                 lead.isEmpty() ? QStringView() : u"-L",
-                                 lead,
-                                 sliderCount ? dash : QStringView(model.Rail),
-                                 sliderCount ? QStringView(stroke) : dash,
-                                 sliderCount ? QStringView(model.Rail) : QStringView(stroke),
-                                 dash,
-                                 model.Exit,
-                                 sensors.isEmpty() ? QStringView() : u"-P",
-                                 sensors};
-    qsizetype size = 0;
-    for (QStringView part : parts)
-        size += part.size();
-    QString out(size, Qt::Uninitialized);
-    QChar *at = out.data();
-    for (QStringView part : parts)
-        at = std::copy(part.begin(), part.end(), at);
-    return out;
+    return JoinedText({
+        model.Series,
+        lead.isEmpty() ? QStringView() : u"-L",
+        lead,
+        sliderCount ? dash : QStringView(model.Rail),
+        sliderCount ? QStringView(stroke) : dash,
+        sliderCount ? QStringView(model.Rail) : QStringView(stroke),
+        dash,
+        model.Exit,
+        sensors.isEmpty() ? QStringView() : u"-P",
+        sensors,
+    });
 }
 
 QString TModelDesignations::Of(const TCaculate &record)
