@@ -278,6 +278,50 @@ private slots:
         QCOMPARE(paths, sweep.Configurations.size());
     }
 
+    // A sweep that leaves the mass margins out and finds them for the rows listed gives each
+    // row the margin the whole sweep gives it: passing, failing, refused and unbounded rows.
+    void marginsOfListedRowsAreTheSweeps_data()
+    {
+        QTest::addColumn<double>("mass");
+        QTest::addColumn<double>("stroke");
+        QTest::newRow("20 kg") << 20.0 << 800.0;
+        QTest::newRow("nothing carries 200 kg") << 200.0 << 800.0;
+        QTest::newRow("2500 mm refused by the short models") << 20.0 << 2500.0;
+        QTest::newRow("no mass") << 0.0 << 800.0;
+    }
+
+    void marginsOfListedRowsAreTheSweeps()
+    {
+        QFETCH(double, mass);
+        QFETCH(double, stroke);
+        TLoadCase loadCase = IssueLoadCase();
+        loadCase.ZhiLiang = mass;
+        loadCase.YouXiaoXingCheng = stroke;
+        const TCatalog catalog;
+        const TRecommender recommender(catalog);
+        const QList<TRecommender::TRow> expected =
+            TRecommender::Rows(recommender.Sweep(loadCase), TRecommender::TSortKey::Power, true);
+        QList<TRecommender::TRow> rows =
+            TRecommender::Rows(recommender.Sweep(loadCase, {}, false), TRecommender::TSortKey::Power, true);
+        QCOMPARE(rows.size(), expected.size());
+        TRecommender::FindMassMargins(rows, loadCase);
+        int bounded = 0;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const std::optional<TMarginInterval> &found = rows[i].Configuration.MassMargin;
+            const std::optional<TMarginInterval> &swept = expected[i].Configuration.MassMargin;
+            QCOMPARE(rows[i].Configuration.Path.E, expected[i].Configuration.Path.E);
+            QCOMPARE(rows[i].Configuration.DaoCheng, expected[i].Configuration.DaoCheng);
+            QCOMPARE(rows[i].Configuration.JianSuBi, expected[i].Configuration.JianSuBi);
+            QCOMPARE(found.has_value(), swept.has_value());
+            if (found) {
+                QCOMPARE(found->Min, swept->Min);
+                QCOMPARE(found->Max, swept->Max);
+                bounded += found->Max.has_value();
+            }
+        }
+        QVERIFY(mass == 0 || bounded > 0);
+    }
+
     // --- The command ------------------------------------------------------------------
 
     // Every listed drive, in each of its exits or motor directions, is what size answers;

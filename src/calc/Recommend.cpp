@@ -17,7 +17,13 @@ int RecommendedPower(const TCaculate &record)
     return record.GetRecommendedMotorPower(record.DianJiXuYaoNiuJu);
 }
 
-TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
+// The mass margin of a sized configuration, from the record it was sized with.
+std::optional<TMarginInterval> MassMarginOf(const TCaculate &record)
+{
+    return FindMargin(record, TMarginQuantity::Mass);
+}
+
+TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path, bool massMargin)
 {
     TSizedConfiguration configuration;
     configuration.Path = path;
@@ -38,7 +44,8 @@ TSizedConfiguration Evaluate(TCaculate &record, const TCatalogPath &path)
     configuration.YiGeXingCheng = record.YiGeXingCheng;
     configuration.RecommendedMotorPower = RecommendedPower(record);
     configuration.Verdicts = record.Judge();
-    configuration.MassMargin = FindMargin(record, TMarginQuantity::Mass);
+    if (massMargin)
+        configuration.MassMargin = MassMarginOf(record);
     return configuration;
 }
 
@@ -52,14 +59,15 @@ TRankFigures RankFiguresAt(TCaculate record)
 }
 
 // Sized at the load case's move, or at the configuration's fastest.
-TSizedConfiguration EvaluateMove(TCaculate &record, const TCatalogPath &path, const TRecommender::TMoveRule &rule)
+TSizedConfiguration EvaluateMove(TCaculate &record, const TCatalogPath &path, const TRecommender::TMoveRule &rule,
+                                 bool massMargin)
 {
     if (!rule.FindFastest)
-        return Evaluate(record, path);
+        return Evaluate(record, path, massMargin);
     const std::optional<TMove> fastest = FindFastestMove(record, rule.Limits);
     if (!fastest) {
         if (!rule.SizeAtFastest)
-            return Evaluate(record, path);
+            return Evaluate(record, path, massMargin);
         TSizedConfiguration configuration;
         configuration.Path = path;
         configuration.DaoCheng = record.DaoCheng;
@@ -77,10 +85,10 @@ TSizedConfiguration EvaluateMove(TCaculate &record, const TCatalogPath &path, co
     atFastest.ZuiDaSuDu = SpeedInMetresPerSecond(fastest->Speed);
     TSizedConfiguration configuration;
     if (rule.SizeAtFastest) {
-        configuration = Evaluate(atFastest, path);
+        configuration = Evaluate(atFastest, path, massMargin);
         configuration.AtFastest = configuration.RankFigures();
     } else {
-        configuration = Evaluate(record, path);
+        configuration = Evaluate(record, path, massMargin);
         configuration.AtFastest = RankFiguresAt(atFastest);
     }
     configuration.Fastest = fastest;
@@ -154,8 +162,10 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase) const
     return Sweep(loadCase, TMoveRule{});
 }
 
-TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveRule &move) const
+TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveRule &move, bool massMargins) const
 {
+    // Left out only at the load case's move, where FindMassMargins finds them as here.
+    const bool everyMargin = massMargins || move.FindFastest;
     TSweep sweep;
     sweep.Configurations.reserve(1400);
     TCaculate record;
@@ -174,7 +184,7 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveR
                 record.JianSuBi = ratio;
                 // The calculation reads drive type, series and variant, never the shaft
                 // exit or motor direction: the sibling paths get the same answer.
-                TSizedConfiguration configuration = EvaluateMove(record, first, move);
+                TSizedConfiguration configuration = EvaluateMove(record, first, move, everyMargin);
                 for (const TCatalogPath &path : paths) {
                     configuration.Path = path;
                     sweep.Configurations.append(configuration);
@@ -188,11 +198,17 @@ TRecommender::TSweep TRecommender::Sweep(const TLoadCase &loadCase, const TMoveR
 TCaculate TRecommender::RecordOf(const TLoadCase &loadCase, const TSizedConfiguration &configuration)
 {
     TCaculate record;
-    ChooseModel(record, configuration.Path);
+    EnterConfiguration(record, loadCase, configuration, configuration.Path);
+    return record;
+}
+
+void TRecommender::EnterConfiguration(TCaculate &record, const TLoadCase &loadCase,
+                                      const TSizedConfiguration &configuration, const TCatalogPath &path)
+{
+    ChooseModel(record, path);
     loadCase.CopyTo(record);
     record.DaoCheng = configuration.DaoCheng;
     record.JianSuBi = configuration.JianSuBi;
-    return record;
 }
 
 QString TRecommender::RefusalMessage(const TLoadCase &loadCase, const TSizedConfiguration &configuration)
@@ -283,6 +299,20 @@ QList<TRecommender::TRow> TRecommender::Rows(const TSweep &sweep, TSortKey first
     }
     std::stable_sort(rows.begin(), rows.end(), better);
     return rows;
+}
+
+void TRecommender::FindMassMargins(QList<TRow> &rows, const TLoadCase &loadCase)
+{
+    TCaculate record;
+    for (TRow &row : rows) {
+        TSizedConfiguration &configuration = row.Configuration;
+        if (!configuration.Sized)
+            continue;
+        EnterConfiguration(record, loadCase, configuration, configuration.Path);
+        // The model's table rows looked up in the record kept, not in the search's copy of it.
+        record.ChosenModel();
+        configuration.MassMargin = MassMarginOf(record);
+    }
 }
 
 TRecommender::TFailure TRecommender::MostFrequentFailure(const TSweep &sweep)

@@ -67,11 +67,18 @@ public:
     explicit TRecommender(const TCatalog &catalog);
 
     // A configuration sized at its fastest move has none when no acceleration and speed
-    // pass: it is then not sized, with the reason as its message.
-    TSweep Sweep(const TLoadCase &loadCase, const TMoveRule &move) const;
+    // pass: it is then not sized, with the reason as its message. The mass margins are most
+    // of a sweep's work: a ranking that does not need them may leave them out of a sweep at
+    // the load case's move and find them for the rows it lists (FindMassMargins).
+    TSweep Sweep(const TLoadCase &loadCase, const TMoveRule &move, bool massMargins = true) const;
     TSweep Sweep(const TLoadCase &loadCase) const; // at the load case's move
     // The record a configuration is sized with: its model, the load case, its lead and ratio.
     static TCaculate RecordOf(const TLoadCase &loadCase, const TSizedConfiguration &configuration);
+    // The same entered into a record that serves many configurations (it looks each model's
+    // table rows up once), on the configuration's path or on a sibling's that differs only
+    // in exit or motor direction.
+    static void EnterConfiguration(TCaculate &record, const TLoadCase &loadCase,
+                                   const TSizedConfiguration &configuration, const TCatalogPath &path);
     // A refusal is worded in the language of its sweep. These word the refusals of a sweep
     // sized at the load case's move again in the current language, sizing nothing the
     // calculation accepted.
@@ -89,6 +96,9 @@ public:
         return Rows(sweep, firstKey, {all, all});
     }
     static TFailure MostFrequentFailure(const TSweep &sweep);
+    // The mass margins of rows from a sweep at the load case's move that left them out,
+    // each found as the sweep finds it.
+    static void FindMassMargins(QList<TRow> &rows, const TLoadCase &loadCase);
 
     // The order of the list: smallest recommended motor power, then shortest single-stroke
     // time, then lowest body-load usage; `firstKey` goes before the other two. The margin

@@ -3,6 +3,7 @@
 
 #include "cli/CliApp.h"
 
+#include "catalog/Catalog.h"
 #include "cli/CliArguments.h"
 #include "cli/CliOptions.h"
 #include "cli/UsageError.h"
@@ -31,6 +32,13 @@ TCliApp::TCliApp(std::ostream &out, std::ostream &err, std::istream &in)
     , FErr(err)
     , FIn(in)
 {
+}
+
+const TCatalog &TCliApp::WholeCatalog()
+{
+    // Held by a static so that it stays reachable: no leak, only no teardown.
+    static const TCatalog *const catalog = new TCatalog;
+    return *catalog;
 }
 
 int TCliApp::Run(const QStringList &arguments)

@@ -55,6 +55,11 @@ public:
     static QString NoMoveMessage(const TCaculate &record);
 
 private:
+    // The whole built-in catalog, made once per process and never taken apart: freeing its
+    // document node by node would cost a run almost as much as making it, for nothing the
+    // output needs.
+    static const TCatalog &WholeCatalog();
+
     int Dispatch(TCliArguments &arguments);
     int RunModels(const TCliArguments &arguments);
     int RunSize(TCliArguments &arguments);

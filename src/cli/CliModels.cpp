@@ -67,7 +67,7 @@ QStringList ModelRow(const TModelFacts &facts)
 int TCliApp::RunModels(const TCliArguments &arguments)
 {
     arguments.RequireOnly(TCliCommand::Models);
-    const TCatalog catalog;
+    const TCatalog &catalog = WholeCatalog();
     const QList<TCatalogPath> paths = catalog.Paths();
 
     if (arguments.IsSet(QStringLiteral("json"))) {

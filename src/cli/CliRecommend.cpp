@@ -43,10 +43,7 @@ TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
 QString Designation(TCaculate &record, const TLoadCase &loadCase, const TSizedConfiguration &configuration,
                     const TCatalogPath &path)
 {
-    ChooseModel(record, path);
-    loadCase.CopyTo(record);
-    record.DaoCheng = configuration.DaoCheng;
-    record.JianSuBi = configuration.JianSuBi;
+    TRecommender::EnterConfiguration(record, loadCase, configuration, path);
     return record.GetModelDesignation();
 }
 
@@ -208,12 +205,17 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
     const std::optional<int> top = arguments.Integer(QStringLiteral("top"), 1, 1000000);
     ChooseLanguage(arguments);
 
-    const TCatalog catalog;
+    const TCatalog &catalog = WholeCatalog();
     const TRecommender recommender(catalog);
-    const TRecommender::TSweep sweep = recommender.Sweep(loadCase, move);
+    // The rankings by margin and by the fastest moves need every configuration's mass margin;
+    // the others, at the load case's move, find those of the rows listed.
+    const bool everyMargin = sortKey == TRecommender::TSortKey::Margin || fastest;
+    const TRecommender::TSweep sweep = recommender.Sweep(loadCase, move, everyMargin);
     QList<TRecommender::TRow> rows = TRecommender::Rows(sweep, sortKey, all);
     if (top && rows.size() > *top)
         rows.resize(*top);
+    if (!everyMargin)
+        TRecommender::FindMassMargins(rows, loadCase);
     const int passing = sweep.PassingCount();
     const qsizetype evaluated = sweep.Configurations.size();
     const TRecommender::TFailure failure =
