@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -244,11 +245,8 @@ bool TRecommender::Before(const TSizedConfiguration &a, const TSizedConfiguratio
     const bool atFastest = firstKey == TSortKey::Fastest;
     const TRankFigures figuresA = atFastest ? a.AtFastest : a.RankFigures();
     const TRankFigures figuresB = atFastest ? b.AtFastest : b.RankFigures();
-    QList<TSortKey> keys{firstKey};
-    for (TSortKey key : {TSortKey::Power, TSortKey::Time, TSortKey::Usage})
-        if (key != firstKey)
-            keys.append(key);
-    for (TSortKey key : keys) {
+    // The first key met again among the other three compares equal again: no need to leave it out.
+    for (TSortKey key : {firstKey, TSortKey::Power, TSortKey::Time, TSortKey::Usage}) {
         const double x = SortValue(a, figuresA, key);
         const double y = SortValue(b, figuresB, key);
         if (x != y)
@@ -259,45 +257,74 @@ bool TRecommender::Before(const TSizedConfiguration &a, const TSizedConfiguratio
 
 QList<TRecommender::TRow> TRecommender::Rows(const TSweep &sweep, TSortKey firstKey, TRowChoice choice)
 {
-    // The sweep lists the configurations that differ only in exit or motor direction
-    // one after the other.
-    QList<TRow> rows;
-    for (const TSizedConfiguration &configuration : sweep.Configurations) {
-        if (!choice.Failing && !configuration.Passed())
+    // The sweep lists the configurations that differ only in exit or motor direction one
+    // after the other: a row is such a run. The runs are chosen and ranked first, and only
+    // those listed are made into rows.
+    const QList<TSizedConfiguration> &configurations = sweep.Configurations;
+    struct TRun
+    {
+        qsizetype First = 0;
+        qsizetype Count = 0;
+    };
+    std::vector<TRun> runs;
+    for (qsizetype i = 0; i < configurations.size(); ++i) {
+        if (!choice.Failing && !configurations[i].Passed())
             continue;
-        if (!rows.isEmpty() && SameRow(rows.last().Configuration, configuration)) {
-            rows.last().Choices.append(ChoiceCaption(configuration.Path));
-            rows.last().Paths.append(configuration.Path);
-        } else {
-            rows.append({configuration, {ChoiceCaption(configuration.Path)}, {configuration.Path}});
-        }
+        if (!runs.empty() && runs.back().First + runs.back().Count == i &&
+            SameRow(configurations[runs.back().First], configurations[i]))
+            ++runs.back().Count;
+        else
+            runs.push_back({i, 1});
     }
 
-    auto better = [firstKey](const TRow &a, const TRow &b) {
-        const int standingA = Standing(a.Configuration, firstKey);
-        const int standingB = Standing(b.Configuration, firstKey);
-        if (standingA != standingB)
-            return standingA < standingB;
-        return Before(a.Configuration, b.Configuration, firstKey);
+    auto better = [&configurations, firstKey](const TRun &a, const TRun &b) {
+        const TSizedConfiguration &x = configurations[a.First];
+        const TSizedConfiguration &y = configurations[b.First];
+        const int standingX = Standing(x, firstKey);
+        const int standingY = Standing(y, firstKey);
+        if (standingX != standingY)
+            return standingX < standingY;
+        return Before(x, y, firstKey);
     };
 
     if (!choice.EveryLeadAndRatio) {
-        // Each model once, with its best lead and ratio.
-        QMap<QString, qsizetype> bestOf;
-        QList<TRow> best;
-        for (const TRow &row : rows) {
-            const QString model = ModelKey(row.Configuration.Path);
-            const auto found = bestOf.constFind(model);
-            if (found == bestOf.constEnd()) {
-                bestOf.insert(model, best.size());
-                best.append(row);
-            } else if (better(row, best[*found])) {
-                best[*found] = row;
+        // Each model once, with its best lead and ratio. The runs of one variant follow each
+        // other, so its model's key is made once.
+        QMap<QString, std::size_t> bestOf;
+        std::vector<TRun> best;
+        const TCatalogNode *variant = nullptr;
+        std::size_t model = 0; // where the current variant's model keeps its best run
+        for (const TRun &run : runs) {
+            const TCatalogPath &path = configurations[run.First].Path;
+            if (!variant || *variant != path.C) {
+                variant = &path.C;
+                const QString key = ModelKey(path);
+                const auto found = bestOf.constFind(key);
+                if (found == bestOf.constEnd()) {
+                    model = best.size();
+                    bestOf.insert(key, model);
+                    best.push_back(run);
+                    continue;
+                }
+                model = *found;
             }
+            if (better(run, best[model]))
+                best[model] = run;
         }
-        rows = best;
+        runs = best;
     }
-    std::stable_sort(rows.begin(), rows.end(), better);
+    std::stable_sort(runs.begin(), runs.end(), better);
+
+    QList<TRow> rows;
+    rows.reserve(qsizetype(runs.size()));
+    for (const TRun &run : runs) {
+        TRow row{configurations[run.First], {}, {}};
+        for (qsizetype i = run.First; i < run.First + run.Count; ++i) {
+            row.Choices.append(ChoiceCaption(configurations[i].Path));
+            row.Paths.append(configurations[i].Path);
+        }
+        rows.append(std::move(row));
+    }
     return rows;
 }
 
