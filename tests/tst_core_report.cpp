@@ -366,6 +366,8 @@ private slots:
         QTest::newRow("KDE110 4P, another exit")
             << QStringList{"双轨皮带型", "KDE110", "4P(4个导轨滑块)", "无需输入", "D05"} << 80.0 << 600.0 << 0
             << "KDE110-600-4P-D05";
+        // The figures of the row before, on a model that names its lead.
+        QTest::newRow("KBF50 at the same figures") << Kbf50Path << 80.0 << 600.0 << 0 << "KBF50-L80-600-MS";
         // A model met before, with other figures: the batch's designations keep its part.
         QTest::newRow("KBF50 again") << Kbf50Path << 5.0 << 100.0 << 0 << "KBF50-L5-100-MS";
     }

@@ -14,6 +14,7 @@
 #include "cli/UsageError.h"
 #include "common/JsonWriter.h"
 #include "common/NumberText.h"
+#include "report/ModelDesignation.h"
 
 #include <algorithm>
 
@@ -38,14 +39,28 @@ TRecommender::TSortKey ReadSortKey(const TCliArguments &arguments)
         QStringLiteral("--sort %1 is not a sort key; use power, time, usage, margin or fastest").arg(EchoedValue(key)));
 }
 
-// The designation of one path of a row, for the load case of the sweep. One record serves
-// every row: it looks each model's table rows up once.
-QString Designation(TCaculate &record, const TLoadCase &loadCase, const TSizedConfiguration &configuration,
-                    const TCatalogPath &path)
+// The designations of the rows' paths, for the load case of the sweep. One record serves
+// every row (it looks each model's table rows up once), and the part of a designation that
+// a path fixes is made once.
+class TRowDesignations
 {
-    TRecommender::EnterConfiguration(record, loadCase, configuration, path);
-    return record.GetModelDesignation();
-}
+public:
+    explicit TRowDesignations(const TLoadCase &loadCase)
+        : FLoadCase(loadCase)
+    {
+    }
+
+    QString Of(const TSizedConfiguration &configuration, const TCatalogPath &path)
+    {
+        TRecommender::EnterConfiguration(FRecord, FLoadCase, configuration, path);
+        return FDesignations.Of(FRecord);
+    }
+
+private:
+    const TLoadCase &FLoadCase;
+    TCaculate FRecord;
+    TModelDesignations FDesignations;
+};
 
 QString CheckLabel(TJudgement::TKind kind)
 {
@@ -92,13 +107,13 @@ QStringList Header(bool all, bool fastest)
     return header;
 }
 
-QStringList TableRow(TCaculate &record, const TLoadCase &loadCase, const TRecommender::TRow &row, bool all,
+QStringList TableRow(TRowDesignations &designations, const TLoadCase &loadCase, const TRecommender::TRow &row, bool all,
                      bool fastest)
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
-    QStringList cells{Designation(record, loadCase, c, row.Paths.first()), captions.at(0), captions.at(1),
-                      captions.at(2), row.Choices.join(QLatin1Char(' '))};
+    QStringList cells{designations.Of(c, row.Paths.first()), captions.at(0), captions.at(1), captions.at(2),
+                      row.Choices.join(QLatin1Char(' '))};
     for (const TRecommendColumn &column : RecommendColumns())
         if (Shown(column, fastest))
             cells << column.Cell(c, loadCase, QStringLiteral("-"));
@@ -115,14 +130,13 @@ void WriteStrings(TJsonWriter &json, const QStringList &texts)
     json.EndArray();
 }
 
-void WriteRow(TJsonWriter &json, TCaculate &record, const TLoadCase &loadCase, const TRecommender::TRow &row,
-              bool fastest)
+void WriteRow(TJsonWriter &json, TRowDesignations &rowDesignations, const TRecommender::TRow &row, bool fastest)
 {
     const TSizedConfiguration &c = row.Configuration;
     const QStringList captions = c.Path.Captions();
     QStringList designations;
     for (const TCatalogPath &path : row.Paths)
-        designations << Designation(record, loadCase, c, path);
+        designations << rowDesignations.Of(c, path);
 
     json.BeginObject().Key("designation").String(designations.first()).Key("designations");
     WriteStrings(json, designations);
@@ -226,7 +240,7 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         evaluated > 0 && std::none_of(sweep.Configurations.cbegin(), sweep.Configurations.cend(),
                                       [](const TSizedConfiguration &c) { return c.Sized; });
 
-    TCaculate record;
+    TRowDesignations designations(loadCase);
     if (arguments.IsSet(QStringLiteral("json"))) {
         std::string out;
         TJsonWriter json(out);
@@ -237,7 +251,7 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         WriteFailure(json, failure);
         json.Key("rows").BeginArray(",\n  ");
         for (const TRecommender::TRow &row : rows)
-            WriteRow(json, record, loadCase, row, fastest);
+            WriteRow(json, designations, row, fastest);
         json.EndArray().EndObject();
         PrintUtf8(out += '\n');
     } else if (!refusedEverywhere) {
@@ -247,7 +261,7 @@ int TCliApp::RunRecommend(const TCliArguments &arguments)
         for (int column = 5; column < int(header.size()) - (all ? 1 : 0); ++column)
             table.SetRightAligned(column);
         for (const TRecommender::TRow &row : rows)
-            table.AddRow(TableRow(record, loadCase, row, all, fastest));
+            table.AddRow(TableRow(designations, loadCase, row, all, fastest));
         if (table.RowCount() > 0)
             Print(table.Text() + QLatin1Char('\n'));
         QString summary = QStringLiteral("%1 configurations evaluated, %2 pass").arg(evaluated).arg(passing);

@@ -9,8 +9,6 @@
 #include "common/JoinedText.h"
 #include "common/uDefVar.h"
 
-#include <algorithm>
-
 namespace {
 
 // "-SG", "-WG", a slider count such as "-2P", or nothing.
@@ -59,13 +57,24 @@ void EnterCaptions(const TCaculate &record, TDesignationInput &input)
     input.MotorDirection = GetNodeCaption(record.ECheckedNode);
 }
 
-// The record's figures that go into the designation.
-void EnterFigures(const TCaculate &record, TDesignationInput &input)
+// The record's figures that go into the designation, but whether the lead is named.
+void EnterLoadFigures(const TCaculate &record, TDesignationInput &input)
 {
     input.DaoCheng = record.DaoCheng;
     input.YouXiaoXingCheng = record.YouXiaoXingCheng;
     input.LimitSensors = record.XianWeiChuanGanQi;
+}
+
+void EnterFigures(const TCaculate &record, TDesignationInput &input)
+{
+    EnterLoadFigures(record, input);
     input.SeveralLeads = record.HasSeveralLeads();
+}
+
+bool SameFigures(const TDesignationInput &a, const TDesignationInput &b)
+{
+    return a.YouXiaoXingCheng == b.YouXiaoXingCheng && a.SeveralLeads == b.SeveralLeads &&
+           (!a.SeveralLeads || a.DaoCheng == b.DaoCheng) && a.LimitSensors == b.LimitSensors;
 }
 
 } // namespace
@@ -80,11 +89,14 @@ TModelDesignations::TModelPart TModelDesignations::ModelPartOf(const TDesignatio
     return part;
 }
 
-QString TModelDesignations::Designation(const TModelPart &model, const TDesignationInput &input)
+TModelDesignations::TFigureTexts TModelDesignations::FigureTextsOf(const TDesignationInput &input)
 {
-    const QString stroke = FormatGeneral(input.YouXiaoXingCheng);
-    const QString lead = input.SeveralLeads ? FormatGeneral(input.DaoCheng) : QString();
-    const QString sensors = input.LimitSensors != 0 ? QString::number(input.LimitSensors) : QString();
+    return {FormatGeneral(input.YouXiaoXingCheng), input.SeveralLeads ? FormatGeneral(input.DaoCheng) : QString(),
+            input.LimitSensors != 0 ? QString::number(input.LimitSensors) : QString()};
+}
+
+QString TModelDesignations::Designation(const TModelPart &model, const TFigureTexts &figures)
+{
     const bool sliderCount = model.Rail.contains(QLatin1Char('P'));
     const QStringView dash = u"-";
 
@@ -92,35 +104,51 @@ QString TModelDesignations::Designation(const TModelPart &model, const TDesignat
     // suffix before it or a slider count after it, the exit code, and the sensor count.
     return JoinedText({
         model.Series,
-        lead.isEmpty() ? QStringView() : u"-L",
-        lead,
+        figures.Lead.isEmpty() ? QStringView() : u"-L",
+        figures.Lead,
         sliderCount ? dash : QStringView(model.Rail),
-        sliderCount ? QStringView(stroke) : dash,
-        sliderCount ? QStringView(model.Rail) : QStringView(stroke),
+        sliderCount ? QStringView(figures.Stroke) : dash,
+        sliderCount ? QStringView(model.Rail) : QStringView(figures.Stroke),
         dash,
         model.Exit,
-        sensors.isEmpty() ? QStringView() : u"-P",
-        sensors,
+        figures.Sensors.isEmpty() ? QStringView() : u"-P",
+        figures.Sensors,
     });
 }
 
 QString TModelDesignations::Of(const TCaculate &record)
 {
-    TDesignationInput input;
-    EnterFigures(record, input);
     const auto matches = [&record](const TModel &model) {
         return model.Variant == record.CCheckedNode && model.Exit == record.DCheckedNode &&
                model.Direction == record.ECheckedNode && model.Series == record.BCheckedNode;
     };
-    if (FLast >= FModels.size() || !matches(FModels[FLast])) {
-        FLast = static_cast<std::size_t>(std::find_if(FModels.cbegin(), FModels.cend(), matches) - FModels.cbegin());
-        if (FLast == FModels.size()) {
-            EnterCaptions(record, input);
-            FModels.push_back({record.BCheckedNode, record.CCheckedNode, record.DCheckedNode, record.ECheckedNode,
-                               ModelPartOf(input)});
-        }
+    const std::size_t count = FModels.size();
+    std::size_t found = count;
+    for (std::size_t step = 0; step < count && found == count; ++step) {
+        const std::size_t i = (FLast + step) % count;
+        if (matches(FModels[i]))
+            found = i;
     }
-    return Designation(FModels[FLast].Part, input);
+    if (found == count) {
+        TDesignationInput input;
+        EnterCaptions(record, input);
+        input.SeveralLeads = record.HasSeveralLeads();
+        FModels.push_back({record.BCheckedNode, record.CCheckedNode, record.DCheckedNode, record.ECheckedNode,
+                           ModelPartOf(input), input.SeveralLeads});
+    }
+    FLast = found;
+    const TModel &model = FModels[found];
+
+    TDesignationInput figures;
+    EnterLoadFigures(record, figures);
+    figures.SeveralLeads = model.SeveralLeads;
+    const QChar separator = DecimalSeparator();
+    if (FFigureTexts.Stroke.isEmpty() || separator != FSeparator || !SameFigures(figures, FFigures)) {
+        FFigures = figures;
+        FSeparator = separator;
+        FFigureTexts = FigureTextsOf(figures);
+    }
+    return Designation(model.Part, FFigureTexts);
 }
 
 QString FormatModelDesignation(const TDesignationInput &input)

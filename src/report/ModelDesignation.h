@@ -32,9 +32,10 @@ QString FormatModelDesignation(const TDesignationInput &input);
 // GetModelDesignation).
 QString ModelDesignationOf(const TCaculate &record);
 
-// The designations of many sizings that name a few models, as a batch sizes them: the part
-// each model fixes (series, rail suffix, exit code) is made once; the figures at each call.
-// The same designation as ModelDesignationOf.
+// The designations of many sizings that name a few models, as a batch or a ranking sizes
+// them: the part each path fixes (series, rail suffix, exit code, whether the lead is
+// named) is made once; the figures' texts when they change. The same designation as
+// ModelDesignationOf.
 class TModelDesignations
 {
 public:
@@ -47,15 +48,34 @@ public:
         QString Rail;   // "-SG", "-WG", "-2P" or empty
         QString Exit;   // the exit code, or the motor direction in its place
     };
+    // The figures as the designation writes them.
+    struct TFigureTexts
+    {
+        QString Stroke;
+        QString Lead;    // empty unless the lead is a choice
+        QString Sensors; // empty without limit sensors
+    };
     static TModelPart ModelPartOf(const TDesignationInput &input);
-    static QString Designation(const TModelPart &model, const TDesignationInput &input);
+    static TFigureTexts FigureTextsOf(const TDesignationInput &input);
+    static QString Designation(const TModelPart &model, const TFigureTexts &figures);
+    static QString Designation(const TModelPart &model, const TDesignationInput &input)
+    {
+        return Designation(model, FigureTextsOf(input));
+    }
 
 private:
     struct TModel
     {
         TCatalogNode Series, Variant, Exit, Direction;
         TModelPart Part;
+        bool SeveralLeads = false;
     };
-    std::vector<TModel> FModels; // as many as the catalog has paths; the last one asked for is tried first
+    // As many as the catalog has paths; the search starts after the last one asked for,
+    // where the next exit or direction of the same model was added.
+    std::vector<TModel> FModels;
     std::size_t FLast = 0;
+    // The texts of the last figures, and what they were made from.
+    TDesignationInput FFigures;
+    QChar FSeparator;
+    TFigureTexts FFigureTexts;
 };
