@@ -6,6 +6,8 @@
 #include "calc/ProductRules.h"
 #include "common/NumberText.h"
 
+#include <utility>
+
 TChosenModel TChosenModel::LookUp(TModelCaptions captions)
 {
     TChosenModel model;
@@ -28,23 +30,48 @@ TChosenModel TChosenModel::LookUp(TModelCaptions captions)
     return model;
 }
 
+TChosenModelCache::TChosenModelCache(const TChosenModelCache &other)
+{
+    if (other.FLast) {
+        FEntries.push_back(*other.FLast);
+        FLast = &FEntries.back();
+    }
+}
+
+TChosenModelCache &TChosenModelCache::operator=(const TChosenModelCache &other)
+{
+    if (this != &other)
+        *this = TChosenModelCache(other);
+    return *this;
+}
+
+TChosenModelCache::TChosenModelCache(TChosenModelCache &&other) noexcept
+    : FEntries(std::move(other.FEntries))
+    , FLast(std::exchange(other.FLast, nullptr))
+{
+}
+
+TChosenModelCache &TChosenModelCache::operator=(TChosenModelCache &&other) noexcept
+{
+    FEntries = std::move(other.FEntries);
+    FLast = std::exchange(other.FLast, nullptr);
+    return *this;
+}
+
 const TChosenModel &TChosenModelCache::Get(const TCatalogNode &driveType, const TCatalogNode &series,
                                            const TCatalogNode &variant)
 {
-    const auto matches = [&](const TEntry &entry) {
-        return entry.Variant == variant && entry.Series == series && entry.DriveType == driveType;
-    };
-    if (FLast < FEntries.size() && matches(FEntries[FLast]))
-        return FEntries[FLast].Model;
-    for (std::size_t i = 0; i < FEntries.size(); ++i) {
-        if (matches(FEntries[i])) {
-            FLast = i;
-            return FEntries[i].Model;
+    if (FLast && FLast->Matches(driveType, series, variant))
+        return FLast->Model;
+    for (const TEntry &entry : FEntries) {
+        if (entry.Matches(driveType, series, variant)) {
+            FLast = &entry;
+            return entry.Model;
         }
     }
     FEntries.push_back(
         {driveType, series, variant,
          TChosenModel::LookUp({GetNodeCaption(driveType), GetNodeCaption(series), GetNodeCaption(variant)})});
-    FLast = FEntries.size() - 1;
-    return FEntries.back().Model;
+    FLast = &FEntries.back();
+    return FLast->Model;
 }

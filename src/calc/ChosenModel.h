@@ -50,10 +50,18 @@ private:
 
 // The table rows of the models a record has been given, each looked up once: a batch or a
 // sweep goes back and forth between a few dozen models. Catalog nodes never change while
-// the program runs, so the node references identify the model.
+// the program runs, so the node references identify the model. A copy takes along only the
+// model last asked for: a margin search copies the record it probes, and needs no other.
 class TChosenModelCache
 {
 public:
+    TChosenModelCache() = default;
+    TChosenModelCache(const TChosenModelCache &other);
+    TChosenModelCache &operator=(const TChosenModelCache &other);
+    TChosenModelCache(TChosenModelCache &&other) noexcept;
+    TChosenModelCache &operator=(TChosenModelCache &&other) noexcept;
+    ~TChosenModelCache() = default;
+
     const TChosenModel &Get(const TCatalogNode &driveType, const TCatalogNode &series, const TCatalogNode &variant);
 
 private:
@@ -63,9 +71,14 @@ private:
         TCatalogNode Series;
         TCatalogNode Variant;
         TChosenModel Model;
+
+        bool Matches(const TCatalogNode &driveType, const TCatalogNode &series, const TCatalogNode &variant) const
+        {
+            return Variant == variant && Series == series && DriveType == driveType;
+        }
     };
-    // As many as the catalog has variants; the last one asked for is tried first. A deque
-    // keeps the rows handed out in place while others are added.
+    // As many as the catalog has variants. A deque keeps the rows handed out in place while
+    // others are added.
     std::deque<TEntry> FEntries;
-    std::size_t FLast = 0;
+    const TEntry *FLast = nullptr; // the last one asked for, tried first
 };

@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -134,11 +135,14 @@ double MarginSearchLimit(double entered, bool upper)
                  : std::fmax(base / SearchFactor, std::numeric_limits<double>::denorm_min());
 }
 
-std::optional<TMarginInterval> FindMargin(const TCaculate &record, TMarginQuantity quantity)
+namespace {
+
+// The interval of one quantity, searched on a probe that holds the record's values; the probe
+// is left at the search's last value.
+std::optional<TMarginInterval> SearchMargin(TCaculate &probe, TMarginQuantity quantity)
 {
-    TCaculate probe = record;
     TSearch search{probe, quantity};
-    const double entered = EnteredValue(record, quantity);
+    const double entered = EnteredValue(probe, quantity);
     const double lowest = MarginSearchLimit(entered, false);
     const double highest = MarginSearchLimit(entered, true);
 
@@ -172,12 +176,28 @@ std::optional<TMarginInterval> FindMargin(const TCaculate &record, TMarginQuanti
     return interval;
 }
 
+} // namespace
+
+std::optional<TMarginInterval> FindMargin(const TCaculate &record, TMarginQuantity quantity)
+{
+    TCaculate probe = record;
+    return SearchMargin(probe, quantity);
+}
+
 TMargins FindMargins(const TCaculate &record)
 {
+    // One probe for the three searches, each starting from the values as entered: a batch
+    // finds the margins of every line.
+    TCaculate probe = record;
+    const auto entered = std::tuple(record.ZhiLiang, record.JiaSuDu, record.ZuiDaSuDu);
+    const auto search = [&](TMarginQuantity quantity) {
+        std::tie(probe.ZhiLiang, probe.JiaSuDu, probe.ZuiDaSuDu) = entered;
+        return SearchMargin(probe, quantity);
+    };
     TMargins margins;
-    margins.Mass = FindMargin(record, TMarginQuantity::Mass);
-    margins.Acceleration = FindMargin(record, TMarginQuantity::Acceleration);
-    margins.Speed = FindMargin(record, TMarginQuantity::Speed);
+    margins.Mass = search(TMarginQuantity::Mass);
+    margins.Acceleration = search(TMarginQuantity::Acceleration);
+    margins.Speed = search(TMarginQuantity::Speed);
     margins.Passing = true;
     for (TMarginQuantity quantity : {TMarginQuantity::Mass, TMarginQuantity::Acceleration, TMarginQuantity::Speed}) {
         const std::optional<TMarginInterval> &interval = margins.Of(quantity);
