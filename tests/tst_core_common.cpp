@@ -517,6 +517,10 @@ private slots:
         QTest::newRow("whole") << 918.0 << "918";
         QTest::newRow("shortest digits") << 994.5000000000001 << "994.5000000000001";
         QTest::newRow("a third") << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("seventeen digits") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("a power of two") << 0.25 << "0.25";
+        QTest::newRow("a power of two, shortest below it") << std::ldexp(1.0, -20) << "9.5367431640625e-07";
+        QTest::newRow("the largest double below 1e15") << std::nextafter(1e15, 0.0) << "999999999999999.9";
         QTest::newRow("exponent is shorter") << 100000.0 << "1e+05";
         QTest::newRow("decimal as short") << 10000.0 << "10000";
         QTest::newRow("a tie goes to the decimal") << 816505200000.0 << "816505200000";
@@ -544,7 +548,10 @@ private slots:
             const quint64 bits = random.generate64();
             std::memcpy(&any, &bits, sizeof any);
             const double decimal = random.bounded(100000000) * std::pow(10.0, random.bounded(-30, 25));
-            for (double value : {any, decimal, std::round(decimal)}) {
+            // Quotients and powers of two, as a sizing works them out.
+            const double ratio = random.bounded(100000) / double(1 + random.bounded(1000));
+            const double power = std::ldexp(1.0 + random.bounded(1000), random.bounded(-60, 60));
+            for (double value : {any, decimal, std::round(decimal), ratio, power}) {
                 if (!std::isfinite(value))
                     continue;
                 const QString expected = QString::number(value, 'g', QLocale::FloatingPointShortest);

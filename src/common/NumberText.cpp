@@ -49,6 +49,98 @@ TDecimalDigits ParseScientific(const char *p, const char *end)
 }
 
 #ifdef __SIZEOF_INT128__
+using TWide = unsigned __int128;
+
+constexpr auto Powers = [] {
+    std::array<TWide, 23> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// A positive normal double as m / 2^s: the 53-bit mantissa with its leading bit, and s.
+struct TBinary
+{
+    std::uint64_t Mantissa = 0;
+    int Shift = 0;
+    int Biased = 0; // the stored exponent
+};
+
+TBinary BinaryOf(double magnitude)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>(bits >> 52);
+    return {(bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52), 1075 - biased, biased};
+}
+
+// The decimal of `digits` significant digits nearest m / 2^s, as a whole number at the
+// scale 10^k that gives it those digits: m * 10^k / 2^s, rounded on the bits shifted out.
+// Distance is how far the whole number lies from m * 10^k / 2^s, in units of 2^-s.
+struct TNearestDecimal
+{
+    std::uint64_t Whole = 0;
+    int Exponent = 0; // of the first digit
+    int Scale = 0;    // k
+    TWide Distance = 0;
+    bool Below = false; // the decimal lies below the value
+};
+
+// False where m * 10^k would not fit 128 bits (k above 22) or k would be negative, and for
+// an exact half, which the callers leave to the library's rounding.
+Q_ALWAYS_INLINE bool NearestDecimal(const TBinary &b, int digits, TNearestDecimal &n)
+{
+    // floor(log10(2^(biased - 1023))) is the decimal exponent or one below it.
+    int exponent = ((b.Biased - 1023) * 78913) >> 18;
+    int scale = digits - 1 - exponent; // k
+    if (scale < 0 || scale >= static_cast<int>(Powers.size()))
+        return false;
+    TWide product = b.Mantissa * Powers[scale];
+    if ((product >> b.Shift) >= Powers[digits]) {
+        ++exponent;
+        if (--scale < 0)
+            return false;
+        product = b.Mantissa * Powers[scale];
+    }
+    const TWide half = TWide(1) << (b.Shift - 1);
+    const TWide rest = product & ((TWide(1) << b.Shift) - 1);
+    if (rest == half)
+        return false;
+    const bool up = rest > half;
+    auto whole = static_cast<std::uint64_t>(product >> b.Shift) + (up ? 1 : 0);
+    if (whole == Powers[digits]) { // 9.99…95 and up carry into the next power
+        whole /= 10;
+        ++exponent;
+    }
+    n = {whole, exponent, scale, up ? (TWide(1) << b.Shift) - rest : rest, !up && rest != 0};
+    return true;
+}
+
+// The digits of a whole number of exactly `digits` digits, without trailing zeros.
+void PutDigits(std::uint64_t whole, int digits, TDecimalDigits &d)
+{
+    static constexpr auto Pairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    int at = digits;
+    for (; at >= 2; at -= 2) { // two digits a step
+        const auto pair = static_cast<std::size_t>(whole % 100);
+        whole /= 100;
+        d.digits[at - 2] = Pairs[2 * pair];
+        d.digits[at - 1] = Pairs[2 * pair + 1];
+    }
+    if (at == 1)
+        d.digits[0] = static_cast<char>('0' + whole);
+    d.count = digits;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+}
+
 // The value correctly rounded to `digits` significant digits (1 to 15) in exact integer
 // arithmetic: the value is m / 2^s, so the value times 10^k, k chosen for `digits` whole
 // digits, is m * 10^k / 2^s and the bits shifted out decide its rounding to the nearest
@@ -57,56 +149,62 @@ TDecimalDigits ParseScientific(const char *p, const char *end)
 // Inlined, so that the 15-digit text of every judgement keeps its constant.
 Q_ALWAYS_INLINE bool ToDigitsExactly(double value, int digits, TDecimalDigits &d)
 {
-    using TWide = unsigned __int128;
     const double magnitude = std::fabs(value);
     if (!(magnitude >= 1e-8 && magnitude < 1e15))
         return false;
-    static constexpr auto Powers = [] {
-        std::array<TWide, 23> powers{};
-        powers[0] = 1;
-        for (std::size_t i = 1; i < powers.size(); ++i)
-            powers[i] = powers[i - 1] * 10;
-        return powers;
-    }();
-    // A normal double: 53-bit mantissa with its leading bit, and the power of two.
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-    const int biased = static_cast<int>(bits >> 52);
-    const std::uint64_t mantissa = (bits & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
-    const int shift = 1075 - biased; // magnitude = mantissa / 2^shift; 3 <= shift <= 80 here
-    // floor(log10(2^(biased - 1023))) is the decimal exponent or one below it.
-    int exponent = ((biased - 1023) * 78913) >> 18;
-    int scale = digits - 1 - exponent; // k
-    if (scale < 0 || scale >= static_cast<int>(Powers.size()))
+    TNearestDecimal n;
+    if (!NearestDecimal(BinaryOf(magnitude), digits, n))
         return false;
-    TWide product = mantissa * Powers[scale];
-    if ((product >> shift) >= Powers[digits]) {
-        ++exponent;
-        if (--scale < 0)
-            return false;
-        product = mantissa * Powers[scale];
-    }
-    const TWide half = TWide(1) << (shift - 1);
-    const TWide rest = product & ((TWide(1) << shift) - 1);
-    if (rest == half)
-        return false;
-    auto whole = static_cast<std::uint64_t>(product >> shift) + (rest > half ? 1 : 0);
-    if (whole == Powers[digits]) { // 9.99…95 and up carry into the next power
-        whole /= 10;
-        ++exponent;
-    }
     d.negative = value < 0;
-    d.exponent = exponent;
-    for (int i = digits - 1; i >= 0; --i) {
-        d.digits[i] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    }
-    d.count = digits;
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
+    d.exponent = n.Exponent;
+    PutDigits(n.Whole, digits, d);
     return true;
+}
+
+// The shortest digits that read back to the value, the nearest of them where several do, as
+// to_chars gives them, in the same exact arithmetic. A decimal reads back when it lies
+// closer to the value than half the gap to the neighbouring doubles (a quarter of the gap
+// below a power of two, whose lower neighbour is nearer); if any decimal of n digits does,
+// the nearest one of n digits does. Fifteen digits are tried first: the doubles lie closer
+// together than decimals of 15 digits, so at most one of those reads back, and a shorter
+// decimal that reads back is that one with zeros cut off; then 16, then 17. False where the
+// arithmetic does not reach (outside 1e-6 <= |value| < 1e15) and where a decimal lies on or
+// near the edge of what reads back: the library decides those.
+bool ShortestDigitsExactly(double value, TDecimalDigits &d)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-6 && magnitude < 1e15))
+        return false;
+    const TBinary b = BinaryOf(magnitude);
+    const bool powerOfTwo = b.Mantissa == (std::uint64_t(1) << 52);
+    for (int digits = 15; digits <= 17; ++digits) {
+        TNearestDecimal n;
+        if (!NearestDecimal(b, digits, n))
+            return false;
+        // Twice (or four times) the distance against 10^k: the gap to a neighbour is 10^k
+        // units of the scaled value.
+        const TWide reach = Powers[n.Scale];
+        const TWide twice = 2 * n.Distance;
+        if (twice == reach)
+            return false;
+        if (twice > reach)
+            continue;
+        if (powerOfTwo && n.Below && 2 * twice >= reach)
+            return false;
+        d.negative = value < 0;
+        d.exponent = n.Exponent;
+        PutDigits(n.Whole, digits, d);
+        return true;
+    }
+    return false;
 }
 #else
 bool ToDigitsExactly(double, int, TDecimalDigits &)
+{
+    return false;
+}
+
+bool ShortestDigitsExactly(double, TDecimalDigits &)
 {
     return false;
 }
@@ -122,6 +220,17 @@ TDecimalDigits ToDigits(double value)
     char buffer[40];
     return ParseScientific(buffer,
                            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14).ptr);
+}
+
+// The shortest digits that read back to the value (a finite value other than zero).
+TDecimalDigits ShortestDigits(double value)
+{
+    TDecimalDigits d;
+    if (ShortestDigitsExactly(value, d))
+        return d;
+    char buffer[40];
+    return ParseScientific(buffer,
+                           std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr);
 }
 
 // The digits rounded to `decimals` decimal places, half away from zero on the decimal
@@ -416,25 +525,15 @@ TRoundTripText RoundTripText(double value)
     } else if (value == 0) {
         put("0");
     } else {
-        // The shortest digits that read back, from the scientific form, written as the
-        // decimal or the exponent form, whichever is shorter. (to_chars' own choice writes
-        // every digit of a large whole number where this writes zeros.)
-        char scientific[32];
-        const char *end =
-            std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
-        const char *at = scientific;
-        if (*at == '-') {
+        // The shortest digits that read back, written as the decimal or the exponent form,
+        // whichever is shorter. (to_chars' own choice writes every digit of a large whole
+        // number where this writes zeros.)
+        const TDecimalDigits d = ShortestDigits(value);
+        if (d.negative)
             put("-");
-            ++at;
-        }
-        char digits[20];
-        int count = 0;
-        for (; *at != 'e'; ++at)
-            if (*at != '.')
-                digits[count++] = *at;
-        int exponent = 0;
-        std::from_chars(at + (at[1] == '+' ? 2 : 1), end, exponent);
-        const std::string_view all(digits, static_cast<std::size_t>(count));
+        const int count = d.count;
+        const int exponent = d.exponent;
+        const std::string_view all(d.digits, static_cast<std::size_t>(count));
         const int point = exponent + 1; // digits before the decimal point
         const int magnitude = std::abs(exponent);
         const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
