@@ -42,8 +42,13 @@ public:
     std::function<void(const QString &code)> LanguageChosen;
 
     // Resolves the model and reads the load case, lead and ratio of the options into the
-    // record, for size and for each CSV line of a batch; throws TUsageError naming what was
-    // wrong. With `moveOptional` acceleration and speed may be left out (0).
+    // record, for size and for each CSV line of a batch. Returns the message where the model
+    // does not take what the options give (no such model, mounting, lead or ratio), as many
+    // lines of a batch may, and empty when it does; throws TUsageError for an option that
+    // cannot be read. With `moveOptional` acceleration and speed may be left out (0).
+    static QString EnterSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
+                               bool moveOptional = false);
+    // The same, throwing TUsageError with the message.
     static void PrepareSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
                               bool moveOptional = false);
 

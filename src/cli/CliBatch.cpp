@@ -368,7 +368,9 @@ public:
                 values.insert(FColumns.at(column), FCells.at(column));
         FArguments.SetDefaults(values);
         try {
-            TCliApp::PrepareSizing(FArguments, FModels, FRecord, FAnswer.Fastest);
+            const QString refusal = TCliApp::EnterSizing(FArguments, FModels, FRecord, FAnswer.Fastest);
+            if (!refusal.isEmpty())
+                return Malformed(refusal);
         } catch (const TUsageError &error) {
             return Malformed(error.Message());
         }

@@ -37,50 +37,58 @@ QString NumberList(const QList<double> &values)
 }
 
 // The lead must be one the parameter page would offer; a model with one lead needs none.
-double ReadLead(const TCliArguments &arguments, const TCaculate &record)
+// Nothing, and the message why, where the model takes no lead the options give.
+std::optional<double> ReadLead(const TCliArguments &arguments, const TCaculate &record, QString &refusal)
 {
     const QList<double> leads = record.OfferedLeads();
-    const QString series = GetNodeCaption(record.BCheckedNode);
-    if (leads.isEmpty())
-        throw TUsageError(QStringLiteral("the catalog gives no lead for %1").arg(series));
+    const auto series = [&record] { return GetNodeCaption(record.BCheckedNode); };
+    if (leads.isEmpty()) {
+        refusal = QStringLiteral("the catalog gives no lead for %1").arg(series());
+        return std::nullopt;
+    }
     const std::optional<double> lead = arguments.Number(QStringLiteral("lead"));
     if (!lead) {
         if (leads.size() == 1)
             return leads.first();
-        throw TUsageError(
-            QStringLiteral("--lead is required for %1; it offers %2 (mm)").arg(series, NumberList(leads)));
+        refusal = QStringLiteral("--lead is required for %1; it offers %2 (mm)").arg(series(), NumberList(leads));
+        return std::nullopt;
     }
-    if (!leads.contains(*lead))
-        throw TUsageError(QStringLiteral("--lead %1 is not offered by %2; it offers %3 (mm)")
-                              .arg(OneLineValue(arguments.Text(QStringLiteral("lead"))), series, NumberList(leads)));
-    return *lead;
+    if (!leads.contains(*lead)) {
+        refusal = QStringLiteral("--lead %1 is not offered by %2; it offers %3 (mm)")
+                      .arg(OneLineValue(arguments.Text(QStringLiteral("lead"))), series(), NumberList(leads));
+        return std::nullopt;
+    }
+    return lead;
 }
 
 // The ratio must be one the model offers; a screw drive takes 1 only.
-double ReadRatio(const TCliArguments &arguments, const TCaculate &record)
+std::optional<double> ReadRatio(const TCliArguments &arguments, const TCaculate &record, QString &refusal)
 {
     const std::optional<double> ratio = arguments.Number(QStringLiteral("ratio"));
     if (!ratio)
         return 1;
     const TModelCaptions model = record.ModelCaptions();
-    if (!OfferedReductionRatios(model).contains(*ratio))
-        throw TUsageError(QStringLiteral("--ratio %1 is not offered by %2; it offers %3")
-                              .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))), model.Series,
-                                   OfferedReductionRatioTexts(model).join(QStringLiteral(", "))));
-    return *ratio;
+    if (!OfferedReductionRatios(model).contains(*ratio)) {
+        refusal = QStringLiteral("--ratio %1 is not offered by %2; it offers %3")
+                      .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))), model.Series,
+                           OfferedReductionRatioTexts(model).join(QStringLiteral(", ")));
+        return std::nullopt;
+    }
+    return ratio;
 }
 
-void CheckPosition(const TLoadCase &loadCase, const TCatalogPath &path, const QList<TInstallPosition> &offered)
+// Empty where the model is mounted as the load case says, else the message why not.
+QString CheckPosition(const TLoadCase &loadCase, const TCatalogPath &path, const QList<TInstallPosition> &offered)
 {
     if (offered.contains(loadCase.InstallPosition))
-        return;
+        return {};
     const QString series = GetNodeCaption(path.B);
     if (offered.size() == 1)
-        throw TUsageError(QStringLiteral("%1 is mounted %2 only; use --position %2 or leave it out")
-                              .arg(series, InstallPositionKey(offered.first())));
-    throw TUsageError(QStringLiteral("%1 is not mounted %2; use one of %3")
-                          .arg(series, InstallPositionKey(loadCase.InstallPosition),
-                               InstallPositionKeys(offered).join(QStringLiteral(", "))));
+        return QStringLiteral("%1 is mounted %2 only; use --position %2 or leave it out")
+            .arg(series, InstallPositionKey(offered.first()));
+    return QStringLiteral("%1 is not mounted %2; use one of %3")
+        .arg(series, InstallPositionKey(loadCase.InstallPosition),
+             InstallPositionKeys(offered).join(QStringLiteral(", ")));
 }
 
 // The files asked for (the reports and the sizing file), by option name; "-" is the
@@ -229,22 +237,39 @@ TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog
     return sizing;
 }
 
-void TCliApp::PrepareSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
-                            bool moveOptional)
+QString TCliApp::EnterSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
+                             bool moveOptional)
 {
     TCatalogPath path;
     TModelPath::TError error;
     if (!models.Resolve(arguments.ModelChoice(), path, error))
-        throw TUsageError(ModelPathMessage(error));
+        return ModelPathMessage(error);
 
     ChooseModel(record, path);
     const QList<TInstallPosition> positions = record.OfferedInstallPositions();
     const TLoadCase loadCase =
         arguments.LoadCase(positions.size() == 1 ? std::optional(positions.first()) : std::nullopt, moveOptional);
-    CheckPosition(loadCase, path, positions);
+    QString refusal = CheckPosition(loadCase, path, positions);
+    if (!refusal.isEmpty())
+        return refusal;
     loadCase.CopyTo(record);
-    record.DaoCheng = ReadLead(arguments, record);
-    record.JianSuBi = ReadRatio(arguments, record);
+    const std::optional<double> lead = ReadLead(arguments, record, refusal);
+    if (!lead)
+        return refusal;
+    record.DaoCheng = *lead;
+    const std::optional<double> ratio = ReadRatio(arguments, record, refusal);
+    if (!ratio)
+        return refusal;
+    record.JianSuBi = *ratio;
+    return {};
+}
+
+void TCliApp::PrepareSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
+                            bool moveOptional)
+{
+    const QString refusal = EnterSizing(arguments, models, record, moveOptional);
+    if (!refusal.isEmpty())
+        throw TUsageError(refusal);
 }
 
 int TCliApp::RunSize(TCliArguments &arguments)
