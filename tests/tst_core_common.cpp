@@ -579,6 +579,24 @@ private slots:
                                 "\"odd\": \"\\ud800x\\udfff\\udc00\\ud83d\"}"));
     }
 
+    // Plain ASCII is copied in blocks of eight units: whatever must be escaped or encoded is
+    // found at any place in a block, and at the text's end.
+    void jsonStringsInBlocks()
+    {
+        const QString plain = QStringLiteral("Torque 0.07 N·m passes: the motor delivers 0.64 N·m");
+        for (qsizetype at = 0; at <= 20; ++at) {
+            for (const auto &[unit, escaped] :
+                 {std::pair(u'"', "\\\""), std::pair(u'\\', "\\\\"), std::pair(u'\x1f', "\\u001f"),
+                  std::pair(u'\x7f', "\x7f"), std::pair(u'丝', "丝")}) {
+                QString text = plain.left(at) + QChar(unit) + plain.mid(at);
+                std::string out;
+                TJsonWriter::AppendQuoted(out, text);
+                const QString expected = '"' + QString(text).replace(at, 1, QString::fromUtf8(escaped)) + '"';
+                QCOMPARE(QString::fromStdString(out), expected);
+            }
+        }
+    }
+
     // Text without escapes comes out as the toolkit's UTF-8, whatever the characters:
     // surrogate pairs and the ends of each range (lone surrogates are escaped, above).
     void jsonStringsAreTheToolkitsUtf8()

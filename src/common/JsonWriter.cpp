@@ -9,6 +9,10 @@
 #include <charconv>
 #include <iterator>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 void Append(std::string &out, std::string_view text)
@@ -47,6 +51,36 @@ char *PutUtf8(char *out, const char16_t *&p, const char16_t *end)
     *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
     *out++ = static_cast<char>(0x80 | (code & 0x3F));
     return out;
+}
+
+// Copies the units from p on that a JSON string carries as they are (printable ASCII other
+// than the quote and the backslash), eight at a time where the processor allows: the
+// answers' advice texts are long and mostly plain. Stops at the first other unit, or where
+// fewer than eight are left.
+void CopyPlainRun(const char16_t *&p, const char16_t *end, char *&o)
+{
+#ifdef __SSE2__
+    const __m128i belowSpace = _mm_set1_epi16(0x1F);
+    const __m128i beyondAscii = _mm_set1_epi16(0x80);
+    const __m128i quote = _mm_set1_epi16('"');
+    const __m128i backslash = _mm_set1_epi16('\\');
+    while (end - p >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // Compared as signed: units from 0x8000 up are negative, so not above 0x1F.
+        const __m128i printable =
+            _mm_and_si128(_mm_cmpgt_epi16(units, belowSpace), _mm_cmplt_epi16(units, beyondAscii));
+        const __m128i escaped = _mm_or_si128(_mm_cmpeq_epi16(units, quote), _mm_cmpeq_epi16(units, backslash));
+        if (_mm_movemask_epi8(_mm_andnot_si128(escaped, printable)) != 0xFFFF)
+            return;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(o), _mm_packus_epi16(units, units));
+        p += 8;
+        o += 8;
+    }
+#else
+    Q_UNUSED(p);
+    Q_UNUSED(end);
+    Q_UNUSED(o);
+#endif
 }
 
 } // namespace
@@ -106,14 +140,25 @@ TJsonWriter &TJsonWriter::EndArray()
 
 TJsonWriter &TJsonWriter::Key(std::string_view key)
 {
-    BeforeValue();
-    // "key": in one piece: most of an answer's members are short.
+    Q_ASSERT(!FAfterKey);
+    // The separator and "key": in one piece: an answer is mostly short members.
+    std::string_view separator;
+    if (FDepth > 0) {
+        TLevel &level = FLevels[FDepth - 1];
+        if (!level.First)
+            separator = level.Separator;
+        level.First = false;
+    }
     constexpr std::string_view after = "\": ";
-    const std::size_t at = FOut.size();
-    FOut.resize(at + 1 + key.size() + after.size());
-    char *o = FOut.data() + at;
-    *o++ = '"';
-    std::copy(after.begin(), after.end(), std::copy(key.begin(), key.end(), o));
+    char piece[64];
+    if (separator.size() + key.size() + 1 + after.size() <= sizeof piece) {
+        char *o = std::copy(separator.begin(), separator.end(), piece);
+        *o++ = '"';
+        o = std::copy(after.begin(), after.end(), std::copy(key.begin(), key.end(), o));
+        FOut.append(piece, static_cast<std::size_t>(o - piece));
+    } else {
+        ((FOut.append(separator) += '"') += key) += after;
+    }
     FAfterKey = true;
     return *this;
 }
@@ -169,6 +214,7 @@ void TJsonWriter::AppendQuoted(std::string &out, QStringView text)
         if (static_cast<char16_t>(c - 0x20) < 0x60 && c != u'"' && c != u'\\') {
             *o++ = static_cast<char>(c);
             ++p;
+            CopyPlainRun(p, end, o); // a plain unit is mostly followed by more
             continue;
         }
         if (c >= 0x80) {
