@@ -166,6 +166,49 @@ bool EnterModelFigures(const TSizingReader::TKnownModel &model, double sensors, 
     return true;
 }
 
+// The child of a catalog node with the caption as the catalog stores it; null where none.
+TCatalogNode ChildWithCaption(const TCatalogNode &parent, const QString &caption)
+{
+    for (const TCatalogNode &child : TCatalog::Children(parent))
+        if (GetNodeCaption(child) == caption)
+            return child;
+    return {};
+}
+
+// The model at a path with what it offers, kept under its key. Only paths the catalog has
+// are kept, so the memory is bounded by the catalog.
+TSizingReader::TKnownModels::const_iterator Remember(TSizingReader::TKnownModels &known, const QByteArray &key,
+                                                     const TCatalogPath &path)
+{
+    TCaculate record;
+    ChooseModel(record, path);
+    return known.insert(
+        key, {path, record.OfferedInstallPositions(), record.OfferedLeads(), record.OfferedReductionRatios()});
+}
+
+// The model a key of five captions names, found in the catalog and kept; false where the
+// key is not UTF-8 or the catalog has no such model (the general reader words why).
+bool Learn(const TCatalog &catalog, TSizingReader::TKnownModels &known, std::string_view key)
+{
+    if (!IsStrictUtf8(key))
+        return false;
+    const QStringList captions =
+        QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())).split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    if (captions.size() != 6 || !captions.last().isEmpty()) // each caption ends in a line break
+        return false;
+    TCatalogPath path;
+    TCatalogNode *levels[] = {&path.A, &path.B, &path.C, &path.D, &path.E};
+    TCatalogNode parent = catalog.Root();
+    for (int level = 0; level < 5; ++level) {
+        parent = ChildWithCaption(parent, captions.at(level));
+        if (parent.isNull())
+            return false;
+        *levels[level] = parent;
+    }
+    Remember(known, QByteArray(key.data(), static_cast<qsizetype>(key.size())), path);
+    return true;
+}
+
 // Reads one sizing object field by field; the first problem ends the reading with its
 // message, and nothing is handed out before every field has passed.
 class TReader
@@ -299,11 +342,7 @@ private:
         }
         if (!WalkModel(model, sizing))
             return false;
-        // Only paths the catalog has are kept, so the memory is bounded by the catalog.
-        TCaculate record;
-        ChooseModel(record, sizing.Path);
-        FModel = FKnown.insert(key, {sizing.Path, record.OfferedInstallPositions(), record.OfferedLeads(),
-                                     record.OfferedReductionRatios()});
+        FModel = Remember(FKnown, key, sizing.Path);
         return true;
     }
 
@@ -316,15 +355,11 @@ private:
             QString caption;
             if (!Text(model, QStringLiteral("model."), ModelKeys.at(level), caption))
                 return false;
-            const QList<TCatalogNode> children = TCatalog::Children(parent);
-            TCatalogNode found;
-            QStringList offered;
-            for (const TCatalogNode &child : children) {
-                offered << GetNodeCaption(child);
-                if (found.isNull() && GetNodeCaption(child) == caption)
-                    found = child;
-            }
+            const TCatalogNode found = ChildWithCaption(parent, caption);
             if (found.isNull()) {
+                QStringList offered;
+                for (const TCatalogNode &child : TCatalog::Children(parent))
+                    offered << GetNodeCaption(child);
                 if (walked.isEmpty())
                     return Fail(TSizingFile::tr("产品目录中没有%1“%2”；可选：%3。")
                                     .arg(LevelName(level), OneLineValue(caption), offered.join(QStringLiteral(", "))));
@@ -385,10 +420,14 @@ public:
     }
 
     enum class TResult {
-        Read,    // the sizing
-        Refused, // plain, but a value the model does not take: the message says which
-        Unusual, // not plainly so: for the general reader
+        Read,     // the sizing
+        Refused,  // plain, but a value the model does not take: the message says which
+        NewModel, // plain, but its model is not among the known ones: ModelKey() names it
+        Unusual,  // not plainly so: for the general reader
     };
+
+    // The captions of the model read, each and a line break, as the known models are keyed.
+    std::string_view ModelKey() const { return FModelKey; }
 
     TResult Read(TSizing &sizing, QString &errorMessage)
     {
@@ -425,13 +464,13 @@ public:
         std::size_t length = 0;
         for (std::string_view caption : captions)
             length += caption.size() + 1;
-        std::string key;
+        std::string &key = FModelKey;
         key.reserve(length);
         for (std::string_view caption : captions)
             (key += caption) += '\n';
         const auto model = FKnown.constFind(QByteArray::fromRawData(key.data(), static_cast<qsizetype>(key.size())));
         if (model == FKnown.cend())
-            return TResult::Unusual;
+            return TResult::NewModel;
         // The object is plain: what its values break is worded as the general reader words it.
         TSizing read;
         read.Path = model->Path;
@@ -623,6 +662,7 @@ private:
     const char *FEnd;
     bool FBroken = false;
     const TSizingReader::TKnownModels &FKnown;
+    std::string FModelKey;
 };
 
 using TMembers = std::vector<std::pair<QString, QString>>; // key, JSON text
@@ -782,9 +822,13 @@ bool TSizingReader::Read(const QByteArray &bytes, TSizing &sizing, QString &erro
 {
     // Most objects of a batch are of the usual shape and name a model met before.
     if (bytes.size() <= TSizingFile::MaxBytes) {
-        const TPlainReader::TResult plain = TPlainReader(bytes, FKnown).Read(sizing, errorMessage);
-        if (plain != TPlainReader::TResult::Unusual)
-            return plain == TPlainReader::TResult::Read;
+        TPlainReader plain(bytes, FKnown);
+        TPlainReader::TResult result = plain.Read(sizing, errorMessage);
+        // A model not met before is looked up once by its captions, and the object read again.
+        if (result == TPlainReader::TResult::NewModel && Learn(FCatalog, FKnown, plain.ModelKey()))
+            result = TPlainReader(bytes, FKnown).Read(sizing, errorMessage);
+        if (result == TPlainReader::TResult::Read || result == TPlainReader::TResult::Refused)
+            return result == TPlainReader::TResult::Read;
     }
     QJsonObject object;
     return TSizingFile::ParseObject(bytes, object, errorMessage) && ReadObject(object, sizing, errorMessage);
