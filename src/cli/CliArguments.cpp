@@ -10,6 +10,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace {
 
 QString Dashed(const QString &name)
@@ -64,9 +66,9 @@ TCliArguments::TCliArguments(const QStringList &arguments)
             throw TUsageError(
                 QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(option.ValueName)));
         if (!values.isEmpty())
-            FGiven.insert(name, values.first());
+            FGiven.append({name, values.first()});
         else if (FParser.isSet(name))
-            FGiven.insert(name, QString());
+            FGiven.append({name, QString()});
     }
 }
 
@@ -105,16 +107,28 @@ void TCliArguments::RequireOnly(TCliCommand command, int operandCount) const
     }
 }
 
+void TCliArguments::SetDefault(const QString &name, QStringView value)
+{
+    if (value.isEmpty()) {
+        FDefaults.remove(name);
+        return;
+    }
+    // The text takes the value in the room it has: most lines of a batch fit.
+    QString &text = FDefaults[name];
+    text.resize(value.size());
+    std::copy(value.begin(), value.end(), text.begin());
+}
+
 bool TCliArguments::IsGiven(const QString &name) const
 {
-    return FGiven.contains(name);
+    return std::any_of(FGiven.cbegin(), FGiven.cend(), [&name](const auto &given) { return given.first == name; });
 }
 
 const QString *TCliArguments::Value(const QString &name) const
 {
-    const auto given = FGiven.constFind(name);
-    if (given != FGiven.cend())
-        return &*given;
+    for (const auto &[option, value] : FGiven)
+        if (option == name)
+            return &value;
     const auto fallback = FDefaults.constFind(name);
     return fallback != FDefaults.cend() ? &*fallback : nullptr;
 }

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 // The parsed command line of varek-sizer-cli: the command, its operands and typed option
 // values. Every reader throws TUsageError with one line naming what was wrong.
@@ -35,6 +36,9 @@ public:
     // Values for options the command line does not give, e.g. from a sizing file or one
     // row of a batch; the readers below see them as if given.
     void SetDefaults(const QHash<QString, QString> &defaults) { FDefaults = defaults; }
+    // One such value, set in place: a batch gives each line's cells. An empty value is an
+    // option not given.
+    void SetDefault(const QString &name, QStringView value);
     // Given on the command line itself (not only as a default).
     bool IsGiven(const QString &name) const;
 
@@ -64,7 +68,8 @@ private:
 
     QCommandLineParser FParser;
     // The options given, with their values (empty for a switch): a batch asks for them at
-    // every line, and the parser would search its lists each time.
-    QHash<QString, QString> FGiven;
+    // every line, and the parser would search its lists each time. A command line gives a
+    // few, so they are looked through rather than hashed.
+    QList<std::pair<QString, QString>> FGiven;
     QHash<QString, QString> FDefaults;
 };

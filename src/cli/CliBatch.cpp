@@ -71,43 +71,55 @@ QStringList CsvColumnNames()
 }
 
 // One CSV line split into its cells (RFC 4180, without line breaks inside a cell). Blanks
-// around an unquoted cell do not count. False for an unterminated quote or text after a
-// closing quote.
-bool SplitCsvLine(const QString &line, QStringList &cells)
+// around an unquoted cell do not count. The cells are views into the line, or into
+// `unquoted` for a quoted cell that holds a doubled quote. False for an unterminated quote
+// or text after a closing quote.
+bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted)
 {
     cells.clear();
+    unquoted.clear();
+    unquoted.reserve(line.size()); // never longer than the line, so the views into it stay
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (true) {
-        QString cell;
+        QStringView cell;
         while (i < n && line.at(i) == QLatin1Char(' '))
             ++i;
         if (i < n && line.at(i) == QLatin1Char('"')) {
-            ++i;
+            const qsizetype begin = ++i;
+            const qsizetype from = unquoted.size();
             bool closed = false;
+            bool doubled = false;
             while (i < n) {
                 if (line.at(i) == QLatin1Char('"')) {
                     if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
-                        cell += QLatin1Char('"');
+                        if (!doubled)
+                            unquoted += line.sliced(begin, i - begin);
+                        doubled = true;
+                        unquoted += QLatin1Char('"');
                         i += 2;
                         continue;
                     }
-                    ++i;
                     closed = true;
                     break;
                 }
-                cell += line.at(i++);
+                if (doubled)
+                    unquoted += line.at(i);
+                ++i;
             }
             if (!closed)
                 return false;
+            cell = doubled ? QStringView(unquoted).sliced(from) : line.sliced(begin, i - begin);
+            ++i; // the closing quote
             while (i < n && line.at(i) == QLatin1Char(' '))
                 ++i;
             if (i < n && line.at(i) != QLatin1Char(','))
                 return false;
         } else {
-            const qsizetype comma = line.indexOf(QLatin1Char(','), i);
-            const qsizetype end = comma < 0 ? n : comma;
-            cell = line.mid(i, end - i).trimmed();
+            qsizetype end = i; // at the comma or the line's end: a cell is a few characters
+            while (end < n && line.at(end) != QLatin1Char(','))
+                ++end;
+            cell = line.sliced(i, end - i).trimmed();
             i = end;
         }
         cells << cell;
@@ -121,12 +133,14 @@ bool SplitCsvLine(const QString &line, QStringList &cells)
 // a size option or is named twice, since every line would be wrong.
 QStringList ReadCsvHeader(const QString &line, int lineNumber)
 {
-    QStringList cells;
-    if (!SplitCsvLine(line, cells))
+    QList<QStringView> cells;
+    QString unquoted;
+    if (!SplitCsvLine(line, cells, unquoted))
         throw TUsageError(QStringLiteral("line %1: the CSV header has an unterminated quote").arg(lineNumber));
     const QStringList known = CsvColumnNames();
     QStringList columns;
-    for (QString cell : cells) {
+    for (QStringView view : cells) {
+        QString cell = view.toString();
         while (cell.startsWith(QLatin1Char('-')))
             cell.remove(0, 1);
         if (!known.contains(cell))
@@ -356,17 +370,15 @@ public:
             sizing.ApplyTo(FRecord);
             return Calculate(FRecord, FAnswer);
         }
-        if (!SplitCsvLine(QString::fromUtf8(line), FCells))
+        const QString text = QString::fromUtf8(line);
+        if (!SplitCsvLine(text, FCells, FUnquoted))
             return Malformed(QStringLiteral("the line is not CSV: a quote is not closed, or text follows one"));
         if (FCells.size() != FColumns.size())
             return Malformed(QStringLiteral("the line has %1 cells; the header names %2 columns")
                                  .arg(FCells.size())
                                  .arg(FColumns.size()));
-        QHash<QString, QString> values;
         for (int column = 0; column < FColumns.size(); ++column)
-            if (!FCells.at(column).isEmpty())
-                values.insert(FColumns.at(column), FCells.at(column));
-        FArguments.SetDefaults(values);
+            FArguments.SetDefault(FColumns.at(column), FCells.at(column));
         try {
             const QString refusal = TCliApp::EnterSizing(FArguments, FModels, FRecord, FAnswer.Fastest);
             if (!refusal.isEmpty())
@@ -390,7 +402,8 @@ private:
     TModelDesignations FDesignations;
     bool FJsonLines = true;
     QStringList FColumns;
-    QStringList FCells;
+    QList<QStringView> FCells; // of the line being read
+    QString FUnquoted;
 };
 
 // An input file, closed when the run ends.
