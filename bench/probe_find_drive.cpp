@@ -16,6 +16,9 @@
 //       round, which reads the tables and loads the fonts, left out). Prints each pair's
 //       medians, of the switch alone and up to the idle event loop (its layouts and
 //       repaint), and their ratio.
+//   Under `valgrind --tool=callgrind --collect-atstart=no`, a child run alone
+//   (`probe_find_drive --switch-child with|without N`) counts the instructions of its
+//   measured switches only, each with what it left to the event loop.
 
 #include "ProbeRuns.h"
 #include "app/uMain.h"
@@ -35,6 +38,12 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTextStream>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -112,6 +121,8 @@ int RunSwitchChild(int argc, char **argv, bool withSearch, int rounds)
     std::vector<double> switches, settled, cpu;
     for (int round = 0; round < rounds + 1; ++round)
         for (int index : {1, 2, 3, 4, 5, 6, 0}) {
+            if (round > 0)
+                CALLGRIND_TOGGLE_COLLECT;
             const double start = ProbeNowMs();
             const double cpuStart = ProbeNowMs(CLOCK_PROCESS_CPUTIME_ID);
             form.LangComboBox->setCurrentIndex(index); // runs LangComboBoxChange
@@ -121,6 +132,7 @@ int RunSwitchChild(int argc, char **argv, bool withSearch, int rounds)
             Settle();
             const double done = ProbeNowMs();
             if (round > 0) {
+                CALLGRIND_TOGGLE_COLLECT;
                 switches.push_back(switched - start);
                 settled.push_back(done - start);
                 cpu.push_back(ProbeNowMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart);
