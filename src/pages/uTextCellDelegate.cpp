@@ -62,10 +62,7 @@ void TTextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 const TTextCellDelegate::TLaidOutText &TTextCellDelegate::LaidOut(const QString &text, const QStyleOptionViewItem &cell,
                                                                   const QSize &room) const
 {
-    const QString key = text + QChar(0x1f) + cell.font.key() + QChar(0x1f) + QString::number(room.width()) +
-                        QLatin1Char('x') + QString::number(room.height()) + QLatin1Char('/') +
-                        QString::number(int(cell.displayAlignment)) + QLatin1Char('/') +
-                        QString::number(int(cell.direction));
+    const TTextKey key{text, FontNumber(cell.font), room, int(cell.displayAlignment), int(cell.direction)};
     if (const TLaidOutText *kept = FTexts.object(key))
         return *kept;
 
@@ -83,4 +80,20 @@ const TTextCellDelegate::TLaidOutText &TTextCellDelegate::LaidOut(const QString 
     laidOut->Offset = placed.topLeft();
     FTexts.insert(key, laidOut);
     return *FTexts.object(key);
+}
+
+int TTextCellDelegate::FontNumber(const QFont &font) const
+{
+    const qsizetype known = FFonts.indexOf(font);
+    if (known >= 0)
+        return int(known);
+    // A font seldom comes back once the language has changed it: a few are remembered, and
+    // the texts laid out in fonts forgotten are let go with them.
+    constexpr qsizetype Remembered = 4;
+    if (FFonts.size() == Remembered) {
+        FFonts.clear();
+        FTexts.clear();
+    }
+    FFonts.append(font);
+    return int(FFonts.size() - 1);
 }

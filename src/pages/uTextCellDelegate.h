@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QCache>
+#include <QFont>
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStyledItemDelegate>
@@ -30,7 +32,26 @@ private:
         QPointF Offset; // of the layout in the text's room
         bool Fits = true;
     };
-    const TLaidOutText &LaidOut(const QString &text, const QStyleOptionViewItem &cell, const QSize &room) const;
+    // What a text's layout depends on. The font is told by its place in FFonts: a table
+    // draws in one or two fonts, and comparing them is cheaper than spelling one out.
+    struct TTextKey
+    {
+        QString Text;
+        int Font = 0;
+        QSize Room;
+        int Alignment = 0;
+        int Direction = 0;
 
-    mutable QCache<QString, TLaidOutText> FTexts{3000};
+        friend bool operator==(const TTextKey &, const TTextKey &) = default;
+        friend size_t qHash(const TTextKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.Text, key.Font, key.Room.width(), key.Room.height(), key.Alignment,
+                              key.Direction);
+        }
+    };
+    const TLaidOutText &LaidOut(const QString &text, const QStyleOptionViewItem &cell, const QSize &room) const;
+    int FontNumber(const QFont &font) const;
+
+    mutable QList<QFont> FFonts;
+    mutable QCache<TTextKey, TLaidOutText> FTexts{3000};
 };
