@@ -666,6 +666,10 @@ private slots:
         }
         QCOMPARE(window.CountLabel->text(), fresh.CountLabel->text());
         CheckColumnsFit(&window, QStringLiteral("switched to English"));
+        // The columns as wide as in the window opened in English: none keeps a width measured
+        // on its Chinese texts.
+        for (int column = 0; column < TFoundConfigurationModel::ColumnCount; ++column)
+            QCOMPARE(window.ResultView->columnWidth(column), fresh.ResultView->columnWidth(column));
         TLanguageStore::Instance().Choose(QStringLiteral("cn"));
     }
 

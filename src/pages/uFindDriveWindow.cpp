@@ -102,6 +102,17 @@ TFindDriveWindow::TFindDriveWindow(const TCatalog &catalog, QWidget *parent)
     ResultView = new QTableView(this);
     ResultView->setObjectName(QStringLiteral("ResultView"));
     ResultView->setModel(Filter);
+    ForgetCellWidths(0, TFoundConfigurationModel::ColumnCount - 1);
+    const auto forgetAll = [this] { ForgetCellWidths(0, TFoundConfigurationModel::ColumnCount - 1); };
+    connect(Filter, &QAbstractItemModel::modelReset, this, forgetAll);
+    connect(Filter, &QAbstractItemModel::layoutChanged, this, forgetAll);
+    connect(Filter, &QAbstractItemModel::rowsInserted, this, forgetAll);
+    connect(Filter, &QAbstractItemModel::rowsRemoved, this, forgetAll);
+    connect(Filter, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    ForgetCellWidths(topLeft.column(), bottomRight.column());
+            });
     ResultView->setItemDelegate(new TTextCellDelegate(ResultView));
     ResultView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ResultView->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -493,9 +504,22 @@ void TFindDriveWindow::SetColumnWidths()
 int TFindDriveWindow::ContentWidth(int column) const
 {
     // As wide as the header or the widest cell, as the table's own fit to the contents
-    // makes it, but laying out only a few cells: the texts are ranked by the sum of their
-    // characters' advances, and the widest few by that measure are measured as the table
-    // measures a cell (kerning and the font's fallbacks only reorder texts that close).
+    // makes it.
+    const int gridLine = ResultView->showGrid() ? 1 : 0;
+    return qMax(CellWidth(column) + gridLine, ResultView->horizontalHeader()->sectionSizeHint(column));
+}
+
+int TFindDriveWindow::CellWidth(int column) const
+{
+    if (ResultView->font() != FCellFont) {
+        FCellFont = ResultView->font();
+        FCellWidths.fill(-1);
+    }
+    if (FCellWidths[column] >= 0)
+        return FCellWidths[column];
+    // Laying out only a few cells: the texts are ranked by the sum of their characters'
+    // advances, and the widest few by that measure are measured as the table measures a
+    // cell (kerning and the font's fallbacks only reorder texts that close).
     constexpr int Measured = 4;
     const QFontMetrics metrics(ResultView->font());
     QHash<QChar, int> advances;
@@ -530,8 +554,15 @@ int TFindDriveWindow::ContentWidth(int column) const
     for (const TCandidate &candidate : widest)
         if (candidate.Row >= 0)
             cells = qMax(cells, ResultView->sizeHintForIndex(Filter->index(candidate.Row, column)).width());
-    const int gridLine = ResultView->showGrid() ? 1 : 0;
-    return qMax(cells + gridLine, ResultView->horizontalHeader()->sectionSizeHint(column));
+    FCellWidths[column] = cells;
+    return cells;
+}
+
+void TFindDriveWindow::ForgetCellWidths(int first, int last)
+{
+    FCellWidths.resize(TFoundConfigurationModel::ColumnCount, -1);
+    for (int column = qMax(first, 0); column <= last && column < FCellWidths.size(); ++column)
+        FCellWidths[column] = -1;
 }
 
 void TFindDriveWindow::ShowCount()

@@ -7,6 +7,8 @@
 #include "pages/uLoadCaseEntry.h"
 
 #include <QDialog>
+#include <QFont>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -92,6 +94,8 @@ private:
     void FitColumns();
     void SetColumnWidths();
     int ContentWidth(int column) const; // of the header and the widest cells shown
+    int CellWidth(int column) const;    // of the widest cells shown
+    void ForgetCellWidths(int first, int last);
     void ShowCount();
     void ChooseRow(const QModelIndex &viewIndex);
 
@@ -102,4 +106,8 @@ private:
     std::optional<TLoadCaseEntry> FShownEntry; // the entry the table answers
     bool FComplete = false;
     QString FMessage; // what is missing, while the load case is incomplete
+    // Each column's widest cell as measured in FCellFont, -1 where not measured since its
+    // texts changed: a language switch rewords a few columns and leaves the figures.
+    mutable QList<int> FCellWidths;
+    mutable QFont FCellFont;
 };
