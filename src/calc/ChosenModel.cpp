@@ -6,10 +6,22 @@
 #include "calc/ProductRules.h"
 #include "common/NumberText.h"
 
+#include <QHash>
+
+#include <mutex>
 #include <utility>
 
 TChosenModel TChosenModel::LookUp(TModelCaptions captions)
 {
+    // The product tables never change while the program runs: each model is looked up in
+    // them once, however many records choose it (a sweep, its margins, its designations).
+    static std::mutex guard;
+    static QHash<QString, TChosenModel> known;
+    const QString key = captions.DriveType + QLatin1Char('\n') + captions.Series + QLatin1Char('\n') + captions.Variant;
+    const std::lock_guard lock(guard);
+    if (const auto found = known.constFind(key); found != known.constEnd())
+        return *found;
+
     TChosenModel model;
     model.Captions = std::move(captions);
     const TModelCaptions &c = model.Captions;
@@ -27,6 +39,7 @@ TChosenModel TChosenModel::LookUp(TModelCaptions captions)
         model.FBodyLoad[Index(position)] = FindBodyLoadRow(c, position);
         model.FMotor[Index(position)] = FindMotorSeriesRow(c, position);
     }
+    known.insert(key, model);
     return model;
 }
 

@@ -38,6 +38,7 @@ struct TChosenModel
         return Known(position) ? FMotor[Index(position)] : nullptr;
     }
 
+    // Read from the tables the first time the program asks for the model.
     static TChosenModel LookUp(TModelCaptions captions);
 
 private:

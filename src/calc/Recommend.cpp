@@ -3,7 +3,9 @@
 
 #include "calc/Recommend.h"
 
+#include "calc/ChosenModel.h"
 #include "calc/LoadCaseFields.h"
+#include "calc/ProductRules.h"
 
 #include <QMap>
 
@@ -153,7 +155,7 @@ TRecommender::TRecommender(const TCatalog &catalog)
 {
     for (const TCatalogPath &path : catalog.Paths()) {
         if (FVariants.isEmpty() || FVariants.last().Paths.first().C != path.C)
-            FVariants.append({{}, OfferedInstallPositions(path)});
+            FVariants.append({{}, TChosenModel::LookUp(ModelCaptionsOf(path)).InstallPositions});
         FVariants.last().Paths.append(path);
     }
 }
