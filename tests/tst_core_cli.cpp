@@ -10,6 +10,7 @@
 #include "calc/uCaculate.h"
 #include "cli/CliApp.h"
 #include "cli/ModelPathText.h"
+#include "cli/TextTable.h"
 #include "common/uDefVar.h"
 #include "report/ReportFiles.h"
 
@@ -788,6 +789,22 @@ private slots:
         const TCliRun text = RunCli({"models"});
         QCOMPARE(text.Code, 0);
         QCOMPARE(text.Out.count(QLatin1Char('\n')), 1 + 151 + 2);
+    }
+
+    // Columns are as wide as their widest cell in terminal cells: a Chinese character, and
+    // one beyond the basic plane (a surrogate pair), takes two; lines end without spaces.
+    void textTableAlignsByTerminalCells()
+    {
+        TTextTable table({"series", "type", "mm"});
+        table.SetRightAligned(2);
+        table.AddRow({"KBF50", "丝杆", "5"});
+        table.AddRow({QString::fromUcs4(U"\U00020000x"), "", "1000"});
+        table.AddRow({"NRE60/NRF60", "belt"});
+        QCOMPARE(table.Text(), QStringLiteral("series       type    mm\n"
+                                              "KBF50        丝杆     5\n"
+                                              "\U00020000x                1000\n"
+                                              "NRE60/NRF60  belt\n"));
+        QCOMPARE(TTextTable::DisplayWidth(u"a丝\U00020000"), 5);
     }
 };
 

@@ -15,11 +15,6 @@ bool IsWide(char32_t c)
            (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD);
 }
 
-QString Padded(const QString &text, int width, bool right)
-{
-    const QString fill(std::max(0, width - TTextTable::DisplayWidth(text)), QLatin1Char(' '));
-    return right ? fill + text : text + fill;
-}
 } // namespace
 
 TTextTable::TTextTable(const QStringList &header)
@@ -41,37 +36,64 @@ void TTextTable::AddRow(const QStringList &cells)
 
 QString TTextTable::Text() const
 {
-    QList<int> widths(FHeader.size(), 0);
-    auto measure = [&widths](const QStringList &cells) {
-        for (qsizetype i = 0; i < cells.size() && i < widths.size(); ++i)
-            widths[i] = std::max(widths[i], DisplayWidth(cells.at(i)));
+    // Each cell measured once: its width decides its column's and its own padding.
+    const auto measured = [](const QStringList &cells) {
+        QList<int> widths;
+        widths.reserve(cells.size());
+        for (const QString &cell : cells)
+            widths.append(DisplayWidth(cell));
+        return widths;
     };
-    measure(FHeader);
+    const QList<int> headerWidths = measured(FHeader);
+    QList<QList<int>> rowWidths;
+    rowWidths.reserve(FRows.size());
     for (const QStringList &row : FRows)
-        measure(row);
+        rowWidths.append(measured(row));
+
+    QList<int> widths(FHeader.size(), 0);
+    auto widen = [&widths](const QList<int> &cellWidths) {
+        for (qsizetype i = 0; i < cellWidths.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], cellWidths.at(i));
+    };
+    widen(headerWidths);
+    for (const QList<int> &cellWidths : rowWidths)
+        widen(cellWidths);
 
     QString out;
-    auto write = [&](const QStringList &cells) {
-        QString line;
+    auto write = [&](const QStringList &cells, const QList<int> &cellWidths) {
+        const qsizetype start = out.size();
         for (qsizetype i = 0; i < widths.size(); ++i) {
             if (i > 0)
-                line += QStringLiteral("  ");
-            line += Padded(i < cells.size() ? cells.at(i) : QString(), widths.at(i), FRightAligned.at(i));
+                out += QStringLiteral("  ");
+            const QString cell = i < cells.size() ? cells.at(i) : QString();
+            const qsizetype fill = std::max(0, widths.at(i) - (i < cells.size() ? cellWidths.at(i) : 0));
+            if (!FRightAligned.at(i))
+                out += cell;
+            out.append(QString(fill, QLatin1Char(' ')));
+            if (FRightAligned.at(i))
+                out += cell;
         }
-        while (line.endsWith(QLatin1Char(' ')))
-            line.chop(1);
-        out += line + QLatin1Char('\n');
+        // No spaces at the end of a line.
+        qsizetype end = out.size();
+        while (end > start && out.at(end - 1) == QLatin1Char(' '))
+            --end;
+        out.truncate(end);
+        out += QLatin1Char('\n');
     };
-    write(FHeader);
-    for (const QStringList &row : FRows)
-        write(row);
+    write(FHeader, headerWidths);
+    for (qsizetype r = 0; r < FRows.size(); ++r)
+        write(FRows.at(r), rowWidths.at(r));
     return out;
 }
 
-int TTextTable::DisplayWidth(const QString &text)
+int TTextTable::DisplayWidth(QStringView text)
 {
     int width = 0;
-    for (const char32_t c : text.toUcs4())
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
         width += IsWide(c) ? 2 : 1;
+    }
     return width;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // A plain-text table with aligned columns for the terminal. Chinese captions take two
 // columns per character, so widths are counted in terminal cells, not characters.
@@ -19,7 +20,7 @@ public:
     int RowCount() const { return static_cast<int>(FRows.size()); }
     QString Text() const;
 
-    static int DisplayWidth(const QString &text);
+    static int DisplayWidth(QStringView text);
 
 private:
     QStringList FHeader;
