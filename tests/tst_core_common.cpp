@@ -96,6 +96,28 @@ private slots:
         QCOMPARE(LoadResourceText(QStringLiteral("no-such-resource")), QString());
     }
 
+    // Every file of the built-in resources, as the file system's view of them lists it, is
+    // found under its name; Qt's own resources are left out.
+    void registryNamesEveryResourceFile()
+    {
+        const auto &registry = TResourceRegistry::Instance();
+        QSet<QString> names;
+        QDirIterator files(QStringLiteral(":"), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo file = files.nextFileInfo();
+            if (file.filePath().startsWith(QStringLiteral(":/qt-project.org/")))
+                continue;
+            const QString name =
+                file.completeBaseName().isEmpty() ? file.fileName() : file.fileName().section('.', 0, -2);
+            QCOMPARE(registry.PathOf(name), file.filePath());
+            names.insert(name.toLower());
+        }
+        QVERIFY(names.contains(QStringLiteral("catalog")));
+        QVERIFY(names.contains(QStringLiteral("reporthtml")));
+        const QStringList listed = registry.Names();
+        QCOMPARE(QSet<QString>(listed.cbegin(), listed.cend()), names);
+    }
+
     void iconsAreOneLineBase64()
     {
         for (const char *name : {"PngImage_error", "PngImage_Good"}) {

@@ -3,8 +3,10 @@
 
 #include "common/ResourceRegistry.h"
 
-#include <QDir>
 #include <QFile>
+#include <QResource>
+
+#include <algorithm>
 
 const TResourceRegistry &TResourceRegistry::Instance()
 {
@@ -17,21 +19,52 @@ TResourceRegistry::TResourceRegistry()
     AddFolder(QStringLiteral(":"));
 }
 
+namespace {
+
+// A node of the built-in resources, read from the resource tree itself: listing a folder
+// through the file system's interface costs a start more than all the files it names.
+class TResourceNode : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+// The names of a folder's entries in name order, letter case aside.
+QStringList SortedChildren(const QString &folder)
+{
+    QStringList names = TResourceNode(folder).children();
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
+
+} // namespace
+
 void TResourceRegistry::AddFolder(const QString &folder)
 {
     // A folder's files before its subfolders, each in name order; the first of a name wins.
-    const QDir dir(folder);
-    for (const QString &file : dir.entryList(QDir::Files)) {
-        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-        const QString key = (dot < 0 ? file : file.left(dot)).toLower();
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QStringList subfolders;
+    for (const QString &entry : SortedChildren(folder)) {
+        const QString path = prefix + entry;
+        if (TResourceNode(path).isDir()) {
+            // Qt's own resources live under ":/qt-project.org"; ours are everything else. Not
+            // walked at all: they are some hundred entries, read at every start.
+            if (folder != QLatin1String(":") || entry != QLatin1String("qt-project.org"))
+                subfolders.append(path);
+            continue;
+        }
+        const qsizetype dot = entry.lastIndexOf(QLatin1Char('.'));
+        const QString key = (dot < 0 ? entry : entry.left(dot)).toLower();
         if (!FPaths.contains(key))
-            FPaths.insert(key, folder + QLatin1Char('/') + file);
+            FPaths.insert(key, path);
     }
-    // Qt's own resources live under ":/qt-project.org"; ours are everything else. Not
-    // walked at all: they are some hundred entries, read at every start.
-    for (const QString &sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (folder != QLatin1String(":") || sub != QLatin1String("qt-project.org"))
-            AddFolder(folder + QLatin1Char('/') + sub);
+    for (const QString &subfolder : subfolders)
+        AddFolder(subfolder);
 }
 
 QString TResourceRegistry::PathOf(const QString &name) const
