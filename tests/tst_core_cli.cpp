@@ -595,6 +595,35 @@ private slots:
         QCOMPARE(ReadBytes(html), ReadBytes(alone));
     }
 
+    // The program reads a language's translations only when a text asks for them: a bad
+    // sizing file's problem still comes in the language the run prints in.
+    void programWordsProblemsInItsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("English") << "eg"
+                                 << "This is not a sizing file: it names no \"format\".";
+        QTest::newRow("Simplified Chinese") << "cn"
+                                            << "这不是选型文件：未注明“format”。";
+        QTest::newRow("source texts") << "en"
+                                      << "这不是选型文件：未注明“format”。";
+        QTest::newRow("Romanian") << "ru"
+                                  << "Acesta nu este un fișier de dimensionare: nu are „format”.";
+    }
+
+    void programWordsProblemsInItsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("no-format.vsz"));
+        WriteBytes(file, "{\"version\": 1}");
+        const TProgramRun run = RunProgram({"size", "--from", file, "--lang", language}, [] {});
+        QCOMPARE(run.Code, 2);
+        const QString prefix = QStringLiteral("varek-sizer-cli: --from \"%1\": ").arg(file);
+        QCOMPARE(run.Err, prefix + problem + "\n");
+    }
+
     void judgementTextsFollowTheLanguage()
     {
         const QJsonObject english = ParseJson(RunCli(With(Kbf50Case, "--lang", "eg") + QStringList{"--json"}).Out);
