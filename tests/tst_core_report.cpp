@@ -143,12 +143,14 @@ QByteArray ReadFile(const QString &path)
 // so that the files stay readable and survive a redrawn icon.
 QByteArray WithIcons(QByteArray bytes)
 {
-    return bytes.replace("@@GoodIcon", GoodIconBase64.toLatin1()).replace("@@ErrorIcon", ErrorIconBase64.toLatin1());
+    return bytes.replace("@@GoodIcon", GoodIconBase64().toLatin1())
+        .replace("@@ErrorIcon", ErrorIconBase64().toLatin1());
 }
 
 QByteArray WithIconNames(QByteArray bytes)
 {
-    return bytes.replace(GoodIconBase64.toLatin1(), "@@GoodIcon").replace(ErrorIconBase64.toLatin1(), "@@ErrorIcon");
+    return bytes.replace(GoodIconBase64().toLatin1(), "@@GoodIcon")
+        .replace(ErrorIconBase64().toLatin1(), "@@ErrorIcon");
 }
 
 // Compares with a reference file under tests/data, byte for byte; on a difference the
@@ -236,7 +238,7 @@ private slots:
     void initTestCase()
     {
         InitProcessTexts();
-        QVERIFY(!GoodIconBase64.isEmpty() && !ErrorIconBase64.isEmpty());
+        QVERIFY(!GoodIconBase64().isEmpty() && !ErrorIconBase64().isEmpty());
         QVERIFY(!SourceDir().isEmpty());
     }
 
@@ -438,8 +440,8 @@ private slots:
         const QString page = record->AllHtmlExportContent;
         QVERIFY(!page.startsWith(QChar(0xFEFF)));
         QVERIFY(!page.contains(QStringLiteral("@@")));
-        QCOMPARE(page.count(HtmlIconSpan(ErrorIconBase64)), failed);
-        QCOMPARE(page.count(HtmlIconSpan(GoodIconBase64)), 5 - failed);
+        QCOMPARE(page.count(HtmlIconSpan(ErrorIconBase64())), failed);
+        QCOMPARE(page.count(HtmlIconSpan(GoodIconBase64())), 5 - failed);
         QCOMPARE(page.count(QStringLiteral("<span style=\"color:red;\">")), failed);
         QVERIFY(page.contains(QStringLiteral("<body style=\"font-family: ") + font + QStringLiteral(";\">")));
         CompareWithReference(HtmlFileBytes(page), reference);
@@ -514,7 +516,7 @@ private slots:
             QStringLiteral("\rContent-Type: application/octet-stream;\r"
                            "Content-Transfer-Encoding: base64\r"
                            "Content-Location: file:///C:/Temp/~user@example.com/~tmpGoodBitmap.png\r\r") +
-            GoodIconBase64 + QStringLiteral("\r\r") + Boundary;
+            GoodIconBase64() + QStringLiteral("\r\r") + Boundary;
         QCOMPARE(parts, onePart);
         DocIconSpan(QStringLiteral("GoodBitmap"), parts);
         QCOMPARE(parts, onePart);

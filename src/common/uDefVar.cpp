@@ -7,10 +7,6 @@
 
 #include <algorithm>
 
-QString ErrorIconBase64;
-QString GoodIconBase64;
-QString ReportHtmlTemplate;
-QString ReportMhtTemplate;
 QString InterfaceFontName = QStringLiteral("Microsoft YaHei");
 const QString BrandName = QStringLiteral("Varek");
 const QString ProductTitle = QStringLiteral("Varek ZirovedozozIzozov");
@@ -90,12 +86,32 @@ QString FormatMessage(const QString &sourceText, const QStringList &args)
     return FillMessage(sourceText, args.constData(), args.size());
 }
 
+const QString &ErrorIconBase64()
+{
+    static const QString icon = LoadResourceBase64(QStringLiteral("PngImage_error"));
+    return icon;
+}
+
+const QString &GoodIconBase64()
+{
+    static const QString icon = LoadResourceBase64(QStringLiteral("PngImage_Good"));
+    return icon;
+}
+
+const QString &ReportHtmlTemplate()
+{
+    static const QString page = LoadResourceText(QStringLiteral("reporthtml"));
+    return page;
+}
+
+const QString &ReportMhtTemplate()
+{
+    static const QString document = LoadResourceText(QStringLiteral("reportmht"));
+    return document;
+}
+
 void InitProcessTexts()
 {
-    ErrorIconBase64 = LoadResourceBase64(QStringLiteral("PngImage_error"));
-    GoodIconBase64 = LoadResourceBase64(QStringLiteral("PngImage_Good"));
-    ReportHtmlTemplate = LoadResourceText(QStringLiteral("reporthtml"));
-    ReportMhtTemplate = LoadResourceText(QStringLiteral("reportmht"));
     InterfaceFontName = QStringLiteral("Microsoft YaHei");
 }
 

@@ -27,11 +27,12 @@ QString TranslateText(const QString &text);
 QString FormatMessage(const QString &sourceText, std::initializer_list<QStringView> args);
 QString FormatMessage(const QString &sourceText, const QStringList &args);
 
+// The reports' icons and templates, read from the resources when a report first asks.
+const QString &ErrorIconBase64();
+const QString &GoodIconBase64();
+const QString &ReportHtmlTemplate();
+const QString &ReportMhtTemplate();
 // Process-wide texts, filled once at program start by InitProcessTexts.
-extern QString ErrorIconBase64;
-extern QString GoodIconBase64;
-extern QString ReportHtmlTemplate;
-extern QString ReportMhtTemplate;
 extern QString InterfaceFontName; // changed only by the language switch
 extern const QString BrandName;
 extern const QString ProductTitle;

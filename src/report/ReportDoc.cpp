@@ -36,7 +36,7 @@ QString QuotedPrintableText(const QString &text)
 
 const QString &IconBase64(const QString &iconId)
 {
-    return iconId == QStringView(DocErrorIconId) ? ErrorIconBase64 : GoodIconBase64;
+    return iconId == QStringView(DocErrorIconId) ? ErrorIconBase64() : GoodIconBase64();
 }
 
 } // namespace
@@ -114,7 +114,7 @@ bool BuildDocReport(TCaculate &record, QString &ErrorMessage)
     content += QStringLiteral("</p>");
 
     // The closing boundary of the last image part becomes the final boundary.
-    QString document = ReportMhtTemplate;
+    QString document = ReportMhtTemplate();
     document.replace(QStringLiteral("@@png"), pngParts + QStringLiteral("--"));
     document.replace(QStringLiteral("@@reportcontent"), content);
     document.replace(QStringLiteral("@@Title"), QuotedPrintableText(ReportTitle()));

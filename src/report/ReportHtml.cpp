@@ -50,14 +50,14 @@ bool BuildHtmlReport(TCaculate &record, QString &ErrorMessage)
     r += QStringLiteral("<div style=\"font-size:14px;\"> ");
     for (const TJudgement &judgement : record.AssessResults()) {
         if (judgement.Passed)
-            r += HtmlIconSpan(GoodIconBase64) + judgement.Text;
+            r += HtmlIconSpan(GoodIconBase64()) + judgement.Text;
         else
-            r += HtmlIconSpan(ErrorIconBase64) + HtmlRedSpan(judgement.Text);
+            r += HtmlIconSpan(ErrorIconBase64()) + HtmlRedSpan(judgement.Text);
         r += LineBreak;
     }
     r += RepeatAccuracyText(record) + QStringLiteral(" mm<br/></div>");
 
-    QString page = ReportHtmlTemplate;
+    QString page = ReportHtmlTemplate();
     page.replace(QStringLiteral("@@reportcontent"), r);
     page.replace(QStringLiteral("@@family"), InterfaceFontName);
     record.AllHtmlExportContent = page;
