@@ -140,20 +140,14 @@ bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, TError &e
 
 bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, TError &error) const
 {
-    QString key;
-    key.reserve(choice.DriveType.size() + choice.Series.size() + choice.Variant.size() + choice.Exit.size() +
-                choice.Motor.size() + 4);
-    const QChar separator = QLatin1Char('\n');
-    key.append(choice.DriveType).append(separator).append(choice.Series).append(separator);
-    key.append(choice.Variant).append(separator).append(choice.Exit).append(separator).append(choice.Motor);
-    const auto known = FFound.constFind(key);
+    const auto known = FFound.constFind(choice);
     if (known != FFound.cend()) {
         path = *known;
         return true;
     }
     if (!Find(choice, path, error))
         return false;
-    FFound.insert(key, path);
+    FFound.insert(choice, path);
     return true;
 }
 

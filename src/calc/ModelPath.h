@@ -25,6 +25,16 @@ public:
         QString Variant;
         QString Exit;
         QString Motor;
+
+        friend bool operator==(const TChoice &a, const TChoice &b)
+        {
+            return a.Series == b.Series && a.Motor == b.Motor && a.Exit == b.Exit && a.Variant == b.Variant &&
+                   a.DriveType == b.DriveType;
+        }
+        friend size_t qHash(const TChoice &choice, size_t seed = 0)
+        {
+            return qHashMulti(seed, choice.DriveType, choice.Series, choice.Variant, choice.Exit, choice.Motor);
+        }
     };
 
     // The level of the catalog a choice did not resolve at.
@@ -69,8 +79,7 @@ private:
     bool FindSeries(const TChoice &choice, TCatalogPath &path, TError &error) const;
 
     const TCatalog &FCatalog;
-    // Found paths by their choice, the five captions joined by line breaks. Only choices
-    // that name a path are kept, so the memory is bounded by the catalog; a caption with
-    // a line break of its own matches nothing, so no two choices share a key.
-    mutable QHash<QString, TCatalogPath> FFound;
+    // Found paths by their choice. Only choices that name a path are kept, so the memory
+    // is bounded by the catalog.
+    mutable QHash<TChoice, TCatalogPath> FFound;
 };

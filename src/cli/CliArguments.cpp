@@ -11,12 +11,13 @@
 #include <QList>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-QString Dashed(const QString &name)
+QString Dashed(QAnyStringView name)
 {
-    return QStringLiteral("--") + name;
+    return QStringLiteral("--") + name.toString();
 }
 
 bool IsOptionName(const QString &text)
@@ -31,6 +32,27 @@ bool IsOptionName(const QString &text)
         if (name == QLatin1String(option.Name))
             return true;
     return name == QLatin1String("help") || name == QLatin1String("h") || name == QLatin1String("version");
+}
+
+char16_t CodeUnit(QChar c)
+{
+    return c.unicode();
+}
+char16_t CodeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// The options' names in the order of CliOptions(), where those of one sizing come first.
+const std::vector<QLatin1StringView> &OptionNames()
+{
+    static const std::vector<QLatin1StringView> names = [] {
+        std::vector<QLatin1StringView> list;
+        for (const TCliOption &option : CliOptions())
+            list.emplace_back(option.Name);
+        return list;
+    }();
+    return names;
 }
 
 } // namespace
@@ -56,7 +78,9 @@ TCliArguments::TCliArguments(const QStringList &arguments)
         throw TUsageError(FParser.errorText());
     }
 
-    for (const TCliOption &option : CliOptions()) {
+    FValues.resize(CliOptions().size());
+    for (std::size_t index = 0; index < FValues.size(); ++index) {
+        const TCliOption &option = CliOptions()[index];
         const QString name = QString::fromUtf8(option.Name);
         const QStringList values = FParser.values(name);
         if (values.size() > 1)
@@ -65,10 +89,10 @@ TCliArguments::TCliArguments(const QStringList &arguments)
         if (option.ValueName && values.size() == 1 && IsOptionName(values.first()))
             throw TUsageError(
                 QStringLiteral("missing value after %1 (%2)").arg(Dashed(name), QString::fromUtf8(option.ValueName)));
+        TOptionValue &value = FValues[index];
+        value.IsGiven = !values.isEmpty() || FParser.isSet(name);
         if (!values.isEmpty())
-            FGiven.append({name, values.first()});
-        else if (FParser.isSet(name))
-            FGiven.append({name, QString()});
+            value.Given = values.first();
     }
 }
 
@@ -107,44 +131,82 @@ void TCliArguments::RequireOnly(TCliCommand command, int operandCount) const
     }
 }
 
-void TCliArguments::SetDefault(const QString &name, QStringView value)
+void TCliArguments::SetDefaults(const QHash<QString, QString> &defaults)
 {
-    if (value.isEmpty()) {
-        FDefaults.remove(name);
-        return;
+    for (TOptionValue &value : FValues) {
+        value.Default.clear();
+        value.HasDefault = false;
     }
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        const qsizetype option = OptionIndex(it.key());
+        if (option >= 0) {
+            FValues[option].Default = it.value();
+            FValues[option].HasDefault = true;
+        }
+    }
+}
+
+qsizetype TCliArguments::OptionIndex(QAnyStringView name)
+{
+    // Asked at every reading of an option: the names are compared character by character
+    // here, a few letters each, rather than through the general comparison.
+    const std::vector<QLatin1StringView> &names = OptionNames();
+    return name.visit([&names](auto text) -> qsizetype {
+        const qsizetype length = text.size();
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            const QLatin1StringView option = names[index];
+            if (option.size() != length)
+                continue;
+            qsizetype i = 0;
+            while (i < length && CodeUnit(text[i]) == static_cast<unsigned char>(option[i].toLatin1()))
+                ++i;
+            if (i == length)
+                return static_cast<qsizetype>(index);
+        }
+        return -1;
+    });
+}
+
+void TCliArguments::SetDefault(qsizetype option, QStringView value)
+{
+    TOptionValue &slot = FValues[option];
+    slot.HasDefault = !value.isEmpty();
     // The text takes the value in the room it has: most lines of a batch fit.
-    QString &text = FDefaults[name];
-    text.resize(value.size());
-    std::copy(value.begin(), value.end(), text.begin());
+    if (slot.HasDefault) {
+        slot.Default.resize(value.size());
+        std::copy(value.begin(), value.end(), slot.Default.begin());
+    }
 }
 
-bool TCliArguments::IsGiven(const QString &name) const
+bool TCliArguments::IsGiven(QAnyStringView name) const
 {
-    return std::any_of(FGiven.cbegin(), FGiven.cend(), [&name](const auto &given) { return given.first == name; });
+    const qsizetype option = OptionIndex(name);
+    return option >= 0 && FValues[option].IsGiven;
 }
 
-const QString *TCliArguments::Value(const QString &name) const
+const QString *TCliArguments::Value(QAnyStringView name) const
 {
-    for (const auto &[option, value] : FGiven)
-        if (option == name)
-            return &value;
-    const auto fallback = FDefaults.constFind(name);
-    return fallback != FDefaults.cend() ? &*fallback : nullptr;
+    const qsizetype option = OptionIndex(name);
+    if (option < 0)
+        return nullptr;
+    const TOptionValue &value = FValues[option];
+    if (value.IsGiven)
+        return &value.Given;
+    return value.HasDefault ? &value.Default : nullptr;
 }
 
-bool TCliArguments::IsSet(const QString &name) const
+bool TCliArguments::IsSet(QAnyStringView name) const
 {
     return Value(name) != nullptr;
 }
 
-QString TCliArguments::Text(const QString &name) const
+QString TCliArguments::Text(QAnyStringView name) const
 {
     const QString *value = Value(name);
     return value ? *value : QString();
 }
 
-std::optional<double> TCliArguments::Number(const QString &name) const
+std::optional<double> TCliArguments::Number(QAnyStringView name) const
 {
     const QString *given = Value(name);
     if (!given)
@@ -163,7 +225,7 @@ std::optional<double> TCliArguments::Number(const QString &name) const
     return value;
 }
 
-double TCliArguments::RequiredNumber(const QString &name, const char *quantity, const char *unit) const
+double TCliArguments::RequiredNumber(QAnyStringView name, const char *quantity, const char *unit) const
 {
     const std::optional<double> value = Number(name);
     if (!value)
@@ -172,14 +234,14 @@ double TCliArguments::RequiredNumber(const QString &name, const char *quantity, 
     return *value;
 }
 
-std::optional<int> TCliArguments::Integer(const QString &name, int lowest, int highest) const
+std::optional<int> TCliArguments::Integer(QAnyStringView name, int lowest, int highest) const
 {
     const QString *given = Value(name);
     if (!given)
         return std::nullopt;
     const QString &text = *given;
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
+    const int value = QStringView(text).trimmed().toInt(&ok);
     if (!ok || value < lowest || value > highest)
         throw TUsageError(QStringLiteral("%1 %2 must be a whole number from %3 to %4")
                               .arg(Dashed(name), EchoedValue(text))
@@ -230,7 +292,7 @@ TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPositio
     return sizing.LoadCase;
 }
 
-std::optional<double> TCliArguments::PositiveNumber(const QString &name) const
+std::optional<double> TCliArguments::PositiveNumber(QAnyStringView name) const
 {
     const std::optional<double> value = Number(name);
     if (value && !(*value > 0))

@@ -7,13 +7,14 @@
 #include "calc/ModelPath.h"
 #include "cli/CliOptions.h"
 
+#include <QAnyStringView>
 #include <QCommandLineParser>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-#include <utility>
+#include <vector>
 
 // The parsed command line of varek-sizer-cli: the command, its operands and typed option
 // values. Every reader throws TUsageError with one line naming what was wrong.
@@ -35,21 +36,24 @@ public:
 
     // Values for options the command line does not give, e.g. from a sizing file or one
     // row of a batch; the readers below see them as if given.
-    void SetDefaults(const QHash<QString, QString> &defaults) { FDefaults = defaults; }
+    void SetDefaults(const QHash<QString, QString> &defaults);
+    // The place of an option among CliOptions(); -1 for a name that is none. A batch finds
+    // its columns' places once and sets each line's cells by them.
+    static qsizetype OptionIndex(QAnyStringView name);
     // One such value, set in place: a batch gives each line's cells. An empty value is an
     // option not given.
-    void SetDefault(const QString &name, QStringView value);
+    void SetDefault(qsizetype option, QStringView value);
     // Given on the command line itself (not only as a default).
-    bool IsGiven(const QString &name) const;
+    bool IsGiven(QAnyStringView name) const;
 
-    bool IsSet(const QString &name) const;
-    QString Text(const QString &name) const;                 // empty when not given
-    std::optional<double> Number(const QString &name) const; // full-stop decimals
+    bool IsSet(QAnyStringView name) const;
+    QString Text(QAnyStringView name) const;                 // empty when not given
+    std::optional<double> Number(QAnyStringView name) const; // full-stop decimals
     // Throws "--mass is required (load mass in kg)" when not given.
-    double RequiredNumber(const QString &name, const char *quantity, const char *unit) const;
-    std::optional<int> Integer(const QString &name, int lowest, int highest) const;
+    double RequiredNumber(QAnyStringView name, const char *quantity, const char *unit) const;
+    std::optional<int> Integer(QAnyStringView name, int lowest, int highest) const;
     // A number that must be greater than 0 where it is given.
-    std::optional<double> PositiveNumber(const QString &name) const;
+    std::optional<double> PositiveNumber(QAnyStringView name) const;
 
     TModelPath::TChoice ModelChoice() const;
     std::optional<TInstallPosition> Position() const;
@@ -64,12 +68,17 @@ public:
 
 private:
     // The value given, else the default, else nullptr.
-    const QString *Value(const QString &name) const;
+    const QString *Value(QAnyStringView name) const;
 
     QCommandLineParser FParser;
-    // The options given, with their values (empty for a switch): a batch asks for them at
-    // every line, and the parser would search its lists each time. A command line gives a
-    // few, so they are looked through rather than hashed.
-    QList<std::pair<QString, QString>> FGiven;
-    QHash<QString, QString> FDefaults;
+    // The values of the options by their place in CliOptions(): a batch asks for them at
+    // every line, and neither the parser's lists nor a hash of their names are searched.
+    struct TOptionValue
+    {
+        QString Given; // empty for a switch
+        QString Default;
+        bool IsGiven = false;
+        bool HasDefault = false;
+    };
+    std::vector<TOptionValue> FValues;
 };

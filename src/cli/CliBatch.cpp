@@ -356,7 +356,9 @@ public:
     // Reads the header of a CSV input; throws when it names no size options.
     void ReadCsvHeader(const QByteArray &line, int lineNumber)
     {
-        FColumns = ::ReadCsvHeader(QString::fromUtf8(line), lineNumber);
+        FColumns.clear();
+        for (const QString &column : ::ReadCsvHeader(QString::fromUtf8(line), lineNumber))
+            FColumns << TCliArguments::OptionIndex(column);
         FJsonLines = false;
     }
 
@@ -401,7 +403,7 @@ private:
     TCaculate FRecord;
     TModelDesignations FDesignations;
     bool FJsonLines = true;
-    QStringList FColumns;
+    QList<qsizetype> FColumns; // the option of each column, by its place among the options
     QList<QStringView> FCells; // of the line being read
     QString FUnquoted;
 };

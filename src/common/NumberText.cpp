@@ -490,7 +490,10 @@ std::optional<double> ReadPlainDecimal(QStringView text)
 
 bool ReadNumber(const QString &text, double *value)
 {
-    if (const std::optional<double> plain = ReadPlainDecimal(QStringView(text).trimmed())) {
+    // Most numbers come without blanks around them, and are not searched for any.
+    const QStringView view(text);
+    const bool plainEnds = !view.isEmpty() && !view.front().isSpace() && !view.back().isSpace();
+    if (const std::optional<double> plain = ReadPlainDecimal(plainEnds ? view : view.trimmed())) {
         if (value)
             *value = *plain;
         return true;
