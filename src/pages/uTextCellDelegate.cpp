@@ -71,6 +71,8 @@ const TTextCellDelegate::TLaidOutText &TTextCellDelegate::LaidOut(const QString 
     textOption.setTextDirection(cell.direction);
     textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
     auto *laidOut = new TLaidOutText;
+    // The glyphs are kept with the lines: without them each repaint would shape the text again.
+    laidOut->Layout.setCacheEnabled(true);
     laidOut->Layout.setFont(cell.font);
     laidOut->Layout.setTextOption(textOption);
     laidOut->Layout.setText(text);
