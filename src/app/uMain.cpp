@@ -836,8 +836,7 @@ void TMainForm::LangComboBoxChange()
     }
     if (FFindDriveWindow) {
         // A window of its own: it takes the new font before it measures its captions.
-        ApplyInterfaceFont(FFindDriveWindow);
-        FFindDriveWindow->TranslateSelf();
+        FFindDriveWindow->TranslateSelf([this] { ApplyInterfaceFont(FFindDriveWindow); });
     }
     if (FOperatingWindow)
         FOperatingWindow->TranslateSelf();

@@ -571,15 +571,18 @@ void TFindDriveWindow::ShowCount()
         CountLabel->setText(FMessage);
         return;
     }
-    // The counts of the drive type shown.
-    TRecommender::TSweep shown;
+    // The counts of the drive type shown: the whole sweep unless one drive type is chosen.
+    TRecommender::TSweep filtered;
     const QString &driveType = Filter->DriveType();
-    for (const TSizedConfiguration &configuration : FSweep.Configurations)
-        if (driveType.isEmpty() || GetNodeCaption(configuration.Path.A) == driveType)
-            shown.Configurations.append(configuration);
-    for (const TCatalogPath &path : FSweep.SkippedPaths)
-        if (driveType.isEmpty() || GetNodeCaption(path.A) == driveType)
-            shown.SkippedPaths.append(path);
+    if (!driveType.isEmpty()) {
+        for (const TSizedConfiguration &configuration : FSweep.Configurations)
+            if (GetNodeCaption(configuration.Path.A) == driveType)
+                filtered.Configurations.append(configuration);
+        for (const TCatalogPath &path : FSweep.SkippedPaths)
+            if (GetNodeCaption(path.A) == driveType)
+                filtered.SkippedPaths.append(path);
+    }
+    const TRecommender::TSweep &shown = driveType.isEmpty() ? FSweep : filtered;
 
     const int passing = shown.PassingCount();
     QString text = tr("%1 个配置中有 %2 个能承载此负载，表中显示 %3 行。")
@@ -602,8 +605,15 @@ void TFindDriveWindow::ShowCount()
     CountLabel->setText(text);
 }
 
-void TFindDriveWindow::TranslateSelf()
+void TFindDriveWindow::TranslateSelf(const std::function<void()> &takeFont)
 {
+    if (takeFont) {
+        // The captions and columns are measured below, in the new font with the new texts:
+        // not also on the font's arrival with the old texts.
+        FTakingFont = true;
+        takeFont();
+        FTakingFont = false;
+    }
     SetTexts();
     // The answer stays as sized and ranked: only what is worded follows the language, what
     // the entry lacks, the refusal messages, the rows' words and the headers.
@@ -657,9 +667,9 @@ void TFindDriveWindow::resizeEvent(QResizeEvent *event)
 void TFindDriveWindow::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    // The captions are measured in the font they are drawn in: the interface font of a
-    // new language reaches this window after its texts.
-    if (event->type() == QEvent::FontChange) {
+    // The captions are measured in the font they are drawn in; a language switch that
+    // hands the window its font measures them itself, with the new texts.
+    if (event->type() == QEvent::FontChange && !FTakingFont) {
         FitCaptions();
         FitColumns();
     }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -68,8 +69,9 @@ public:
     // Sizes the load case of the fields on every configuration and shows the answer; a
     // commit that changed nothing leaves the table as it is.
     void Refresh();
-    // Every text in the current language (the rows' texts too).
-    void TranslateSelf();
+    // Every text in the current language (the rows' texts too). `takeFont`, where given,
+    // hands the window the language's interface font first.
+    void TranslateSelf(const std::function<void()> &takeFont = {});
     // The row of the view, or false.
     bool ChoiceAt(int viewRow, TChoice &choice) const;
     // The key the table is ranked by.
@@ -110,4 +112,5 @@ private:
     // texts changed: a language switch rewords a few columns and leaves the figures.
     mutable QList<int> FCellWidths;
     mutable QFont FCellFont;
+    bool FTakingFont = false; // the font of a language switch arrives before its texts
 };
