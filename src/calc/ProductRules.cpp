@@ -79,9 +79,14 @@ const QList<double> &BeltReductionRatios()
 
 } // namespace
 
+QList<double> OfferedReductionRatios(bool beltDrive)
+{
+    return beltDrive ? BeltReductionRatios() : BeltReductionRatios().first(1);
+}
+
 QList<double> OfferedReductionRatios(const TModelCaptions &model)
 {
-    return IsBeltDrive(model) ? BeltReductionRatios() : BeltReductionRatios().first(1);
+    return OfferedReductionRatios(IsBeltDrive(model));
 }
 
 QList<double> OfferedReductionRatios(const TCatalogPath &path)
@@ -89,8 +94,13 @@ QList<double> OfferedReductionRatios(const TCatalogPath &path)
     return OfferedReductionRatios(ModelCaptionsOf(path));
 }
 
-QStringList OfferedReductionRatioTexts(const TModelCaptions &model)
+QStringList OfferedReductionRatioTexts(bool beltDrive)
 {
     const QStringList texts = OfferedReductionRatioTexts();
-    return IsBeltDrive(model) ? texts : texts.first(1);
+    return beltDrive ? texts : texts.first(1);
+}
+
+QStringList OfferedReductionRatioTexts(const TModelCaptions &model)
+{
+    return OfferedReductionRatioTexts(IsBeltDrive(model));
 }

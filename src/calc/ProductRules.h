@@ -34,6 +34,9 @@ QStringList OfferedReductionRatioTexts();
 QList<double> OfferedReductionRatios(const TModelCaptions &model);
 QList<double> OfferedReductionRatios(const TCatalogPath &path);
 QStringList OfferedReductionRatioTexts(const TModelCaptions &model);
+// The same for a model already known to be a belt drive or not (a record knows its own).
+QList<double> OfferedReductionRatios(bool beltDrive);
+QStringList OfferedReductionRatioTexts(bool beltDrive);
 
 // The accelerations (m/s²) the parameter page lists to pick from: belt drives run faster.
 QStringList AccelerationPresetTexts(bool beltDrive);

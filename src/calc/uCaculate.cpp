@@ -104,7 +104,7 @@ QList<double> TCaculate::OfferedLeads() const
 
 QList<double> TCaculate::OfferedReductionRatios() const
 {
-    return ::OfferedReductionRatios(ChosenModel().Captions);
+    return ::OfferedReductionRatios(ChosenModel().BeltDrive);
 }
 
 QString TCaculate::BadFigureMessage()

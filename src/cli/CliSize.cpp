@@ -67,11 +67,10 @@ std::optional<double> ReadRatio(const TCliArguments &arguments, const TCaculate 
     const std::optional<double> ratio = arguments.Number(QStringLiteral("ratio"));
     if (!ratio)
         return 1;
-    const TModelCaptions model = record.ModelCaptions();
-    if (!OfferedReductionRatios(model).contains(*ratio)) {
+    if (!record.OfferedReductionRatios().contains(*ratio)) {
         refusal = QStringLiteral("--ratio %1 is not offered by %2; it offers %3")
-                      .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))), model.Series,
-                           OfferedReductionRatioTexts(model).join(QStringLiteral(", ")));
+                      .arg(OneLineValue(arguments.Text(QStringLiteral("ratio"))), record.ModelCaptions().Series,
+                           OfferedReductionRatioTexts(record.IsBeltDrive()).join(QStringLiteral(", ")));
         return std::nullopt;
     }
     return ratio;
