@@ -471,6 +471,9 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("value");
         QTest::newRow("plain") << "500" << true << 500.0;
+        QTest::newRow("whole, leading zeros") << "007" << true << 7.0;
+        QTest::newRow("whole, fifteen digits") << "999999999999999" << true << 999999999999999.0;
+        QTest::newRow("whole, beyond exact doubles") << "12345678901234567891" << true << 12345678901234567891.0;
         QTest::newRow("full stop") << "0.5" << true << 0.5;
         QTest::newRow("scientific") << "1E-6" << true << 1e-6;
         QTest::newRow("signs and blanks") << " +2.5e+1 " << true << 25.0;

@@ -468,6 +468,15 @@ bool IsDecimalNumberText(QStringView text)
 // else is left to the locale.
 std::optional<double> ReadPlainDecimal(QStringView text)
 {
+    // A whole number of up to 15 digits, the most common text, is exactly its value.
+    if (!text.isEmpty() && text.size() <= 15) {
+        std::uint64_t whole = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            whole = whole * 10 + (text[i].unicode() - u'0');
+        if (i == text.size())
+            return static_cast<double>(whole);
+    }
     char buffer[48];
     if (text.size() >= qsizetype(sizeof buffer) || !IsDecimalNumberText(text))
         return std::nullopt;
