@@ -9,6 +9,8 @@
 #include "calc/ModelPath.h"
 #include "calc/uCaculate.h"
 #include "cli/CliApp.h"
+#include "cli/CliArguments.h"
+#include "cli/CliOptions.h"
 #include "cli/ModelPathText.h"
 #include "cli/TextTable.h"
 #include "common/uDefVar.h"
@@ -321,6 +323,24 @@ private slots:
                                              "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
                                              "This is free software: you are free to change and redistribute it.\n"
                                              "There is NO WARRANTY, to the extent permitted by law.\n"));
+    }
+
+    // Every option is found by its name, in each spelling of a name the readers take, and
+    // nothing else is: the options' places are hashed, and two names may share a hash.
+    void optionsFoundByName()
+    {
+        const std::span<const TCliOption> options = CliOptions();
+        for (qsizetype index = 0; index < qsizetype(options.size()); ++index) {
+            const QString name = QString::fromLatin1(options[index].Name);
+            QCOMPARE(TCliArguments::OptionIndex(name), index);
+            QCOMPARE(TCliArguments::OptionIndex(QLatin1StringView(options[index].Name)), index);
+            QCOMPARE(TCliArguments::OptionIndex(QUtf8StringView(options[index].Name)), index);
+            QCOMPARE(TCliArguments::OptionIndex(name + QLatin1Char('x')), -1);
+            QCOMPARE(TCliArguments::OptionIndex(name.chopped(1)), -1);
+            QCOMPARE(TCliArguments::OptionIndex(name.toUpper()), -1);
+        }
+        QCOMPARE(TCliArguments::OptionIndex(QString()), -1);
+        QCOMPARE(TCliArguments::OptionIndex(u"s\u00e9ries"), -1);
     }
 
     // --- Refused load cases: exit 1 with the engine's message --------------------------

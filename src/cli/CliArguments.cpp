@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -38,22 +39,66 @@ char16_t CodeUnit(QChar c)
 {
     return c.unicode();
 }
+char16_t CodeUnit(QLatin1Char c)
+{
+    return c.unicode();
+}
 char16_t CodeUnit(char c)
 {
     return static_cast<unsigned char>(c);
 }
 
-// The options' names in the order of CliOptions(), where those of one sizing come first.
-const std::vector<QLatin1StringView> &OptionNames()
+// The options' names in the order of CliOptions(), placed by a hash of their length and of
+// their first and last letters: a batch asks for a dozen options by name at every line.
+class TOptionNames
 {
-    static const std::vector<QLatin1StringView> names = [] {
-        std::vector<QLatin1StringView> list;
-        for (const TCliOption &option : CliOptions())
-            list.emplace_back(option.Name);
-        return list;
-    }();
-    return names;
-}
+public:
+    TOptionNames()
+    {
+        FPlaces.fill(-1);
+        for (const TCliOption &option : CliOptions()) {
+            const QLatin1StringView name(option.Name);
+            std::size_t place = Hash(name);
+            while (FPlaces[place] >= 0)
+                place = (place + 1) % FPlaces.size();
+            FPlaces[place] = static_cast<qsizetype>(FNames.size());
+            FNames.push_back(name);
+        }
+    }
+
+    template <class TText> qsizetype Find(TText name) const
+    {
+        if (name.isEmpty())
+            return -1;
+        for (std::size_t place = Hash(name);; place = (place + 1) % FPlaces.size()) {
+            const qsizetype option = FPlaces[place];
+            if (option < 0 || Same(name, FNames[option]))
+                return option;
+        }
+    }
+
+private:
+    template <class TText> static std::size_t Hash(TText name)
+    {
+        if (name.isEmpty())
+            return 0;
+        return (static_cast<std::size_t>(name.size()) * 31 + CodeUnit(name.front()) * 7 + CodeUnit(name.back())) %
+               PlaceCount;
+    }
+    template <class TText> static bool Same(TText name, QLatin1StringView option)
+    {
+        if (name.size() != option.size())
+            return false;
+        for (qsizetype i = 0; i < name.size(); ++i)
+            if (CodeUnit(name[i]) != CodeUnit(option[i]))
+                return false;
+        return true;
+    }
+
+    static constexpr std::size_t PlaceCount = 128; // a few times the options' count: few probes
+    std::array<qsizetype, PlaceCount> FPlaces;
+    std::vector<QLatin1StringView> FNames;
+};
 
 } // namespace
 
@@ -148,23 +193,8 @@ void TCliArguments::SetDefaults(const QHash<QString, QString> &defaults)
 
 qsizetype TCliArguments::OptionIndex(QAnyStringView name)
 {
-    // Asked at every reading of an option: the names are compared character by character
-    // here, a few letters each, rather than through the general comparison.
-    const std::vector<QLatin1StringView> &names = OptionNames();
-    return name.visit([&names](auto text) -> qsizetype {
-        const qsizetype length = text.size();
-        for (std::size_t index = 0; index < names.size(); ++index) {
-            const QLatin1StringView option = names[index];
-            if (option.size() != length)
-                continue;
-            qsizetype i = 0;
-            while (i < length && CodeUnit(text[i]) == static_cast<unsigned char>(option[i].toLatin1()))
-                ++i;
-            if (i == length)
-                return static_cast<qsizetype>(index);
-        }
-        return -1;
-    });
+    static const TOptionNames names;
+    return name.visit([](auto text) { return names.Find(text); });
 }
 
 void TCliArguments::SetDefault(qsizetype option, QStringView value)

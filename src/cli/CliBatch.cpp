@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -77,8 +78,10 @@ QStringList CsvColumnNames()
 bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted)
 {
     cells.clear();
-    unquoted.clear();
-    unquoted.reserve(line.size()); // never longer than the line, so the views into it stay
+    // Kept for the next line, without its room: it is never longer than the line, so the
+    // views into it stay.
+    unquoted.resize(0);
+    bool roomMade = false;
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (true) {
@@ -93,6 +96,9 @@ bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted
             while (i < n) {
                 if (line.at(i) == QLatin1Char('"')) {
                     if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                        if (!roomMade)
+                            unquoted.reserve(line.size());
+                        roomMade = true;
                         if (!doubled)
                             unquoted += line.sliced(begin, i - begin);
                         doubled = true;
@@ -119,7 +125,10 @@ bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted
             qsizetype end = i; // at the comma or the line's end: a cell is a few characters
             while (end < n && line.at(end) != QLatin1Char(','))
                 ++end;
-            cell = line.sliced(i, end - i).trimmed();
+            cell = line.sliced(i, end - i);
+            // Most cells have no blanks around them to search for.
+            if (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()))
+                cell = cell.trimmed();
             i = end;
         }
         cells << cell;
@@ -159,6 +168,18 @@ QStringList ReadCsvHeader(const QString &line, int lineNumber)
 // A CSV cell of text: quoted when it holds a comma, a quote or a line break.
 void AppendCsvCell(std::string &out, const QString &text)
 {
+    // A designation or a message is mostly plain ASCII without a separator: it is copied
+    // as it is, without a UTF-8 copy first.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() < 0x80 && c != u',' && c != u'"' && c != u'\n' && c != u'\r';
+    });
+    if (plain) {
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(text.size()));
+        std::transform(text.cbegin(), text.cend(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     if (!utf8.contains(',') && !utf8.contains('"') && !utf8.contains('\n') && !utf8.contains('\r')) {
         out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
