@@ -100,6 +100,26 @@ private:
     std::vector<QLatin1StringView> FNames;
 };
 
+// The places of the options one sizing reads, found once: a batch reads them at every line.
+struct TSizingOptionPlaces
+{
+    qsizetype Type, Series, Variant, Exit, Motor, Position, Sensors;
+    std::vector<qsizetype> Fields; // in the order of LoadCaseFields()
+};
+
+const TSizingOptionPlaces &SizingOptionPlaces()
+{
+    static const TSizingOptionPlaces places = [] {
+        const auto place = [](QAnyStringView name) { return TCliArguments::OptionIndex(name); };
+        TSizingOptionPlaces found{place(u"type"),  place(u"series"),   place(u"variant"), place(u"exit"),
+                                  place(u"motor"), place(PositionKey), place(SensorsKey), {}};
+        for (const TLoadCaseField &field : LoadCaseFields())
+            found.Fields.push_back(place(field.Key));
+        return found;
+    }();
+    return places;
+}
+
 } // namespace
 
 TCliArguments::TCliArguments(const QStringList &arguments)
@@ -216,7 +236,11 @@ bool TCliArguments::IsGiven(QAnyStringView name) const
 
 const QString *TCliArguments::Value(QAnyStringView name) const
 {
-    const qsizetype option = OptionIndex(name);
+    return ValueAt(OptionIndex(name));
+}
+
+const QString *TCliArguments::ValueAt(qsizetype option) const
+{
     if (option < 0)
         return nullptr;
     const TOptionValue &value = FValues[option];
@@ -238,7 +262,12 @@ QString TCliArguments::Text(QAnyStringView name) const
 
 std::optional<double> TCliArguments::Number(QAnyStringView name) const
 {
-    const QString *given = Value(name);
+    return NumberAt(OptionIndex(name), name);
+}
+
+std::optional<double> TCliArguments::NumberAt(qsizetype option, QAnyStringView name) const
+{
+    const QString *given = ValueAt(option);
     if (!given)
         return std::nullopt;
     const QString &text = *given;
@@ -257,7 +286,13 @@ std::optional<double> TCliArguments::Number(QAnyStringView name) const
 
 double TCliArguments::RequiredNumber(QAnyStringView name, const char *quantity, const char *unit) const
 {
-    const std::optional<double> value = Number(name);
+    return RequiredNumberAt(OptionIndex(name), name, quantity, unit);
+}
+
+double TCliArguments::RequiredNumberAt(qsizetype option, QAnyStringView name, const char *quantity,
+                                       const char *unit) const
+{
+    const std::optional<double> value = NumberAt(option, name);
     if (!value)
         throw TUsageError(QStringLiteral("%1 is required (%2 in %3)")
                               .arg(Dashed(name), QLatin1String(quantity), QString::fromUtf8(unit)));
@@ -266,7 +301,12 @@ double TCliArguments::RequiredNumber(QAnyStringView name, const char *quantity, 
 
 std::optional<int> TCliArguments::Integer(QAnyStringView name, int lowest, int highest) const
 {
-    const QString *given = Value(name);
+    return IntegerAt(OptionIndex(name), name, lowest, highest);
+}
+
+std::optional<int> TCliArguments::IntegerAt(qsizetype option, QAnyStringView name, int lowest, int highest) const
+{
+    const QString *given = ValueAt(option);
     if (!given)
         return std::nullopt;
     const QString &text = *given;
@@ -282,18 +322,23 @@ std::optional<int> TCliArguments::Integer(QAnyStringView name, int lowest, int h
 
 TModelPath::TChoice TCliArguments::ModelChoice() const
 {
+    const TSizingOptionPlaces &places = SizingOptionPlaces();
+    const auto text = [this](qsizetype option) {
+        const QString *value = ValueAt(option);
+        return value ? *value : QString();
+    };
     TModelPath::TChoice choice;
-    choice.DriveType = Text(QStringLiteral("type"));
-    choice.Series = Text(QStringLiteral("series"));
-    choice.Variant = Text(QStringLiteral("variant"));
-    choice.Exit = Text(QStringLiteral("exit"));
-    choice.Motor = Text(QStringLiteral("motor"));
+    choice.DriveType = text(places.Type);
+    choice.Series = text(places.Series);
+    choice.Variant = text(places.Variant);
+    choice.Exit = text(places.Exit);
+    choice.Motor = text(places.Motor);
     return choice;
 }
 
 std::optional<TInstallPosition> TCliArguments::Position() const
 {
-    const QString *given = Value(QStringLiteral("position"));
+    const QString *given = ValueAt(SizingOptionPlaces().Position);
     if (!given)
         return std::nullopt;
     const QString &text = *given;
@@ -313,12 +358,16 @@ TLoadCase TCliArguments::LoadCase(std::optional<TInstallPosition> defaultPositio
     sizing.LoadCase.InstallPosition = position ? *position : *defaultPosition;
     // The lead and ratio are the model's; the command reads them where it knows the model.
     // A fastest move finds the acceleration and speed itself: given, they limit it.
-    for (const TLoadCaseField &field : LoadCaseFields()) {
-        if (field.OfModel || (moveOptional && field.Move && !IsSet(field.Key)))
+    const TSizingOptionPlaces &places = SizingOptionPlaces();
+    const std::span<const TLoadCaseField> fields = LoadCaseFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const TLoadCaseField &field = fields[i];
+        const qsizetype option = places.Fields[i];
+        if (field.OfModel || (moveOptional && field.Move && !ValueAt(option)))
             continue;
-        field.Enter(sizing, RequiredNumber(field.Key, field.Name, field.Unit));
+        field.Enter(sizing, RequiredNumberAt(option, field.Key, field.Name, field.Unit));
     }
-    sizing.LoadCase.XianWeiChuanGanQi = Integer(SensorsKey, 0, 3).value_or(0);
+    sizing.LoadCase.XianWeiChuanGanQi = IntegerAt(places.Sensors, SensorsKey, 0, 3).value_or(0);
     return sizing.LoadCase;
 }
 

@@ -69,6 +69,12 @@ public:
 private:
     // The value given, else the default, else nullptr.
     const QString *Value(QAnyStringView name) const;
+    // The same readers for an option whose place among CliOptions() is known; the name is
+    // for the messages.
+    const QString *ValueAt(qsizetype option) const;
+    std::optional<double> NumberAt(qsizetype option, QAnyStringView name) const;
+    double RequiredNumberAt(qsizetype option, QAnyStringView name, const char *quantity, const char *unit) const;
+    std::optional<int> IntegerAt(qsizetype option, QAnyStringView name, int lowest, int highest) const;
 
     QCommandLineParser FParser;
     // The values of the options by their place in CliOptions(): a batch asks for them at
