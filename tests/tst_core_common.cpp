@@ -540,6 +540,8 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 918.0 << "918";
+        QTest::newRow("whole, negative") << -2400.0 << "-2400";
+        QTest::newRow("whole, fifteen digits") << 999999999999999.0 << "999999999999999";
         QTest::newRow("shortest digits") << 994.5000000000001 << "994.5000000000001";
         QTest::newRow("a third") << 1.0 / 3.0 << "0.3333333333333333";
         QTest::newRow("seventeen digits") << 0.1 + 0.2 << "0.30000000000000004";

@@ -48,6 +48,31 @@ TDecimalDigits ParseScientific(const char *p, const char *end)
     return d;
 }
 
+// The digits of a whole number of exactly `digits` digits, without trailing zeros.
+void PutDigits(std::uint64_t whole, int digits, TDecimalDigits &d)
+{
+    static constexpr auto Pairs = [] {
+        std::array<char, 200> pairs{};
+        for (int i = 0; i < 100; ++i) {
+            pairs[2 * i] = static_cast<char>('0' + i / 10);
+            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return pairs;
+    }();
+    int at = digits;
+    for (; at >= 2; at -= 2) { // two digits a step
+        const auto pair = static_cast<std::size_t>(whole % 100);
+        whole /= 100;
+        d.digits[at - 2] = Pairs[2 * pair];
+        d.digits[at - 1] = Pairs[2 * pair + 1];
+    }
+    if (at == 1)
+        d.digits[0] = static_cast<char>('0' + whole);
+    d.count = digits;
+    while (d.count > 1 && d.digits[d.count - 1] == '0')
+        --d.count;
+}
+
 #ifdef __SIZEOF_INT128__
 using TWide = unsigned __int128;
 
@@ -114,31 +139,6 @@ Q_ALWAYS_INLINE bool NearestDecimal(const TBinary &b, int digits, TNearestDecima
     }
     n = {whole, exponent, scale, up ? (TWide(1) << b.Shift) - rest : rest, !up && rest != 0};
     return true;
-}
-
-// The digits of a whole number of exactly `digits` digits, without trailing zeros.
-void PutDigits(std::uint64_t whole, int digits, TDecimalDigits &d)
-{
-    static constexpr auto Pairs = [] {
-        std::array<char, 200> pairs{};
-        for (int i = 0; i < 100; ++i) {
-            pairs[2 * i] = static_cast<char>('0' + i / 10);
-            pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-        return pairs;
-    }();
-    int at = digits;
-    for (; at >= 2; at -= 2) { // two digits a step
-        const auto pair = static_cast<std::size_t>(whole % 100);
-        whole /= 100;
-        d.digits[at - 2] = Pairs[2 * pair];
-        d.digits[at - 1] = Pairs[2 * pair + 1];
-    }
-    if (at == 1)
-        d.digits[0] = static_cast<char>('0' + whole);
-    d.count = digits;
-    while (d.count > 1 && d.digits[d.count - 1] == '0')
-        --d.count;
 }
 
 // The value correctly rounded to `digits` significant digits (1 to 15) in exact integer
@@ -226,6 +226,19 @@ TDecimalDigits ToDigits(double value)
 TDecimalDigits ShortestDigits(double value)
 {
     TDecimalDigits d;
+    // A whole number below 10^15 is its own shortest digits: its neighbouring doubles lie
+    // within an eighth of it, so no decimal of fewer digits reads back to it.
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1 && magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        const auto whole = static_cast<std::uint64_t>(magnitude);
+        int digits = 1;
+        for (std::uint64_t rest = whole; rest >= 10; rest /= 10)
+            ++digits;
+        d.negative = value < 0;
+        d.exponent = digits - 1;
+        PutDigits(whole, digits, d);
+        return d;
+    }
     if (ShortestDigitsExactly(value, d))
         return d;
     char buffer[40];
