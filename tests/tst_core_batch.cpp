@@ -277,6 +277,15 @@ private slots:
         QTest::newRow("csv, blanks around cells")
             << header + '\n' + QString(good).replace("KBF50,MS,", "KBF50 , MS\t,").replace(",5,2,", ",  5  , \"2\" ,")
             << 0 << QStringList{"{\"line\": 2, \"ok\": true, \"error\": \"\", \"designation\": \"KBF50-L10-300-MS\""};
+        // Blanks beyond ASCII count as blanks too; a cell left empty after a line that gave it
+        // is an option not given.
+        QTest::newRow("csv, blanks beyond ASCII, then a cell left empty")
+            << header + "\n\u3000" + QString(good).replace("KBF50,", "KBF50\u00a0,") + "\u3000\n" +
+                   QString(good).replace(",10,300,", ",,300,") + '\n' + good
+            << 2
+            << QStringList{"{\"line\": 2, \"ok\": true, \"error\": \"\", \"designation\": \"KBF50-L10-300-MS\"",
+                           "{\"line\": 3, \"ok\": false, \"error\": \"--lead is required for KBF50",
+                           "{\"line\": 4, \"ok\": true"};
         QTest::newRow("csv, a cell too many")
             << header + '\n' + good + ",1\n" + good << 2
             << QStringList{"{\"line\": 2, \"ok\": false, \"error\": \"the line has 12 cells; the header names 11 "

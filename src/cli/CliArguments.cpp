@@ -228,6 +228,24 @@ void TCliArguments::SetDefault(qsizetype option, QStringView value)
     }
 }
 
+void TCliArguments::SetDefault(qsizetype option, QUtf8StringView value)
+{
+    // Most cells are ASCII, and are widened in place; the rest are decoded.
+    const bool ascii =
+        std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        SetDefault(option, QString::fromUtf8(value.data(), value.size()));
+        return;
+    }
+    TOptionValue &slot = FValues[option];
+    slot.HasDefault = !value.isEmpty();
+    if (slot.HasDefault) {
+        slot.Default.resize(value.size());
+        std::transform(value.begin(), value.end(), slot.Default.begin(),
+                       [](char c) { return QChar(static_cast<char16_t>(c)); });
+    }
+}
+
 bool TCliArguments::IsGiven(QAnyStringView name) const
 {
     const qsizetype option = OptionIndex(name);

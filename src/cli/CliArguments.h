@@ -43,6 +43,7 @@ public:
     // One such value, set in place: a batch gives each line's cells. An empty value is an
     // option not given.
     void SetDefault(qsizetype option, QStringView value);
+    void SetDefault(qsizetype option, QUtf8StringView value);
     // Given on the command line itself (not only as a default).
     bool IsGiven(QAnyStringView name) const;
 

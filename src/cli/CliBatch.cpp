@@ -36,7 +36,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -71,11 +74,67 @@ QStringList CsvColumnNames()
            QStringList{QStringLiteral("lead"), QStringLiteral("ratio")};
 }
 
-// One CSV line split into its cells (RFC 4180, without line breaks inside a cell). Blanks
-// around an unquoted cell do not count. The cells are views into the line, or into
-// `unquoted` for a quoted cell that holds a doubled quote. False for an unterminated quote
-// or text after a closing quote.
-bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted)
+char16_t CodeUnit(QChar c)
+{
+    return c.unicode();
+}
+char16_t CodeUnit(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+// A cell or a line without the blanks around it, as the text's trimming takes them: ASCII
+// blanks and the other Unicode spaces.
+QStringView Trimmed(QStringView cell)
+{
+    // Most cells have no blanks around them to search for.
+    if (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()))
+        return cell.trimmed();
+    return cell;
+}
+
+// The same in UTF-8: a space beyond ASCII is read from its bytes.
+QByteArrayView Trimmed(QByteArrayView cell)
+{
+    // Most cells end in a plain ASCII character on both sides.
+    const auto plain = [](char c) {
+        return static_cast<unsigned char>(c) > ' ' && static_cast<unsigned char>(c) < 0x80;
+    };
+    if (cell.isEmpty() || (plain(cell.front()) && plain(cell.back())))
+        return cell;
+    const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    // The code point whose UTF-8 starts at `at` and takes `length` bytes (the line is valid UTF-8).
+    const auto codePoint = [&cell](qsizetype at, qsizetype length) {
+        const auto lead = static_cast<unsigned char>(cell[at]);
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (qsizetype i = 1; i < length; ++i)
+            c = (c << 6) | (static_cast<unsigned char>(cell[at + i]) & 0x3F);
+        return c;
+    };
+    while (!cell.isEmpty()) {
+        const auto lead = static_cast<unsigned char>(cell.front());
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        if (length > cell.size() || !QChar::isSpace(codePoint(0, length)))
+            break;
+        cell = cell.sliced(length);
+    }
+    while (!cell.isEmpty()) {
+        qsizetype at = cell.size() - 1;
+        while (at > 0 && isContinuation(cell[at]))
+            --at;
+        if (!QChar::isSpace(codePoint(at, cell.size() - at)))
+            break;
+        cell.truncate(at);
+    }
+    return cell;
+}
+
+// One CSV line split into its cells (RFC 4180, without line breaks inside a cell), as text
+// or as its UTF-8 bytes, where the quote and the comma are single bytes too. Blanks around
+// an unquoted cell do not count. The cells are views into the line, or into `unquoted` for
+// a quoted cell that holds a doubled quote. False for an unterminated quote or text after a
+// closing quote.
+template <class TView, class TText> bool SplitCsvLine(TView line, QList<TView> &cells, TText &unquoted)
 {
     cells.clear();
     // Kept for the next line, without its room: it is never longer than the line, so the
@@ -84,25 +143,26 @@ bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted
     bool roomMade = false;
     qsizetype i = 0;
     const qsizetype n = line.size();
+    const auto at = [&line](qsizetype index) { return CodeUnit(line.at(index)); };
     while (true) {
-        QStringView cell;
-        while (i < n && line.at(i) == QLatin1Char(' '))
+        TView cell;
+        while (i < n && at(i) == u' ')
             ++i;
-        if (i < n && line.at(i) == QLatin1Char('"')) {
+        if (i < n && at(i) == u'"') {
             const qsizetype begin = ++i;
             const qsizetype from = unquoted.size();
             bool closed = false;
             bool doubled = false;
             while (i < n) {
-                if (line.at(i) == QLatin1Char('"')) {
-                    if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                if (at(i) == u'"') {
+                    if (i + 1 < n && at(i + 1) == u'"') {
                         if (!roomMade)
                             unquoted.reserve(line.size());
                         roomMade = true;
                         if (!doubled)
-                            unquoted += line.sliced(begin, i - begin);
+                            unquoted.append(line.sliced(begin, i - begin));
                         doubled = true;
-                        unquoted += QLatin1Char('"');
+                        unquoted.append(line.at(i));
                         i += 2;
                         continue;
                     }
@@ -110,25 +170,22 @@ bool SplitCsvLine(QStringView line, QList<QStringView> &cells, QString &unquoted
                     break;
                 }
                 if (doubled)
-                    unquoted += line.at(i);
+                    unquoted.append(line.at(i));
                 ++i;
             }
             if (!closed)
                 return false;
-            cell = doubled ? QStringView(unquoted).sliced(from) : line.sliced(begin, i - begin);
+            cell = doubled ? TView(unquoted).sliced(from) : line.sliced(begin, i - begin);
             ++i; // the closing quote
-            while (i < n && line.at(i) == QLatin1Char(' '))
+            while (i < n && at(i) == u' ')
                 ++i;
-            if (i < n && line.at(i) != QLatin1Char(','))
+            if (i < n && at(i) != u',')
                 return false;
         } else {
             qsizetype end = i; // at the comma or the line's end: a cell is a few characters
-            while (end < n && line.at(end) != QLatin1Char(','))
+            while (end < n && at(end) != u',')
                 ++end;
-            cell = line.sliced(i, end - i);
-            // Most cells have no blanks around them to search for.
-            if (!cell.isEmpty() && (cell.front().isSpace() || cell.back().isSpace()))
-                cell = cell.trimmed();
+            cell = Trimmed(line.sliced(i, end - i));
             i = end;
         }
         cells << cell;
@@ -144,7 +201,7 @@ QStringList ReadCsvHeader(const QString &line, int lineNumber)
 {
     QList<QStringView> cells;
     QString unquoted;
-    if (!SplitCsvLine(line, cells, unquoted))
+    if (!SplitCsvLine(QStringView(line), cells, unquoted))
         throw TUsageError(QStringLiteral("line %1: the CSV header has an unterminated quote").arg(lineNumber));
     const QStringList known = CsvColumnNames();
     QStringList columns;
@@ -337,28 +394,16 @@ TLineResult Malformed(const QString &message)
     return result;
 }
 
-bool IsAsciiSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 // The line without the blanks around it, as text: invalid UTF-8 read with replacement
-// characters and blanks beyond ASCII trimmed too, as the text decoder does. Most lines need
-// neither, and are only cut.
+// characters, and blanks beyond ASCII trimmed too, as the text decoder does. Most lines are
+// valid UTF-8, and are only cut.
 QByteArray TrimmedLine(QByteArrayView line)
 {
-    qsizetype begin = 0;
-    qsizetype end = line.size();
-    while (begin < end && IsAsciiSpace(line[begin]))
-        ++begin;
-    while (end > begin && IsAsciiSpace(line[end - 1]))
-        --end;
-    const QByteArrayView cut = line.sliced(begin, end - begin);
-    const bool plainEnds = cut.isEmpty() || (static_cast<unsigned char>(cut.front()) < 0x80 &&
-                                             static_cast<unsigned char>(cut.back()) < 0x80);
-    if (plainEnds && IsStrictUtf8(std::string_view(cut.data(), static_cast<std::size_t>(cut.size()))))
+    if (IsStrictUtf8(std::string_view(line.data(), static_cast<std::size_t>(line.size())))) {
+        const QByteArrayView cut = Trimmed(line);
         return QByteArray::fromRawData(cut.data(), cut.size());
-    return QString::fromUtf8(cut).trimmed().toUtf8();
+    }
+    return QString::fromUtf8(line).trimmed().toUtf8();
 }
 
 // Sizes the lines of one batch. The catalog, the models named so far and the record live
@@ -380,6 +425,7 @@ public:
         FColumns.clear();
         for (const QString &column : ::ReadCsvHeader(QString::fromUtf8(line), lineNumber))
             FColumns << TCliArguments::OptionIndex(column);
+        FCellsBefore.assign(static_cast<std::size_t>(FColumns.size()), std::string());
         FJsonLines = false;
     }
 
@@ -393,15 +439,23 @@ public:
             sizing.ApplyTo(FRecord);
             return Calculate(FRecord, FAnswer);
         }
-        const QString text = QString::fromUtf8(line);
-        if (!SplitCsvLine(text, FCells, FUnquoted))
+        if (!SplitCsvLine(QByteArrayView(line), FCells, FUnquoted))
             return Malformed(QStringLiteral("the line is not CSV: a quote is not closed, or text follows one"));
         if (FCells.size() != FColumns.size())
             return Malformed(QStringLiteral("the line has %1 cells; the header names %2 columns")
                                  .arg(FCells.size())
                                  .arg(FColumns.size()));
-        for (int column = 0; column < FColumns.size(); ++column)
-            FArguments.SetDefault(FColumns.at(column), FCells.at(column));
+        // A cell as the line before gave it is still the option's value: most columns of a
+        // batch (the model's captions, the offsets) repeat from line to line.
+        for (int column = 0; column < FColumns.size(); ++column) {
+            const std::string_view cell(FCells.at(column).data(), static_cast<std::size_t>(FCells.at(column).size()));
+            std::string &before = FCellsBefore[static_cast<std::size_t>(column)];
+            if (cell == before)
+                continue;
+            before.assign(cell);
+            FArguments.SetDefault(FColumns.at(column),
+                                  QUtf8StringView(cell.data(), static_cast<qsizetype>(cell.size())));
+        }
         try {
             const QString refusal = TCliApp::EnterSizing(FArguments, FModels, FRecord, FAnswer.Fastest);
             if (!refusal.isEmpty())
@@ -424,9 +478,10 @@ private:
     TCaculate FRecord;
     TModelDesignations FDesignations;
     bool FJsonLines = true;
-    QList<qsizetype> FColumns; // the option of each column, by its place among the options
-    QList<QStringView> FCells; // of the line being read
-    QString FUnquoted;
+    QList<qsizetype> FColumns;    // the option of each column, by its place among the options
+    QList<QByteArrayView> FCells; // of the line being read, in UTF-8
+    QByteArray FUnquoted;
+    std::vector<std::string> FCellsBefore; // of the line before, as the options hold them
 };
 
 // An input file, closed when the run ends.
