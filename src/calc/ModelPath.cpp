@@ -140,15 +140,21 @@ bool TModelPath::FindSeries(const TChoice &choice, TCatalogPath &path, TError &e
 
 bool TModelPath::Resolve(const TChoice &choice, TCatalogPath &path, TError &error) const
 {
+    const TCatalogPath *found = Found(choice, error);
+    if (found)
+        path = *found;
+    return found != nullptr;
+}
+
+const TCatalogPath *TModelPath::Found(const TChoice &choice, TError &error) const
+{
     const auto known = FFound.constFind(choice);
-    if (known != FFound.cend()) {
-        path = *known;
-        return true;
-    }
+    if (known != FFound.cend())
+        return &*known;
+    TCatalogPath path;
     if (!Find(choice, path, error))
-        return false;
-    FFound.insert(choice, path);
-    return true;
+        return nullptr;
+    return &*FFound.insert(choice, path);
 }
 
 bool TModelPath::Find(const TChoice &choice, TCatalogPath &path, TError &error) const

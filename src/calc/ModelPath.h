@@ -73,6 +73,9 @@ public:
     // with the level that did not match and what it offers. A choice found once is
     // remembered: a batch names the same few models again and again.
     bool Resolve(const TChoice &choice, TCatalogPath &path, TError &error) const;
+    // The same without copying the path: it is kept here, and stays valid until the next
+    // look-up. nullptr where Resolve is false.
+    const TCatalogPath *Found(const TChoice &choice, TError &error) const;
 
 private:
     bool Find(const TChoice &choice, TCatalogPath &path, TError &error) const;

@@ -239,10 +239,11 @@ TSizing TCliApp::ReadSizingOption(const TCliArguments &arguments, const TCatalog
 QString TCliApp::EnterSizing(const TCliArguments &arguments, const TModelPath &models, TCaculate &record,
                              bool moveOptional)
 {
-    TCatalogPath path;
     TModelPath::TError error;
-    if (!models.Resolve(arguments.ModelChoice(), path, error))
+    const TCatalogPath *found = models.Found(arguments.ModelChoice(), error);
+    if (!found)
         return ModelPathMessage(error);
+    const TCatalogPath &path = *found;
 
     ChooseModel(record, path);
     const QList<TInstallPosition> positions = record.OfferedInstallPositions();
