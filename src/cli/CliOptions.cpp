@@ -76,7 +76,7 @@ std::vector<TCliOption> MakeOptions()
         {"csv", nullptr, TCliCommand::Batch, TOptionPart::Output, nullptr,
          "batch: answer in CSV, one row per line, instead of JSON lines"},
         {"margins", nullptr, TCliCommand::Batch, TOptionPart::Output, nullptr,
-         "batch: also the margins of each line, as size gives them (about three\n"
+         "batch: also the margins of each line, as size gives them (about four\n"
          "times the work a line)"},
         {"top", "count", TCliCommand::Recommend, TOptionPart::Output, "N", "recommend: list at most N rows"},
         {"all", nullptr, TCliCommand::Recommend, TOptionPart::Output, nullptr,
