@@ -635,6 +635,10 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, problem);
+#ifndef VAREK_CLI_TRANSLATED
+        if (language != QLatin1String("en"))
+            QSKIP("this build of the command line has no translations");
+#endif
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("no-format.vsz"));
         WriteBytes(file, "{\"version\": 1}");
