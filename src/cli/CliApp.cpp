@@ -93,11 +93,6 @@ void TCliApp::ChooseLanguage(const TCliArguments &arguments)
             throw TUsageError(QStringLiteral("--lang %1 is not a language; use %2")
                                   .arg(EchoedValue(code), codes.join(QStringLiteral(", "))));
     }
-    static const bool processTexts = [] {
-        InitProcessTexts();
-        return true;
-    }();
-    (void)processTexts;
     // A run prints in one language: only its table is read.
     ChooseBuiltInLanguage(code);
     // The reports name the interface font, so they follow the language as on the desktop.
