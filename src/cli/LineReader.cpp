@@ -11,14 +11,14 @@
 TLineReader::TLineReader(TSource source, std::function<void()> beforeWait)
     : FSource(std::move(source))
     , FBeforeWait(std::move(beforeWait))
-    , FBuffer(static_cast<std::size_t>(MaxLineBytes + 1 + BlockBytes))
+    , FBuffer(std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(BufferBytes)))
 {
 }
 
 TLineReader::TResult TLineReader::Next()
 {
     while (true) {
-        const char *data = FBuffer.data();
+        const char *data = FBuffer.get();
         const auto *lineBreak = static_cast<const char *>(std::memchr(data + FScanned, '\n', FEnd - FScanned));
         if (lineBreak) {
             const qsizetype end = lineBreak - data;
@@ -43,15 +43,15 @@ TLineReader::TResult TLineReader::Next()
         }
         // The unfinished line moves to the front: the buffer's first block is the one in use.
         if (FBegin > 0) {
-            std::memmove(FBuffer.data(), FBuffer.data() + FBegin, static_cast<std::size_t>(FEnd - FBegin));
+            std::memmove(FBuffer.get(), FBuffer.get() + FBegin, static_cast<std::size_t>(FEnd - FBegin));
             FEnd -= FBegin;
             FScanned -= FBegin;
             FBegin = 0;
         }
         if (FBeforeWait)
             FBeforeWait();
-        const qsizetype room = std::min<qsizetype>(BlockBytes, static_cast<qsizetype>(FBuffer.size()) - FEnd);
-        const qsizetype count = FSource(FBuffer.data() + FEnd, room, FError);
+        const qsizetype room = std::min<qsizetype>(BlockBytes, BufferBytes - FEnd);
+        const qsizetype count = FSource(FBuffer.get() + FEnd, room, FError);
         if (count < 0)
             return TResult::Failed;
         if (count == 0)

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include <functional>
-#include <vector>
+#include <memory>
 
 // The lines of an input read block by block and handed out one at a time, so that a run
 // holds one block and one line however long the input is. A line longer than MaxLineBytes
@@ -19,6 +19,7 @@ class TLineReader
 public:
     static constexpr qsizetype MaxLineBytes = qsizetype(1) << 20;
     static constexpr qsizetype BlockBytes = qsizetype(64) << 10;
+    static constexpr qsizetype BufferBytes = MaxLineBytes + 1 + BlockBytes;
 
     // Reads up to `size` bytes into `buffer`: how many, 0 at the end of the input, or -1
     // with the system's words in `error`.
@@ -40,7 +41,9 @@ public:
 private:
     TSource FSource;
     std::function<void()> FBeforeWait;
-    std::vector<char> FBuffer; // the unread bytes are [FBegin, FEnd)
+    // Left unwritten until read into: a run touches only the pages its lines need, not the
+    // whole megabyte a longest line could take.
+    std::unique_ptr<char[]> FBuffer; // the unread bytes are [FBegin, FEnd)
     qsizetype FBegin = 0;
     qsizetype FEnd = 0;
     qsizetype FScanned = 0; // [FBegin, FScanned) holds no line break
