@@ -5,6 +5,7 @@
 
 #include "common/EchoedValue.h"
 #include "common/JsonWriter.h"
+#include "common/StrictJson.h"
 #include "common/TranslatedTexts.h"
 #include "common/uDefVar.h"
 
@@ -16,6 +17,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -498,6 +501,55 @@ private slots:
         QCOMPARE(ReadNumber(text, &v), ok);
         if (ok)
             QCOMPARE(v, value);
+    }
+
+    // A JSON number of up to fifteen digits without an exponent is read without the general
+    // conversion; the double must be bit for bit the one that conversion gives.
+    void shortJsonNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("isShort");
+        QTest::addColumn<double>("value");
+        QTest::newRow("whole") << QByteArray("125") << true << 125.0;
+        QTest::newRow("a tenth times three is not three tenths") << QByteArray("0.3") << true << 0.3;
+        QTest::newRow("negative") << QByteArray("-512.5") << true << -512.5;
+        QTest::newRow("negative zero") << QByteArray("-0") << true << -0.0;
+        QTest::newRow("fifteen digits") << QByteArray("0.12345678901234") << true << 0.12345678901234;
+        QTest::newRow("sixteen digits") << QByteArray("1234567890123456") << false << 0.0;
+        QTest::newRow("an exponent") << QByteArray("1e5") << false << 0.0;
+    }
+    void shortJsonNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, isShort);
+        QFETCH(double, value);
+        double read = 7;
+        QCOMPARE(ReadShortJsonNumber(text.cbegin(), text.cend(), read), isShort);
+        if (isShort) {
+            QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(value));
+        }
+    }
+    void shortJsonNumbersReadAsTheGeneralConversion()
+    {
+        QRandomGenerator random(25);
+        for (int i = 0; i < 200000; ++i) {
+            const int digits = random.bounded(1, 16);
+            const int decimals = random.bounded(0, digits);
+            QByteArray text = random.bounded(2) ? "-" : "";
+            QByteArray figures;
+            for (int d = 0; d < digits; ++d)
+                figures += char('0' + random.bounded(10));
+            if (digits - decimals > 1 && figures.front() == '0')
+                figures.front() = '1'; // JSON writes no leading zero
+            text += figures.left(digits - decimals);
+            if (decimals > 0)
+                text += "." + figures.mid(digits - decimals);
+            double read = 0;
+            double general = 0;
+            QVERIFY2(ReadShortJsonNumber(text.cbegin(), text.cend(), read), text.constData());
+            std::from_chars(text.cbegin(), text.cend(), general);
+            QVERIFY2(std::bit_cast<quint64>(read) == std::bit_cast<quint64>(general), text.constData());
+        }
     }
 
     // Plain decimals are read without the locale; every text, plain or not, must read as the
