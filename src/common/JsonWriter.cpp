@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 #ifdef __SSE2__
@@ -95,7 +96,7 @@ void TJsonWriter::BeforeValue()
         return;
     TLevel &level = FLevels[FDepth - 1];
     if (!level.First)
-        Append(FOut, level.Separator);
+        Append(FOut, level.SeparatorText());
     level.First = false;
 }
 
@@ -104,7 +105,11 @@ void TJsonWriter::Open(char bracket, std::string_view separator)
     BeforeValue();
     Q_ASSERT(FDepth < MaxDepth);
     FOut.push_back(bracket);
-    FLevels[FDepth++] = {separator, true};
+    TLevel &level = FLevels[FDepth++];
+    Q_ASSERT(separator.size() <= sizeof level.Separator);
+    level = {};
+    std::copy(separator.begin(), separator.end(), level.Separator);
+    level.SeparatorLength = static_cast<unsigned char>(separator.size());
 }
 
 void TJsonWriter::Close(char bracket)
@@ -141,23 +146,27 @@ TJsonWriter &TJsonWriter::EndArray()
 TJsonWriter &TJsonWriter::Key(std::string_view key)
 {
     Q_ASSERT(!FAfterKey);
-    // The separator and "key": in one piece: an answer is mostly short members.
-    std::string_view separator;
+    // The separator and "key": in one piece, with as few copies of unknown length as can be:
+    // an answer is mostly short members.
+    constexpr std::string_view after = "\": ";
+    char piece[8 + 1 + 64 + after.size()];
+    std::size_t length = 0;
     if (FDepth > 0) {
         TLevel &level = FLevels[FDepth - 1];
-        if (!level.First)
-            separator = level.Separator;
+        if (!level.First) {
+            std::memcpy(piece, level.Separator, sizeof level.Separator);
+            length = level.SeparatorLength;
+        }
         level.First = false;
     }
-    constexpr std::string_view after = "\": ";
-    char piece[64];
-    if (separator.size() + key.size() + 1 + after.size() <= sizeof piece) {
-        char *o = std::copy(separator.begin(), separator.end(), piece);
-        *o++ = '"';
-        o = std::copy(after.begin(), after.end(), std::copy(key.begin(), key.end(), o));
-        FOut.append(piece, static_cast<std::size_t>(o - piece));
+    if (key.size() <= 64) {
+        piece[length++] = '"';
+        std::memcpy(piece + length, key.data(), key.size());
+        length += key.size();
+        std::memcpy(piece + length, after.data(), after.size());
+        FOut.append(piece, length + after.size());
     } else {
-        ((FOut.append(separator) += '"') += key) += after;
+        ((FOut.append(piece, length) += '"') += key) += after;
     }
     FAfterKey = true;
     return *this;

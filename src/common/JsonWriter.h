@@ -43,10 +43,14 @@ private:
     void Open(char bracket, std::string_view separator);
     void Close(char bracket);
 
+    // The separator is kept in the level itself, so that a key copies it as eight bytes at
+    // once rather than by its length: an answer is mostly short members.
     struct TLevel
     {
-        std::string_view Separator;
+        char Separator[8] = {};
+        unsigned char SeparatorLength = 0;
         bool First = true;
+        std::string_view SeparatorText() const { return {Separator, SeparatorLength}; }
     };
     static constexpr int MaxDepth = 8; // the answers nest three deep
     std::string &FOut;

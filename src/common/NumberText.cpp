@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,6 +52,15 @@ TDecimalDigits ParseScientific(const char *p, const char *end)
 // The digits of a whole number of exactly `digits` digits, without trailing zeros.
 void PutDigits(std::uint64_t whole, int digits, TDecimalDigits &d)
 {
+    // Most zeros are cut off the number before its digits are written: a short decimal
+    // such as 0.2 comes as fifteen digits, all but one of them trailing zeros.
+    if (whole != 0) {
+        for (const auto &[power, count] : {std::pair<std::uint64_t, int>{100000000, 8}, {10000, 4}, {100, 2}, {10, 1}})
+            if (whole % power == 0) {
+                whole /= power;
+                digits -= count;
+            }
+    }
     static constexpr auto Pairs = [] {
         std::array<char, 200> pairs{};
         for (int i = 0; i < 100; ++i) {
