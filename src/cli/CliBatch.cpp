@@ -406,16 +406,16 @@ QByteArray TrimmedLine(QByteArrayView line)
     return QString::fromUtf8(line).trimmed().toUtf8();
 }
 
-// Sizes the lines of one batch. The catalog, the models named so far and the record live
-// as long as the run: a batch names the same few models again and again.
+// Sizes the lines of one batch. The models named so far and the record live as long as the
+// run: a batch names the same few models again and again.
 class TBatchSizer
 {
 public:
-    TBatchSizer(TCliArguments &arguments, const TBatchAnswer &answer)
+    TBatchSizer(TCliArguments &arguments, const TBatchAnswer &answer, const TCatalog &catalog)
         : FArguments(arguments)
         , FAnswer(answer)
-        , FSizingReader(FCatalog)
-        , FModels(FCatalog)
+        , FSizingReader(catalog)
+        , FModels(catalog)
     {
     }
 
@@ -472,7 +472,6 @@ public:
 private:
     TCliArguments &FArguments;
     const TBatchAnswer FAnswer;
-    const TCatalog FCatalog;
     TSizingReader FSizingReader;
     TModelPath FModels;
     TCaculate FRecord;
@@ -556,7 +555,7 @@ int TCliApp::RunBatch(TCliArguments &arguments)
     TLineReader reader(std::move(source), handOn);
 
     const QList<std::string> csvColumns = CsvOutputColumns(answer);
-    TBatchSizer sizer(arguments, answer);
+    TBatchSizer sizer(arguments, answer, WholeCatalog());
     bool first = true;
     bool anyRefused = false;
     bool anyMalformed = false;
