@@ -628,13 +628,13 @@ private:
         if (FBroken || !Expect('{'))
             return false;
         bool have[5] = {};
+        std::size_t next = 0;
         do {
             std::string_view key;
             if (!Key(key))
                 return false;
-            const auto level = std::find(ModelKeyBytes.cbegin(), ModelKeyBytes.cend(), key);
-            const auto index = level - ModelKeyBytes.cbegin();
-            if (level == ModelKeyBytes.cend() || have[index] || !String(captions[index], decoded[index]))
+            const std::ptrdiff_t index = KeyIndex(ModelKeyBytes, key, next);
+            if (index < 0 || have[index] || !String(captions[index], decoded[index]))
                 return false;
             have[index] = true;
         } while (Next('}'));
@@ -646,18 +646,31 @@ private:
         if (FBroken || !Expect('{'))
             return false;
         bool have[LoadCaseNumberCount + 1] = {};
+        std::size_t next = 0;
         do {
             std::string_view key;
             if (!Key(key))
                 return false;
-            const auto field = std::find(LoadCaseKeyBytes.cbegin(), LoadCaseKeyBytes.cend(), key);
-            const auto index = field - LoadCaseKeyBytes.cbegin();
-            if (field == LoadCaseKeyBytes.cend() || have[index] ||
-                !(index == 0 ? String(position, decoded) : Number(numbers[index - 1])))
+            const std::ptrdiff_t index = KeyIndex(LoadCaseKeyBytes, key, next);
+            if (index < 0 || have[index] || !(index == 0 ? String(position, decoded) : Number(numbers[index - 1])))
                 return false;
             have[index] = true;
         } while (Next('}'));
         return !FBroken && std::all_of(std::begin(have), std::end(have), [](bool h) { return h; });
+    }
+
+    // The place of `key` among `keys`, or -1. Looked for first after the key found before
+    // it (`next`): a file the program wrote names the members in their documented order.
+    static std::ptrdiff_t KeyIndex(const std::vector<std::string> &keys, std::string_view key, std::size_t &next)
+    {
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const std::size_t at = (next + i) % keys.size();
+            if (keys[at] == key) {
+                next = at + 1;
+                return static_cast<std::ptrdiff_t>(at);
+            }
+        }
+        return -1;
     }
 
     const char *FAt;
