@@ -106,7 +106,8 @@ void TJsonWriter::Open(char bracket, std::string_view separator)
     Q_ASSERT(FDepth < MaxDepth);
     FOut.push_back(bracket);
     TLevel &level = FLevels[FDepth++];
-    Q_ASSERT(separator.size() <= sizeof level.Separator);
+    if (separator.size() > sizeof level.Separator) // the writer's own short constants
+        qFatal("TJsonWriter: a separator of more than %zu bytes", sizeof level.Separator);
     level = {};
     std::copy(separator.begin(), separator.end(), level.Separator);
     level.SeparatorLength = static_cast<unsigned char>(separator.size());
