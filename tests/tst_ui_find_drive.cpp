@@ -14,6 +14,7 @@
 #include "pages/uConfigFrame.h"
 #include "pages/uFindDriveWindow.h"
 #include "pages/uFoundConfigurationModel.h"
+#include "pages/uGridTableView.h"
 #include "pages/uItemFrame.h"
 #include "pages/uLabelEditFrame.h"
 #include "pages/uMarginsBox.h"
@@ -673,22 +674,26 @@ private slots:
         TLanguageStore::Instance().Choose(QStringLiteral("cn"));
     }
 
-    // The table's cells look exactly as the style draws them, shortened texts included
-    // (the narrowest window shortens the describing columns), on a selected row too.
+    // The table's cells and grid look exactly as the style and the toolkit draw them,
+    // shortened texts included (the narrowest window shortens the describing columns), on a
+    // selected row too, and after a scroll that repaints only part of the table.
     void cellsDrawnAsTheStyleDrawsThem_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("Chinese") << QStringLiteral("cn") << QSize(1260, 660);
-        QTest::newRow("Chinese, narrowest") << QStringLiteral("cn") << QSize(800, 680);
-        QTest::newRow("English, narrowest") << QStringLiteral("eg") << QSize(800, 680);
-        QTest::newRow("Hungarian") << QStringLiteral("hu") << QSize(1260, 660);
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("Chinese") << QStringLiteral("cn") << QSize(1260, 660) << false;
+        QTest::newRow("Chinese, narrowest") << QStringLiteral("cn") << QSize(800, 680) << false;
+        QTest::newRow("English, narrowest") << QStringLiteral("eg") << QSize(800, 680) << false;
+        QTest::newRow("Hungarian") << QStringLiteral("hu") << QSize(1260, 660) << false;
+        QTest::newRow("Russian, scrolled") << QStringLiteral("ru") << QSize(1260, 660) << true;
     }
 
     void cellsDrawnAsTheStyleDrawsThem()
     {
         QFETCH(QString, language);
         QFETCH(QSize, size);
+        QFETCH(bool, scrolled);
         TLanguageStore::Instance().Choose(language);
         TFindDriveWindow window(FCatalog);
         window.resize(size);
@@ -700,12 +705,30 @@ private slots:
         window.ResultView->setCurrentIndex(window.ResultView->model()->index(2, 0));
         QCoreApplication::processEvents();
         QVERIFY(window.ResultView->model()->rowCount() > 10);
+        if (scrolled) {
+            window.ResultView->verticalScrollBar()->setValue(3);
+            QCoreApplication::processEvents();
+        }
         QWidget *cells = window.ResultView->viewport();
+        // A repaint of parts of the table, cut across rows and columns: the grid lines end
+        // where the parts end.
+        const QRegion parts = QRegion(37, 25, 300, 60) + QRegion(cells->width() / 2, 90, 200, 41);
+        const auto drawParts = [&] {
+            QImage image(cells->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            cells->render(&image, QPoint(), parts);
+            return image;
+        };
         const QImage drawn = cells->grab().toImage();
+        const QImage drawnParts = drawParts();
+        auto *view = qobject_cast<TGridTableView *>(window.ResultView);
+        QVERIFY(view);
+        view->SetFilledGrid(false);
         window.ResultView->setItemDelegate(new QStyledItemDelegate(window.ResultView));
         const QImage byStyle = cells->grab().toImage();
         QCOMPARE(drawn.size(), byStyle.size());
         QVERIFY(drawn == byStyle);
+        QVERIFY(drawnParts == drawParts());
         TLanguageStore::Instance().Choose(QStringLiteral("cn"));
     }
 

@@ -7,6 +7,7 @@
 #include "common/NumberText.h"
 #include "common/uDefVar.h"
 #include "pages/uFoundConfigurationModel.h"
+#include "pages/uGridTableView.h"
 #include "pages/uLabelEditFrame.h"
 #include "pages/uPageParts.h"
 #include "pages/uTextCellDelegate.h"
@@ -99,7 +100,7 @@ TFindDriveWindow::TFindDriveWindow(const TCatalog &catalog, QWidget *parent)
     Model = new TFoundConfigurationModel(this);
     Filter = new TFoundConfigurationFilter(this);
     Filter->setSourceModel(Model);
-    ResultView = new QTableView(this);
+    ResultView = new TGridTableView(this);
     ResultView->setObjectName(QStringLiteral("ResultView"));
     ResultView->setModel(Filter);
     ForgetCellWidths(0, TFoundConfigurationModel::ColumnCount - 1);
