@@ -686,7 +686,7 @@ private slots:
         QTest::newRow("Chinese, narrowest") << QStringLiteral("cn") << QSize(800, 680) << false;
         QTest::newRow("English, narrowest") << QStringLiteral("eg") << QSize(800, 680) << false;
         QTest::newRow("Hungarian") << QStringLiteral("hu") << QSize(1260, 660) << false;
-        QTest::newRow("Russian, scrolled") << QStringLiteral("ru") << QSize(1260, 660) << true;
+        QTest::newRow("Russian, focused and scrolled") << QStringLiteral("ru") << QSize(1260, 660) << true;
     }
 
     void cellsDrawnAsTheStyleDrawsThem()
@@ -706,8 +706,13 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(window.ResultView->model()->rowCount() > 10);
         if (scrolled) {
-            window.ResultView->verticalScrollBar()->setValue(3);
+            // The table reached with the keyboard: its current cell shows the focus frame.
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.ResultView->setFocus(Qt::TabFocusReason);
+            window.ResultView->verticalScrollBar()->setValue(1);
             QCoreApplication::processEvents();
+            QVERIFY(window.ResultView->hasFocus());
         }
         QWidget *cells = window.ResultView->viewport();
         // A repaint of parts of the table, cut across rows and columns: the grid lines end

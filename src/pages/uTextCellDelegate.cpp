@@ -29,24 +29,24 @@ void TTextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QString text = cell.text;
-    if (text.isEmpty()) {
+    // The current cell is left to the style: its focus frame is laid over the text.
+    if (text.isEmpty() || (cell.state & QStyle::State_HasFocus)) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const QWidget *widget = cell.widget;
     const QStyle *style = widget ? widget->style() : QApplication::style();
-    // The background, the selection and the focus frame as the style draws them; the text
-    // is drawn here as it would draw it.
+    // The background and the selection as the style draws them; the text is drawn here as
+    // it would draw it.
     cell.text.clear();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect room =
-        style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).adjusted(margin, 0, -margin, 0);
+    const QRect room = TextRoom(cell, style);
     const TLaidOutText &laidOut = LaidOut(text, cell, room.size());
     if (!laidOut.Fits) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+    if (!BareCell(cell, style))
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
     QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
@@ -57,6 +57,46 @@ void TTextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     laidOut.Layout.draw(painter, QPointF(room.topLeft()) + laidOut.Offset);
     painter->restore();
+}
+
+QRect TTextCellDelegate::TextRoom(const QStyleOptionViewItem &cell, const QStyle *style) const
+{
+    // The style places a cell's text by the cell's size and what else it shows, not by
+    // where the cell is: the room is asked for once for each shape of cell.
+    if (style != FRoomStyle) {
+        FRoomStyle = style;
+        FRooms.clear();
+    }
+    const TRoomKey key{cell.rect.size(),
+                       FontNumber(cell.font),
+                       int(cell.features),
+                       int(cell.displayAlignment),
+                       int(cell.direction),
+                       int(cell.decorationPosition),
+                       int(cell.decorationAlignment),
+                       cell.decorationSize,
+                       cell.showDecorationSelected};
+    auto kept = FRooms.constFind(key);
+    if (kept == FRooms.cend()) {
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget)
+                               .adjusted(margin, 0, -margin, 0)
+                               .translated(-cell.rect.topLeft());
+        kept = FRooms.insert(key, room);
+    }
+    return kept->translated(cell.rect.topLeft());
+}
+
+bool TTextCellDelegate::BareCell(const QStyleOptionViewItem &cell, const QStyle *style)
+{
+    // A cell that is neither selected nor under the mouse, with no background,
+    // check box or picture of its own, is its row's background alone: the style (Fusion)
+    // draws nothing there but the text.
+    static const QString Fusion = QStringLiteral("fusion");
+    constexpr QStyle::State Marked = QStyle::State_Selected | QStyle::State_MouseOver;
+    return !(cell.state & Marked) && cell.backgroundBrush.style() == Qt::NoBrush &&
+           !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
+           style->name().compare(Fusion, Qt::CaseInsensitive) == 0;
 }
 
 const TTextCellDelegate::TLaidOutText &TTextCellDelegate::LaidOut(const QString &text, const QStyleOptionViewItem &cell,
@@ -95,6 +135,7 @@ int TTextCellDelegate::FontNumber(const QFont &font) const
     if (FFonts.size() == Remembered) {
         FFonts.clear();
         FTexts.clear();
+        FRooms.clear();
     }
     FFonts.append(font);
     return int(FFonts.size() - 1);

@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -49,9 +50,36 @@ private:
                               key.Direction);
         }
     };
+    // What the room of a cell's text depends on, besides where the cell is.
+    struct TRoomKey
+    {
+        QSize Size;
+        int Font = 0;
+        int Features = 0;
+        int Alignment = 0;
+        int Direction = 0;
+        int DecorationPosition = 0;
+        int DecorationAlignment = 0;
+        QSize DecorationSize;
+        bool DecorationSelected = false;
+
+        friend bool operator==(const TRoomKey &, const TRoomKey &) = default;
+        friend size_t qHash(const TRoomKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.Size.width(), key.Size.height(), key.Font, key.Features, key.Alignment,
+                              key.Direction, key.DecorationPosition, key.DecorationAlignment,
+                              key.DecorationSize.width(), key.DecorationSize.height(), key.DecorationSelected);
+        }
+    };
+    // The room the style gives the text of a cell, within its margins.
+    QRect TextRoom(const QStyleOptionViewItem &cell, const QStyle *style) const;
+    // Whether the style draws nothing in the cell but its text.
+    static bool BareCell(const QStyleOptionViewItem &cell, const QStyle *style);
     const TLaidOutText &LaidOut(const QString &text, const QStyleOptionViewItem &cell, const QSize &room) const;
     int FontNumber(const QFont &font) const;
 
     mutable QList<QFont> FFonts;
     mutable QCache<TTextKey, TLaidOutText> FTexts{3000};
+    mutable const QStyle *FRoomStyle = nullptr;
+    mutable QHash<TRoomKey, QRect> FRooms;
 };
