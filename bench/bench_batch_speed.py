@@ -9,7 +9,9 @@ machine: `--version` (the process start), `batch` on both inputs, `batch --margi
 MARGIN_LINES of both, and the engine's benchmarks `bench_core_sizing` (BM_FullSizingEnglish: one
 sizing with its five worded judgements) and `bench_core_margins` (BM_SizeWithMargins). The time of a
 line is the batch's median CPU time (user + system) less the start's, divided by the lines; it is
-given in µs and as a ratio to the benchmark's CPU time per sizing. Wall times are printed too.
+given in µs and as a ratio to the benchmark's CPU time per sizing, both from the medians of the
+runs, and as the median of the rounds' ratios (each round's batch against the benchmark run right
+after it). Wall times are printed too.
 
 Memory (--memory): the peak resident memory of `batch` on 1,000 and on 1,000,000 lines, JSON
 lines and CSV, read from a file and from a pipe, and their ratio.
@@ -110,9 +112,14 @@ def speed(folder):
         per_line = (cpu - start_cpu) / lines * 1e6
         per_line_wall = (wall - start_wall) / lines * 1e6
         reference = margins_cpu if "margins" in name else sizing_cpu
+        # Each round's batch against the benchmark of the same round: the machine's slower
+        # and faster spells then meet both alike.
+        bench = margins if "margins" in name else sizing
+        rounds = sorted((r[1] - start_cpu) / lines * 1e9 / b[0] for r, b in zip(runs[name], bench))
         print(f"{name:32s} wall {wall * 1e3:7.1f} ms   CPU {cpu * 1e3:7.1f} ms   per line beyond the start: "
               f"CPU {per_line:6.2f} µs (wall {per_line_wall:6.2f} µs), {lines / (cpu - start_cpu):9.0f} lines/s, "
-              f"{per_line / reference:5.2f}x the benchmark's sizing")
+              f"{per_line / reference:5.2f}x the benchmark's sizing; rounds {statistics.median(rounds):5.2f}x "
+              f"(range {rounds[0]:.2f}-{rounds[-1]:.2f})")
     print(f"load average {os.getloadavg()[0]:.1f} after")
 
 
