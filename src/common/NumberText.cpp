@@ -208,8 +208,48 @@ bool ShortestDigitsExactly(double value, TDecimalDigits &d)
     }
     return false;
 }
+
+// The value's fifteen significant digits (printf's "%.14e") rounded half away from zero to
+// `decimals` places, as RoundDigits rounds their text, but on the whole number: only the
+// kept digits are written, most often three or four where fifteen would be. False where the
+// exact digits are not reached (as ToDigitsExactly) or no digit is kept.
+bool RoundedDigitsExactly(double value, int decimals, TDecimalDigits &d)
+{
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-8 && magnitude < 1e15))
+        return false;
+    constexpr int Digits = 15;
+    TNearestDecimal n;
+    if (!NearestDecimal(BinaryOf(magnitude), Digits, n))
+        return false;
+    const long keep = static_cast<long>(n.Exponent) + 1 + decimals;
+    if (keep < 1)
+        return false;
+    d.negative = value < 0;
+    d.exponent = n.Exponent;
+    if (keep >= Digits) {
+        PutDigits(n.Whole, Digits, d);
+        return true;
+    }
+    const auto cut = static_cast<std::uint64_t>(Powers[static_cast<std::size_t>(Digits - keep)]);
+    std::uint64_t kept = n.Whole / cut;
+    if (2 * (n.Whole % cut) >= cut) // the first digit cut off is 5 or more
+        ++kept;
+    int count = static_cast<int>(keep);
+    if (kept == static_cast<std::uint64_t>(Powers[static_cast<std::size_t>(keep)])) { // 9.99… carried over
+        ++d.exponent;
+        ++count;
+    }
+    PutDigits(kept, count, d);
+    return true;
+}
 #else
 bool ToDigitsExactly(double, int, TDecimalDigits &)
+{
+    return false;
+}
+
+bool RoundedDigitsExactly(double, int, TDecimalDigits &)
 {
     return false;
 }
@@ -414,7 +454,9 @@ TNumberText RoundedNumberText(int decimals, double value, QChar separator)
 {
     if (value == 0 || !std::isfinite(value))
         return GeneralText(value, separator);
-    const TDecimalDigits rounded = RoundDigits(ToDigits(value), decimals);
+    TDecimalDigits rounded;
+    if (!RoundedDigitsExactly(value, decimals, rounded))
+        rounded = RoundDigits(ToDigits(value), decimals);
     // Up to 15 significant digits read back to themselves within the normal range of a
     // double, so the rounded digits are the text of the rounded value. At the ends of the
     // range the value read back is what is shown.
