@@ -5,7 +5,6 @@
 
 #include "common/EchoedValue.h"
 #include "common/JsonWriter.h"
-#include "common/StrictJson.h"
 #include "common/TranslatedTexts.h"
 #include "common/uDefVar.h"
 
@@ -503,9 +502,10 @@ private slots:
             QCOMPARE(v, value);
     }
 
-    // A JSON number of up to fifteen digits without an exponent is read without the general
-    // conversion; the double must be bit for bit the one that conversion gives.
-    void shortJsonNumber_data()
+    // A decimal of up to fifteen digits without an exponent is read without the general
+    // conversion; the double must be bit for bit the one that conversion gives, from its
+    // bytes (a sizing line) as from its text (an option, a field).
+    void shortDecimal_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("isShort");
@@ -517,19 +517,26 @@ private slots:
         QTest::newRow("fifteen digits") << QByteArray("0.12345678901234") << true << 0.12345678901234;
         QTest::newRow("sixteen digits") << QByteArray("1234567890123456") << false << 0.0;
         QTest::newRow("an exponent") << QByteArray("1e5") << false << 0.0;
+        QTest::newRow("two points") << QByteArray("1.2.3") << false << 0.0;
+        QTest::newRow("a plus sign") << QByteArray("+2") << false << 0.0;
     }
-    void shortJsonNumber()
+    void shortDecimal()
     {
         QFETCH(QByteArray, text);
         QFETCH(bool, isShort);
         QFETCH(double, value);
         double read = 7;
-        QCOMPARE(ReadShortJsonNumber(text.cbegin(), text.cend(), read), isShort);
+        QCOMPARE(ReadShortDecimal(std::string_view(text.constData(), std::size_t(text.size())), read), isShort);
         if (isShort) {
             QCOMPARE(std::bit_cast<quint64>(read), std::bit_cast<quint64>(value));
         }
+        double readAsText = 7;
+        QCOMPARE(ReadShortDecimal(QString::fromLatin1(text), readAsText), isShort);
+        if (isShort) {
+            QCOMPARE(std::bit_cast<quint64>(readAsText), std::bit_cast<quint64>(value));
+        }
     }
-    void shortJsonNumbersReadAsTheGeneralConversion()
+    void shortDecimalsReadAsTheGeneralConversion()
     {
         QRandomGenerator random(25);
         for (int i = 0; i < 200000; ++i) {
@@ -546,7 +553,8 @@ private slots:
                 text += "." + figures.mid(digits - decimals);
             double read = 0;
             double general = 0;
-            QVERIFY2(ReadShortJsonNumber(text.cbegin(), text.cend(), read), text.constData());
+            QVERIFY2(ReadShortDecimal(std::string_view(text.constData(), std::size_t(text.size())), read),
+                     text.constData());
             std::from_chars(text.cbegin(), text.cend(), general);
             QVERIFY2(std::bit_cast<quint64>(read) == std::bit_cast<quint64>(general), text.constData());
         }

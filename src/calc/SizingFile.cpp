@@ -615,7 +615,7 @@ private:
         const char *begin = FAt;
         if (!ScanJsonNumber(FAt, FEnd))
             return false;
-        if (ReadShortJsonNumber(begin, FAt, out))
+        if (ReadShortDecimal(std::string_view(begin, static_cast<std::size_t>(FAt - begin)), out))
             return true; // a normal double, or zero written with zeros only
         const std::from_chars_result read = std::from_chars(begin, FAt, out);
         if (read.ec != std::errc() || read.ptr != FAt)

@@ -528,20 +528,40 @@ bool IsDecimalNumberText(QStringView text)
     return i == n;
 }
 
+template <typename TChar> bool ReadShortDecimalOf(const TChar *p, const TChar *end, double &value)
+{
+    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = p < end && *p == '-';
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (p += negative ? 1 : 0; p < end; ++p) {
+        if (*p == '.' && !afterPoint) {
+            afterPoint = true;
+            continue;
+        }
+        if (*p < '0' || *p > '9' || ++count > 15)
+            return false;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals += afterPoint ? 1 : 0;
+    }
+    if (count == 0)
+        return false;
+    const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
 // The plain decimal texts that scripts and files write, read without the locale machinery:
 // the result is the locale's wherever it is a normal number or a written zero; anything
 // else is left to the locale.
 std::optional<double> ReadPlainDecimal(QStringView text)
 {
-    // A whole number of up to 15 digits, the most common text, is exactly its value.
-    if (!text.isEmpty() && text.size() <= 15) {
-        std::uint64_t whole = 0;
-        qsizetype i = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-            whole = whole * 10 + (text[i].unicode() - u'0');
-        if (i == text.size())
-            return static_cast<double>(whole);
-    }
+    // Most texts are short decimals ("500", "2.5"), read without the general conversion.
+    if (double value = 0; ReadShortDecimal(text, value))
+        return value;
     char buffer[48];
     if (text.size() >= qsizetype(sizeof buffer) || !IsDecimalNumberText(text))
         return std::nullopt;
@@ -561,6 +581,16 @@ std::optional<double> ReadPlainDecimal(QStringView text)
 }
 
 } // namespace
+
+bool ReadShortDecimal(std::string_view text, double &value)
+{
+    return ReadShortDecimalOf(text.data(), text.data() + text.size(), value);
+}
+
+bool ReadShortDecimal(QStringView text, double &value)
+{
+    return ReadShortDecimalOf(text.utf16(), text.utf16() + text.size(), value);
+}
 
 bool ReadNumber(const QString &text, double *value)
 {

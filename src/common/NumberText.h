@@ -43,6 +43,13 @@ QString FormatRounded(int decimals, double value); // with DecimalSeparator()
 // figure for reading, as the command line's text and the calculation sheet show them.
 TNumberText SignificantNumberText(int digits, double value, QChar separator);
 
+// A decimal of at most fifteen digits with an optional leading minus and at most one point,
+// and nothing else ("125", "-0.5", "007"), read as its digits over a power of ten: both are
+// exact doubles, so their quotient is the correctly rounded value, the one any general
+// conversion gives. False for every other text, which is left to such a conversion.
+bool ReadShortDecimal(std::string_view text, double &value);
+bool ReadShortDecimal(QStringView text, double &value);
+
 // Reads a number written with the full stop as decimal separator. Accepts what the
 // number text writes (including "1E-6"); rejects empty text, NaN and infinities.
 bool ReadNumber(const QString &text, double *value);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -359,32 +358,6 @@ bool ScanJsonNumber(const char *&at, const char *end)
         if (digits() == 0)
             return false;
     }
-    return true;
-}
-
-bool ReadShortJsonNumber(const char *begin, const char *end, double &value)
-{
-    static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const bool negative = begin < end && *begin == '-';
-    std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (const char *p = begin + (negative ? 1 : 0); p < end; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (*p < '0' || *p > '9' || ++count > 15)
-            return false;
-        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        decimals += afterPoint ? 1 : 0;
-    }
-    if (count == 0)
-        return false;
-    const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
-    value = negative ? -magnitude : magnitude;
     return true;
 }
 

@@ -35,9 +35,3 @@ bool ReadStrictJson(const QByteArray &text, QJsonValue &value, TJsonReadError &e
 // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?; false, with `at` where the grammar broke
 // off, when no number starts there.
 bool ScanJsonNumber(const char *&at, const char *end);
-
-// The value of a JSON number already scanned, [begin, end), where it has no exponent and at
-// most fifteen digits, as most figures of a sizing are ("125", "0.5"): its digits and its
-// power of ten are exact doubles, so their quotient is the correctly rounded value, the one
-// a general conversion gives. False for any other number, which is left to that conversion.
-bool ReadShortJsonNumber(const char *begin, const char *end, double &value);
