@@ -39,13 +39,14 @@ void TTextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     // The background and the selection as the style draws them; the text is drawn here as
     // it would draw it.
     cell.text.clear();
+    FollowStyle(style);
     const QRect room = TextRoom(cell, style);
     const TLaidOutText &laidOut = LaidOut(text, cell, room.size());
     if (!laidOut.Fits) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
-    if (!BareCell(cell, style))
+    if (!BareCell(cell))
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
 
     QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
@@ -59,14 +60,20 @@ void TTextCellDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->restore();
 }
 
+void TTextCellDelegate::FollowStyle(const QStyle *style) const
+{
+    // What is kept of a style is asked of it again once the table is drawn in another.
+    if (style == FStyle)
+        return;
+    FStyle = style;
+    FRooms.clear();
+    FBareCellsEmpty = style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+}
+
 QRect TTextCellDelegate::TextRoom(const QStyleOptionViewItem &cell, const QStyle *style) const
 {
     // The style places a cell's text by the cell's size and what else it shows, not by
     // where the cell is: the room is asked for once for each shape of cell.
-    if (style != FRoomStyle) {
-        FRoomStyle = style;
-        FRooms.clear();
-    }
     const TRoomKey key{cell.rect.size(),
                        FontNumber(cell.font),
                        int(cell.features),
@@ -87,16 +94,14 @@ QRect TTextCellDelegate::TextRoom(const QStyleOptionViewItem &cell, const QStyle
     return kept->translated(cell.rect.topLeft());
 }
 
-bool TTextCellDelegate::BareCell(const QStyleOptionViewItem &cell, const QStyle *style)
+bool TTextCellDelegate::BareCell(const QStyleOptionViewItem &cell) const
 {
     // A cell that is neither selected nor under the mouse, with no background,
     // check box or picture of its own, is its row's background alone: the style (Fusion)
     // draws nothing there but the text.
-    static const QString Fusion = QStringLiteral("fusion");
     constexpr QStyle::State Marked = QStyle::State_Selected | QStyle::State_MouseOver;
-    return !(cell.state & Marked) && cell.backgroundBrush.style() == Qt::NoBrush &&
-           !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration)) &&
-           style->name().compare(Fusion, Qt::CaseInsensitive) == 0;
+    return FBareCellsEmpty && !(cell.state & Marked) && cell.backgroundBrush.style() == Qt::NoBrush &&
+           !(cell.features & (QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration));
 }
 
 const TTextCellDelegate::TLaidOutText &TTextCellDelegate::LaidOut(const QString &text, const QStyleOptionViewItem &cell,

@@ -73,13 +73,17 @@ private:
     };
     // The room the style gives the text of a cell, within its margins.
     QRect TextRoom(const QStyleOptionViewItem &cell, const QStyle *style) const;
+    // Notes the style the table is drawn in: the rooms kept are its, and whether it draws
+    // nothing in a bare cell (asked by its name, once, not at every cell).
+    void FollowStyle(const QStyle *style) const;
     // Whether the style draws nothing in the cell but its text.
-    static bool BareCell(const QStyleOptionViewItem &cell, const QStyle *style);
+    bool BareCell(const QStyleOptionViewItem &cell) const;
     const TLaidOutText &LaidOut(const QString &text, const QStyleOptionViewItem &cell, const QSize &room) const;
     int FontNumber(const QFont &font) const;
 
     mutable QList<QFont> FFonts;
     mutable QCache<TTextKey, TLaidOutText> FTexts{3000};
-    mutable const QStyle *FRoomStyle = nullptr;
+    mutable const QStyle *FStyle = nullptr;
+    mutable bool FBareCellsEmpty = false;
     mutable QHash<TRoomKey, QRect> FRooms;
 };
