@@ -528,28 +528,31 @@ bool IsDecimalNumberText(QStringView text)
     return i == n;
 }
 
-template <typename TChar> bool ReadShortDecimalOf(const TChar *p, const TChar *end, double &value)
+template <typename TChar> Q_ALWAYS_INLINE bool ReadShortDecimalOf(const TChar *p, const TChar *end, double &value)
 {
     static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const auto isDigit = [](TChar c) { return c >= '0' && c <= '9'; };
     const bool negative = p < end && *p == '-';
+    p += negative ? 1 : 0;
+    // The digits run whole: more than fifteen of them are refused below, whatever they made.
     std::uint64_t digits = 0;
-    int count = 0;
-    int decimals = 0;
-    bool afterPoint = false;
-    for (p += negative ? 1 : 0; p < end; ++p) {
-        if (*p == '.' && !afterPoint) {
-            afterPoint = true;
-            continue;
-        }
-        if (*p < '0' || *p > '9' || ++count > 15)
-            return false;
+    const TChar *const first = p;
+    for (; p < end && isDigit(*p); ++p)
         digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
-        decimals += afterPoint ? 1 : 0;
+    std::ptrdiff_t count = p - first;
+    std::ptrdiff_t decimals = 0;
+    if (p < end && *p == '.') {
+        const TChar *const point = ++p;
+        for (; p < end && isDigit(*p); ++p)
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        decimals = p - point;
+        count += decimals;
     }
-    if (count == 0)
+    if (p != end || count == 0 || count > 15)
         return false;
-    const double magnitude = static_cast<double>(digits) / PowersOfTen[decimals];
+    const double magnitude =
+        decimals == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / PowersOfTen[decimals];
     value = negative ? -magnitude : magnitude;
     return true;
 }
@@ -560,7 +563,7 @@ template <typename TChar> bool ReadShortDecimalOf(const TChar *p, const TChar *e
 std::optional<double> ReadPlainDecimal(QStringView text)
 {
     // Most texts are short decimals ("500", "2.5"), read without the general conversion.
-    if (double value = 0; ReadShortDecimal(text, value))
+    if (double value = 0; ReadShortDecimalOf(text.utf16(), text.utf16() + text.size(), value))
         return value;
     char buffer[48];
     if (text.size() >= qsizetype(sizeof buffer) || !IsDecimalNumberText(text))
